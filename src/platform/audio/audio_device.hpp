@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tt {
+
+// A synthesized sound: mono 16-bit samples at kSampleRate.
+struct ClipData {
+  static constexpr int kSampleRate = 44100;
+  std::string name;
+  std::vector<std::int16_t> samples;
+  float seconds() const { return static_cast<float>(samples.size()) / kSampleRate; }
+};
+using AudioClip = std::shared_ptr<const ClipData>;
+
+// The sound device behind audio sources. A channel is one audio source: its volume applies live to every
+// sound it is playing. One-shots overlap freely; a channel has at most one looping clip (its music).
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  virtual int createChannel() = 0;
+  virtual void destroyChannel(int channel) = 0;
+  virtual void setVolume(int channel, float volume) = 0;  // 0..1
+  virtual void playOneShot(int channel, const AudioClip& clip, float scale) = 0;
+  virtual void playLoop(int channel, const AudioClip& clip) = 0;  // replaces the channel's loop, from the start
+  virtual void stopLoop(int channel) = 0;
+  virtual bool isReal() const = 0;  // false when sound is discarded (headless or no device)
+};
+
+// Discards sound but remembers what was asked, so tests can check that a clip was played.
+class NullAudioDevice final : public AudioDevice {
+ public:
+  struct Played {
+    int channel;
+    std::string clip;
+    float volume;  // channel volume x scale at the moment of playing
+    bool loop;
+  };
+  int createChannel() override {
+    volumes_.push_back(1.0f);
+    return static_cast<int>(volumes_.size()) - 1;
+  }
+  void destroyChannel(int) override {}
+  void setVolume(int channel, float v) override {
+    if (channel >= 0 && channel < static_cast<int>(volumes_.size())) volumes_[channel] = v;
+  }
+  void playOneShot(int channel, const AudioClip& clip, float scale) override {
+    if (clip) log_.push_back({channel, clip->name, volume(channel) * scale, false});
+  }
+  void playLoop(int channel, const AudioClip& clip) override {
+    if (clip) log_.push_back({channel, clip->name, volume(channel), true});
+    looping_ = clip ? clip->name : std::string();
+  }
+  void stopLoop(int) override { looping_.clear(); }
+  bool isReal() const override { return false; }
+
+  float volume(int channel) const {
+    return channel >= 0 && channel < static_cast<int>(volumes_.size()) ? volumes_[channel] : 0.0f;
+  }
+  const std::vector<Played>& log() const { return log_; }
+  void clearLog() { log_.clear(); }
+  const std::string& looping() const { return looping_; }
+
+ private:
+  std::vector<float> volumes_;
+  std::vector<Played> log_;
+  std::string looping_;
+};
+
+}  // namespace tt

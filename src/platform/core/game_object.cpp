@@ -1,0 +1,226 @@
+#include "platform/core/game_object.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/scene.hpp"
+
+namespace tt {
+
+ObjRef::ObjRef(GameObject* o) {
+  if (o) w_ = o->weak_from_this();
+}
+
+GameObject* ObjRef::get() const {
+  if (w_.expired()) return nullptr;
+  GameObject* o = w_.lock().get();
+  return o && !o->destroyed() ? o : nullptr;
+}
+
+GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->active_ || o->destroyed_) return false;
+  return true;
+}
+
+void GameObject::setActive(bool on) {
+  if (active_ == on || destroyed_) return;
+  bool was = activeInHierarchy();
+  active_ = on;
+  propagateActive(was);
+}
+
+// Delivers enable/disable to this subtree after its hierarchy activity may have changed.
+void GameObject::propagateActive(bool wasActive) {
+  bool now = activeInHierarchy();
+  if (now == wasActive) return;
+  std::vector<GameObject*> stack{this};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    scene_->noteObjectActivity(*o);
+    for (auto* c : o->children_)
+      if (c->active_) stack.push_back(c);
+  }
+}
+
+void GameObject::setParent(GameObject* p, bool keepWorld) {
+  if (p == parent_ || p == this) return;
+  for (GameObject* a = p; a; a = a->parent_)
+    if (a == this) return;  // would make a cycle
+  Vec3 wp = position();
+  Vec3 we = eulerAngles();
+  bool was = activeInHierarchy();
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  parent_ = p;
+  if (p) p->children_.push_back(this);
+  if (keepWorld) {
+    setPosition(wp);
+    setEulerAngles(we);
+  }
+  touchTransform();
+  propagateActive(was);
+}
+
+GameObject* GameObject::findChild(std::string_view path) const {
+  const GameObject* cur = this;
+  while (!path.empty() && cur) {
+    auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const GameObject* next = nullptr;
+    for (auto* c : cur->children_)
+      if (!c->destroyed_ && c->name == part) {
+        next = c;
+        break;
+      }
+    cur = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<GameObject*>(cur);
+}
+
+std::string GameObject::path() const {
+  std::string p = name;
+  for (const GameObject* o = parent_; o; o = o->parent_) p = o->name + "/" + p;
+  return p;
+}
+
+void GameObject::touchTransform() {
+  std::vector<GameObject*> stack{this};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    ++o->transformVersion_;
+    for (auto* c : o->children_) stack.push_back(c);
+  }
+}
+
+void GameObject::setLocalPosition(Vec3 p) {
+  localPos_ = p;
+  touchTransform();
+}
+void GameObject::setLocalEulerAngles(Vec3 e) {
+  localEuler_ = e;
+  touchTransform();
+}
+void GameObject::setLocalScale(Vec3 s) {
+  localScale_ = s;
+  touchTransform();
+}
+
+Mat3 GameObject::worldRotation() const {
+  Mat3 r = Mat3::euler(localEuler_);
+  for (const GameObject* o = parent_; o; o = o->parent_) r = Mat3::euler(o->localEuler_) * r;
+  return r;
+}
+
+Vec3 GameObject::transformPoint(Vec3 local) const {
+  Vec3 p = local;
+  for (const GameObject* o = this; o; o = o->parent_) {
+    Vec3 s = o->localScale_;
+    p = Mat3::euler(o->localEuler_) * Vec3{p.x * s.x, p.y * s.y, p.z * s.z} + o->localPos_;
+  }
+  return p;
+}
+
+Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPos_) : localPos_; }
+
+void GameObject::setPosition(Vec3 p) {
+  if (!parent_) {
+    setLocalPosition(p);
+    return;
+  }
+  // Invert the parent's transform: undo its position, rotation (transpose) and scale.
+  Vec3 d = p - parent_->position();
+  Mat3 r = parent_->worldRotation();
+  Vec3 l{r.m[0][0] * d.x + r.m[1][0] * d.y + r.m[2][0] * d.z, r.m[0][1] * d.x + r.m[1][1] * d.y + r.m[2][1] * d.z,
+         r.m[0][2] * d.x + r.m[1][2] * d.y + r.m[2][2] * d.z};
+  Vec3 s{1, 1, 1};
+  for (const GameObject* o = parent_; o; o = o->parent_) s = {s.x * o->localScale_.x, s.y * o->localScale_.y, s.z * o->localScale_.z};
+  auto safe = [](float v) { return std::fabs(v) < 1e-12f ? 1.0f : v; };
+  setLocalPosition({l.x / safe(s.x), l.y / safe(s.y), l.z / safe(s.z)});
+}
+
+namespace {
+// Euler degrees (z, then x, then y) from a rotation matrix.
+Vec3 toEuler(const Mat3& r) {
+  float sx = -r.m[1][2];
+  sx = std::fmax(-1.0f, std::fmin(1.0f, sx));
+  float x = std::asin(sx);
+  float y, z;
+  if (std::fabs(sx) < 0.99999f) {
+    y = std::atan2(r.m[0][2], r.m[2][2]);
+    z = std::atan2(r.m[1][0], r.m[1][1]);
+  } else {
+    y = std::atan2(-r.m[2][0], r.m[0][0]);
+    z = 0;
+  }
+  auto deg = [](float a) {
+    float d = a / kDegToRad;
+    if (std::fabs(d) < 1e-4f) d = 0;
+    if (d < 0) d += 360.0f;
+    if (std::fabs(d - 360.0f) < 1e-3f) d = 0;
+    return std::round(d * 1000.0f) / 1000.0f;
+  };
+  return {deg(x), deg(y), deg(z)};
+}
+bool isIdentityRotation(const GameObject* o) {
+  for (; o; o = o->parent())
+    if (!(o->localEulerAngles() == Vec3{})) return false;
+  return true;
+}
+}  // namespace
+
+Vec3 GameObject::eulerAngles() const {
+  if (isIdentityRotation(parent_)) return localEuler_;
+  return toEuler(worldRotation());
+}
+
+void GameObject::setEulerAngles(Vec3 e) {
+  if (isIdentityRotation(parent_)) {
+    setLocalEulerAngles(e);
+    return;
+  }
+  Mat3 pr = parent_->worldRotation();
+  Mat3 prT;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) prT.m[i][j] = pr.m[j][i];
+  setLocalEulerAngles(toEuler(prT * Mat3::euler(e)));
+}
+
+void GameObject::lookAt(Vec3 target) {
+  Vec3 d = target - position();
+  float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  if (len < 1e-6f) return;
+  d = d * (1.0f / len);
+  // forward = R * (0,0,1) = (cos x sin y, -sin x, cos x cos y)
+  float x = std::asin(std::fmax(-1.0f, std::fmin(1.0f, -d.y)));
+  float y = std::atan2(d.x, d.z);
+  setEulerAngles({x / kDegToRad, y / kDegToRad, 0});
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+  c->go_ = this;
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  if (scene_->isLive()) {
+    raw->awoken_ = true;
+    raw->awake();
+    scene_->onComponentStateChanged(*raw);
+  }
+}
+
+Component* GameObject::getComponentByName(std::string_view typeName) const {
+  for (auto& c : components_)
+    if (c->type().name == typeName) return c.get();
+  return nullptr;
+}
+
+}  // namespace tt

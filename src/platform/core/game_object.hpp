@@ -1,0 +1,138 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/math.hpp"
+#include "platform/core/ref.hpp"
+
+namespace tt {
+
+class Scene;
+class Component;
+
+// A scene object: name, tag, own active flag, parent/children and a transform (position, Euler rotation in
+// degrees, scale). The scene owns it; everything else holds ObjRefs.
+class GameObject : public std::enable_shared_from_this<GameObject> {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;  // collision layer, 0..15
+
+  Scene& scene() const { return *scene_; }
+  bool destroyed() const { return destroyed_; }
+
+  // Own flag versus the flag of the whole chain of parents.
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void setActive(bool on);
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  // Keeps the local transform (the object moves with its new parent) unless keepWorld.
+  void setParent(GameObject* p, bool keepWorld = false);
+  GameObject* findChild(std::string_view path) const;  // "a/b/c"
+  std::string path() const;                              // "root/a/b"
+
+  // Transform.
+  Vec3 localPosition() const { return localPos_; }
+  Vec3 localEulerAngles() const { return localEuler_; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalPosition(Vec3 p);
+  void setLocalEulerAngles(Vec3 e);
+  void setLocalScale(Vec3 s);
+  Vec3 position() const;
+  void setPosition(Vec3 p);  // world
+  Vec3 eulerAngles() const;  // world
+  void setEulerAngles(Vec3 e);
+  Mat3 worldRotation() const;
+  Vec3 right() const { return worldRotation() * Vec3{1, 0, 0}; }
+  Vec3 up() const { return worldRotation() * Vec3{0, 1, 0}; }
+  Vec3 forward() const { return worldRotation() * Vec3{0, 0, 1}; }
+  Vec3 transformPoint(Vec3 local) const;  // local -> world, scale included
+  // Turns the object's forward (+z) axis toward a point with world up y.
+  void lookAt(Vec3 target);
+  // Bumped whenever this object's or an ancestor's transform is written (physics uses it to teleport bodies).
+  unsigned transformVersion() const { return transformVersion_; }
+
+  // Components.
+  template <class T, class... Args>
+  T& addComponent(Args&&... args);
+  template <class T>
+  T* getComponent() const;
+  template <class T>
+  T* getComponentInChildren() const;  // this object first, then the subtree, active or not
+  template <class T>
+  T* getComponentInParent() const;    // this object first, then its ancestors
+  Component* getComponentByName(std::string_view typeName) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  void attach(std::unique_ptr<Component> c);
+  void propagateActive(bool wasActive);
+  void touchTransform();
+
+  Scene* scene_;
+  bool active_ = true;
+  bool destroyed_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  Vec3 localPos_, localEuler_, localScale_{1, 1, 1};
+  unsigned transformVersion_ = 0;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace tt
+
+#include "platform/core/component.hpp"
+
+namespace tt {
+
+template <class T, class... Args>
+T& GameObject::addComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *c;
+  attach(std::move(c));
+  return ref;
+}
+
+template <class T>
+T* GameObject::getComponent() const {
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::getComponentInChildren() const {
+  if (auto* t = getComponent<T>()) return t;
+  for (auto* ch : children_)
+    if (auto* t = ch->getComponentInChildren<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::getComponentInParent() const {
+  for (const GameObject* o = this; o; o = o->parent())
+    if (auto* t = o->getComponent<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+T* detail::findComponentOn(GameObject* o) {
+  return o ? o->getComponent<T>() : nullptr;
+}
+
+template <class T>
+Ref<T>::Ref(T* c) : obj_(c ? &c->gameObject() : nullptr), c_(c) {}
+
+}  // namespace tt

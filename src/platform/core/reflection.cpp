@@ -1,0 +1,65 @@
+#include "platform/core/reflection.hpp"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/game_object.hpp"
+
+namespace tt {
+
+TypeRegistry& TypeRegistry::instance() {
+  static TypeRegistry r;
+  return r;
+}
+
+std::string formatFloat(float v) {
+  if (v == 0.0f) return "0";
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+  return buf;
+}
+
+std::optional<int> parseInt(std::string_view s) {
+  int v = 0;
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
+  return v;
+}
+
+std::optional<float> parseFloat(std::string_view s) {
+  if (s.empty()) return std::nullopt;
+  std::string tmp(s);
+  char* end = nullptr;
+  errno = 0;
+  float v = std::strtof(tmp.c_str(), &end);
+  if (end != tmp.c_str() + tmp.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<bool> parseBool(std::string_view s) {
+  if (s == "true" || s == "1" || s == "on") return true;
+  if (s == "false" || s == "0" || s == "off") return false;
+  return std::nullopt;
+}
+
+std::string objectLabel(const GameObject* o) { return o ? o->path() : "none"; }
+
+namespace detail {
+int componentIndex(const Component* c) {
+  auto& list = c->gameObject().components();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == c) return static_cast<int>(i);
+  return -1;
+}
+Component* componentAt(GameObject* o, int index) {
+  if (!o || index < 0 || index >= static_cast<int>(o->components().size())) return nullptr;
+  return o->components()[index].get();
+}
+GameObject* ownerOf(const Component* c) { return &c->gameObject(); }
+}  // namespace detail
+
+}  // namespace tt

@@ -1,0 +1,331 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/audio/audio_device.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/ref.hpp"
+
+namespace tt {
+
+class Component;
+class GameObject;
+
+// Everything the console, the inspector and template copies need to reach a component by its names.
+enum class FieldKind { Int, Float, Bool, String, Vec3, Color, Object, ComponentRef, ObjectList, Clip, Other };
+
+// How text values are turned into objects and clips (the console resolves paths; copies use a map).
+struct ValueContext {
+  std::function<GameObject*(std::string_view)> findObject;
+  std::function<AudioClip(std::string_view)> findClip;
+};
+
+struct FieldInfo {
+  std::string name;
+  FieldKind kind = FieldKind::Other;
+  bool isPrivate = false;
+  std::function<std::string(const Component&)> get;
+  // Returns an error text, empty on success.
+  std::function<std::string(Component&, std::string_view, const ValueContext&)> set;
+  // Points references that lead into a copied subtree at the copy.
+  std::function<void(Component&, const std::function<GameObject*(GameObject*)>&)> remap;
+};
+
+struct OpArg {
+  int i = 0;
+  float f = 0;
+  bool b = false;
+  std::string s;
+  AudioClip clip;
+  ObjRef obj;
+};
+
+enum class ArgKind { None, Int, Float, Bool, String, Clip, Object };
+
+struct OpInfo {
+  std::string name;
+  ArgKind arg = ArgKind::None;
+  std::function<void(Component&, const OpArg&)> call;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::vector<FieldInfo> fields;
+  std::vector<OpInfo> ops;
+  std::function<std::unique_ptr<Component>()> create;  // empty for abstract or non-default-constructible types
+  const FieldInfo* field(std::string_view n) const {
+    for (auto& f : fields)
+      if (f.name == n) return &f;
+    return nullptr;
+  }
+  const OpInfo* op(std::string_view n) const {
+    for (auto& o : ops)
+      if (o.name == n) return &o;
+    return nullptr;
+  }
+};
+
+// Text form of values, shared by the console and the inspector.
+std::string formatFloat(float v);  // shortest form up to 7 significant digits, "-0" printed as "0"
+std::optional<int> parseInt(std::string_view s);
+std::optional<float> parseFloat(std::string_view s);
+std::optional<bool> parseBool(std::string_view s);
+std::string objectLabel(const GameObject* o);  // scene path, or "none"
+
+// Registry of every component type by name.
+class TypeRegistry {
+ public:
+  static TypeRegistry& instance();
+  void add(const TypeInfo& t) { byName_[t.name] = &t; }
+  const TypeInfo* find(std::string_view n) const {
+    auto it = byName_.find(std::string(n));
+    return it == byName_.end() ? nullptr : it->second;
+  }
+  const std::map<std::string, const TypeInfo*>& all() const { return byName_; }
+
+ private:
+  std::map<std::string, const TypeInfo*> byName_;
+};
+
+namespace detail {
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+  using Target = T;
+};
+int componentIndex(const Component* c);
+Component* componentAt(GameObject* o, int index);
+GameObject* ownerOf(const Component* c);
+template <class T>
+T* findComponentOn(GameObject* o);  // defined with GameObject
+}  // namespace detail
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class M>
+  TypeBuilder& field(std::string name, M T::*member, bool isPrivate = false) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.isPrivate = isPrivate;
+    bind(f, member);
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  template <class M>
+  TypeBuilder& privateField(std::string name, M T::*member) {
+    return field(std::move(name), member, true);
+  }
+
+  TypeBuilder& op(std::string name, void (T::*fn)()) {
+    info_.ops.push_back({std::move(name), ArgKind::None,
+                         [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); }});
+    return *this;
+  }
+  TypeBuilder& op(std::string name, void (T::*fn)(int)) {
+    info_.ops.push_back({std::move(name), ArgKind::Int,
+                         [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(a.i); }});
+    return *this;
+  }
+  TypeBuilder& op(std::string name, void (T::*fn)(float)) {
+    info_.ops.push_back({std::move(name), ArgKind::Float,
+                         [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(a.f); }});
+    return *this;
+  }
+  TypeBuilder& op(std::string name, void (T::*fn)(bool)) {
+    info_.ops.push_back({std::move(name), ArgKind::Bool,
+                         [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(a.b); }});
+    return *this;
+  }
+  TypeBuilder& op(std::string name, void (T::*fn)(AudioClip)) {
+    info_.ops.push_back({std::move(name), ArgKind::Clip,
+                         [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(a.clip); }});
+    return *this;
+  }
+
+ private:
+  template <class M>
+  void bind(FieldInfo& f, M T::*m) {
+    if constexpr (std::is_same_v<M, int>) {
+      f.kind = FieldKind::Int;
+      f.get = [m](const Component& c) { return std::to_string(static_cast<const T&>(c).*m); };
+      f.set = [m](Component& c, std::string_view s, const ValueContext&) -> std::string {
+        auto v = parseInt(s);
+        if (!v) return "expected a whole number";
+        static_cast<T&>(c).*m = *v;
+        return {};
+      };
+    } else if constexpr (std::is_same_v<M, float>) {
+      f.kind = FieldKind::Float;
+      f.get = [m](const Component& c) { return formatFloat(static_cast<const T&>(c).*m); };
+      f.set = [m](Component& c, std::string_view s, const ValueContext&) -> std::string {
+        auto v = parseFloat(s);
+        if (!v) return "expected a number";
+        static_cast<T&>(c).*m = *v;
+        return {};
+      };
+    } else if constexpr (std::is_same_v<M, bool>) {
+      f.kind = FieldKind::Bool;
+      f.get = [m](const Component& c) { return std::string(static_cast<const T&>(c).*m ? "true" : "false"); };
+      f.set = [m](Component& c, std::string_view s, const ValueContext&) -> std::string {
+        auto v = parseBool(s);
+        if (!v) return "expected true or false";
+        static_cast<T&>(c).*m = *v;
+        return {};
+      };
+    } else if constexpr (std::is_same_v<M, std::string>) {
+      f.kind = FieldKind::String;
+      f.get = [m](const Component& c) { return static_cast<const T&>(c).*m; };
+      f.set = [m](Component& c, std::string_view s, const ValueContext&) -> std::string {
+        static_cast<T&>(c).*m = std::string(s);
+        return {};
+      };
+    } else if constexpr (std::is_same_v<M, Vec3>) {
+      f.kind = FieldKind::Vec3;
+      f.get = [m](const Component& c) {
+        auto v = static_cast<const T&>(c).*m;
+        return formatFloat(v.x) + " " + formatFloat(v.y) + " " + formatFloat(v.z);
+      };
+      f.set = [m](Component& c, std::string_view s, const ValueContext&) -> std::string {
+        Vec3 v;
+        float* out[3] = {&v.x, &v.y, &v.z};
+        int n = 0;
+        size_t pos = 0;
+        while (pos < s.size() && n < 3) {
+          while (pos < s.size() && (s[pos] == ' ' || s[pos] == ',')) ++pos;
+          size_t end = pos;
+          while (end < s.size() && s[end] != ' ' && s[end] != ',') ++end;
+          if (end == pos) break;
+          auto x = parseFloat(s.substr(pos, end - pos));
+          if (!x) return "expected three numbers x y z";
+          *out[n++] = *x;
+          pos = end;
+        }
+        if (n < 2) return "expected three numbers x y z";
+        static_cast<T&>(c).*m = v;
+        return {};
+      };
+    } else if constexpr (std::is_same_v<M, ObjRef>) {
+      f.kind = FieldKind::Object;
+      f.get = [m](const Component& c) { return objectLabel((static_cast<const T&>(c).*m).get()); };
+      f.set = [m](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
+        if (s == "none") {
+          (static_cast<T&>(c).*m).reset();
+          return {};
+        }
+        GameObject* o = ctx.findObject ? ctx.findObject(s) : nullptr;
+        if (!o) return "no object at that path";
+        static_cast<T&>(c).*m = o;
+        return {};
+      };
+      f.remap = [m](Component& c, const std::function<GameObject*(GameObject*)>& map) {
+        auto& r = static_cast<T&>(c).*m;
+        if (r) r = map(r.get());
+      };
+    } else if constexpr (std::is_same_v<M, std::vector<ObjRef>>) {
+      f.kind = FieldKind::ObjectList;
+      f.get = [m](const Component& c) {
+        std::string out;
+        for (auto& r : static_cast<const T&>(c).*m) out += (out.empty() ? "" : ", ") + objectLabel(r.get());
+        return "[" + out + "]";
+      };
+      f.remap = [m](Component& c, const std::function<GameObject*(GameObject*)>& map) {
+        for (auto& r : static_cast<T&>(c).*m)
+          if (r) r = map(r.get());
+      };
+    } else if constexpr (detail::IsRef<M>::value) {
+      using Target = typename detail::IsRef<M>::Target;
+      f.kind = FieldKind::ComponentRef;
+      f.get = [m](const Component& c) { return objectLabel((static_cast<const T&>(c).*m).object()); };
+      f.set = [m](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
+        if (s == "none") {
+          (static_cast<T&>(c).*m).reset();
+          return {};
+        }
+        GameObject* o = ctx.findObject ? ctx.findObject(s) : nullptr;
+        if (!o) return "no object at that path";
+        Target* t = detail::findComponentOn<Target>(o);
+        if (!t) return "that object has no component of the right type";
+        static_cast<T&>(c).*m = t;
+        return {};
+      };
+      f.remap = [m](Component& c, const std::function<GameObject*(GameObject*)>& map) {
+        auto& r = static_cast<T&>(c).*m;
+        Target* cur = r.get();
+        if (!cur) return;
+        GameObject* from = detail::ownerOf(cur);
+        GameObject* to = map(from);
+        if (to == from) return;
+        r.rebind(to, static_cast<Target*>(detail::componentAt(to, detail::componentIndex(cur))));
+      };
+    } else if constexpr (std::is_same_v<M, AudioClip>) {
+      f.kind = FieldKind::Clip;
+      f.get = [m](const Component& c) {
+        auto& clip = static_cast<const T&>(c).*m;
+        return clip ? clip->name : std::string("none");
+      };
+      f.set = [m](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
+        if (s == "none") {
+          (static_cast<T&>(c).*m).reset();
+          return {};
+        }
+        AudioClip clip = ctx.findClip ? ctx.findClip(s) : nullptr;
+        if (!clip) return "no clip of that name";
+        static_cast<T&>(c).*m = clip;
+        return {};
+      };
+    } else if constexpr (std::is_enum_v<M>) {
+      f.kind = FieldKind::Int;
+      f.get = [m](const Component& c) { return std::to_string(static_cast<int>(static_cast<const T&>(c).*m)); };
+      f.set = [m](Component& c, std::string_view s, const ValueContext&) -> std::string {
+        auto v = parseInt(s);
+        if (!v) return "expected a whole number";
+        static_cast<T&>(c).*m = static_cast<M>(*v);
+        return {};
+      };
+    } else {
+      f.kind = FieldKind::Other;
+      f.get = [](const Component&) { return std::string("(not shown)"); };
+    }
+  }
+
+  TypeInfo& info_;
+};
+
+// The reflection record of component type T, built once from T::reflect(TypeBuilder<T>&).
+template <class T>
+const TypeInfo& typeOf() {
+  static const TypeInfo info = [] {
+    TypeInfo t;
+    t.name = T::kTypeName;
+    TypeBuilder<T> b(t);
+    T::reflect(b);
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+      t.create = [] { return std::unique_ptr<Component>(new T()); };
+    return t;
+  }();
+  static const bool registered = (TypeRegistry::instance().add(info), true);
+  (void)registered;
+  return info;
+}
+
+}  // namespace tt
+
+// Declares the spec-facing type name and the reflect hook inside a component class.
+#define TT_COMPONENT(Name)                        \
+ public:                                          \
+  static constexpr const char* kTypeName = #Name; \
+  static void reflect(::tt::TypeBuilder<Name>& b);
+
+// Makes sure a component type is in the registry at start-up (put it in the type's .cpp).
+#define TT_REGISTER(Name) \
+  static const bool ttRegistered_##Name = (::tt::typeOf<Name>(), true);

@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tt {
+
+// Keys the game reads. Movement and combat keys first; the rest drive menus and debugging.
+enum class Key : int { Q, E, D, A, S, Space, Escape, Enter, Left, Right, Up, Down, Count };
+
+// A pointer (mouse button or finger) event, in window pixels, origin top-left.
+struct PointerEvent {
+  enum class Type { Down, Up, Move } type = Type::Down;
+  std::int64_t id = 0;  // mouse = 0, fingers = their touch id + 1
+  float x = 0, y = 0;
+};
+
+// Per-frame keyboard state with pressed / held / released edges, and the frame's pointer events.
+class Input {
+ public:
+  // Called by the frame loop before the backend feeds the frame's events.
+  void beginFrame() {
+    down_.fill(false);
+    up_.fill(false);
+    pointers_.clear();
+  }
+  void keyDown(Key k) {
+    auto i = static_cast<int>(k);
+    if (!held_[i]) down_[i] = true;
+    held_[i] = true;
+  }
+  void keyUp(Key k) {
+    auto i = static_cast<int>(k);
+    if (held_[i]) up_[i] = true;
+    held_[i] = false;
+  }
+  void pointer(PointerEvent e) { pointers_.push_back(e); }
+  void releaseAll() {
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i)
+      if (held_[i]) keyUp(static_cast<Key>(i));
+  }
+
+  bool getKey(Key k) const { return held_[static_cast<int>(k)]; }
+  bool getKeyDown(Key k) const { return down_[static_cast<int>(k)]; }
+  bool getKeyUp(Key k) const { return up_[static_cast<int>(k)]; }
+  const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
+
+ private:
+  static constexpr int kCount = static_cast<int>(Key::Count);
+  std::array<bool, kCount> held_{}, down_{}, up_{};
+  std::vector<PointerEvent> pointers_;
+};
+
+}  // namespace tt
