@@ -15,17 +15,23 @@ struct PoseInput {
   float hitFlash = 0;    // 0..1, a white flash after taking a hit
   bool hasWeapon = true; // sword / rod worn
   bool hasShield = true; // warrior's shield worn
+  float stateTime = -1;  // seconds since the current action flag turned on (a boss swing or throw); < 0 unknown
 };
 
 // Heroes: about 3.2 units tall. Flags as set by the hero controllers:
 // bools "Idle", "Run", "Jump", "Sneak", "DamageTaken", "Disabled", "Dead";
 // floats "AttackShield" (the combat phase: 0 rest, rising to 1.5 during a swing/cast, down to -1 when the
-// shield is raised), "AttackType", "RunType" (+1 running forward, -1 back-pedalling).
+// shield is raised), "AttackType" (0 rest and rise, 3 strike or cast, -3 skill wind-up / snowstorm, 15 spin, -6 charging),
+// "RunType" (0 running the way it faces, 1 back-pedalling away from the boss; -1 is read as 1).
 void drawWarrior(Painter& p, const AnimState& a, const PoseInput& in);
 void drawWizard(Painter& p, const AnimState& a, const PoseInput& in);
 
 // Bosses, level 1..10: golem, ghost, water dragon, enemy wizard, gnome, gorilla, lava golem, scorpion,
 // giant, god. Each reads its own flags (e.g. the golem: "Idle", "Run", "Attack", "Dead", "Disabled", "Throw").
 void drawBoss(Painter& p, int level, const AnimState& a, const PoseInput& in);
+
+// Level 1's boss, called by drawBoss: about 5.5 units tall. Flags "Idle", "Run" (with "RunType" 1 backing
+// off), "Attack" (a two-handed overhead slam, 0.55 s), "Spell" (a stone throw), "Disabled", "Dead".
+void drawGolem(Painter& p, const AnimState& a, const PoseInput& in);
 
 }  // namespace tt::look

@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/input/input.hpp"
 
 namespace tt {
 
@@ -20,6 +23,9 @@ class AdService {
   virtual bool isShowing() const = 0;
   // Called once per frame by the frame loop with the real (unscaled) frame time.
   virtual void tick(float realDt) = 0;
+  // While an advert covers the screen it takes the pointer events and draws over everything.
+  virtual void handlePointers(const std::vector<PointerEvent>& /*events*/, int /*w*/, int /*h*/) {}
+  virtual void drawOverlay(class Canvas& /*canvas*/) {}
 };
 
 }  // namespace tt

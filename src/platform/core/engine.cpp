@@ -38,6 +38,13 @@ void Engine::performLoad(int number) {
 }
 
 void Engine::frame(float realDt) {
+  if (ads_.isShowing()) {
+    // A full-screen advert covers the game, as on a phone: the game does not run underneath.
+    ads_.handlePointers(input_.pointerEvents(), screenW_, screenH_);
+    time_.beginFrame(0);
+    ads_.tick(realDt);
+    return;
+  }
   time_.beginFrame(realDt);
   if (!scene_) return;
   Scene& s = *scene_;
@@ -106,6 +113,7 @@ void Engine::render(Canvas& canvas) {
     }
   }
   s.ui().draw(canvas);
+  ads_.drawOverlay(canvas);
 }
 
 void Engine::message(const std::string& text) {

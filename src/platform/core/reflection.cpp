@@ -48,6 +48,42 @@ std::optional<bool> parseBool(std::string_view s) {
 
 std::string objectLabel(const GameObject* o) { return o ? o->path() : "none"; }
 
+bool setFieldText(Component* c, std::string_view field, std::string_view value) {
+  if (!c) return false;
+  const FieldInfo* f = c->type().field(field);
+  if (!f || !f->set) return false;
+  return f->set(*c, value, ValueContext{}).empty();
+}
+
+bool setFieldObject(Component* c, std::string_view field, GameObject* o) {
+  if (!c) return false;
+  const FieldInfo* f = c->type().field(field);
+  if (!f || !f->setObject) return false;
+  f->setObject(*c, o);
+  return true;
+}
+
+GameObject* fieldObject(const Component* c, std::string_view field) {
+  if (!c) return nullptr;
+  const FieldInfo* f = c->type().field(field);
+  return f && f->getObject ? f->getObject(*c) : nullptr;
+}
+
+std::optional<std::string> fieldText(const Component* c, std::string_view field) {
+  if (!c) return std::nullopt;
+  const FieldInfo* f = c->type().field(field);
+  if (!f || !f->get) return std::nullopt;
+  return f->get(*c);
+}
+
+bool callOperation(Component* c, std::string_view op, const OpArg& arg) {
+  if (!c) return false;
+  const OpInfo* o = c->type().op(op);
+  if (!o) return false;
+  o->call(*c, arg);
+  return true;
+}
+
 namespace detail {
 int componentIndex(const Component* c) {
   auto& list = c->gameObject().components();

@@ -35,6 +35,9 @@ struct FieldInfo {
   std::function<std::string(Component&, std::string_view, const ValueContext&)> set;
   // Points references that lead into a copied subtree at the copy.
   std::function<void(Component&, const std::function<GameObject*(GameObject*)>&)> remap;
+  // For object and component references: the object referred to (null when empty).
+  std::function<GameObject*(const Component&)> getObject;
+  std::function<void(Component&, GameObject*)> setObject;
 };
 
 struct OpArg {
@@ -117,13 +120,29 @@ class TypeBuilder {
     FieldInfo f;
     f.name = std::move(name);
     f.isPrivate = isPrivate;
-    bind(f, member);
+    bind<M>(f, [member](T& t) -> M& { return t.*member; });
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  // A field that is not a plain member (an element of an array, say), reached through an accessor.
+  template <class M>
+  TypeBuilder& fieldAt(std::string name, std::function<M&(T&)> access, bool isPrivate = false) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.isPrivate = isPrivate;
+    bind<M>(f, [access](T& t) -> M& { return access(t); });
     info_.fields.push_back(std::move(f));
     return *this;
   }
   template <class M>
   TypeBuilder& privateField(std::string name, M T::*member) {
     return field(std::move(name), member, true);
+  }
+
+  // A field with hand-written accessors (a clamping setter, a list of bindings, a type bind() does not know).
+  TypeBuilder& custom(FieldInfo f) {
+    info_.fields.push_back(std::move(f));
+    return *this;
   }
 
   TypeBuilder& op(std::string name, void (T::*fn)()) {
@@ -153,49 +172,49 @@ class TypeBuilder {
   }
 
  private:
-  template <class M>
-  void bind(FieldInfo& f, M T::*m) {
+  template <class M, class Acc>
+  void bind(FieldInfo& f, Acc acc) {
     if constexpr (std::is_same_v<M, int>) {
       f.kind = FieldKind::Int;
-      f.get = [m](const Component& c) { return std::to_string(static_cast<const T&>(c).*m); };
-      f.set = [m](Component& c, std::string_view s, const ValueContext&) -> std::string {
+      f.get = [acc](const Component& c) { return std::to_string(acc(const_cast<T&>(static_cast<const T&>(c)))); };
+      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
         auto v = parseInt(s);
         if (!v) return "expected a whole number";
-        static_cast<T&>(c).*m = *v;
+        acc(static_cast<T&>(c)) = *v;
         return {};
       };
     } else if constexpr (std::is_same_v<M, float>) {
       f.kind = FieldKind::Float;
-      f.get = [m](const Component& c) { return formatFloat(static_cast<const T&>(c).*m); };
-      f.set = [m](Component& c, std::string_view s, const ValueContext&) -> std::string {
+      f.get = [acc](const Component& c) { return formatFloat(acc(const_cast<T&>(static_cast<const T&>(c)))); };
+      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
         auto v = parseFloat(s);
         if (!v) return "expected a number";
-        static_cast<T&>(c).*m = *v;
+        acc(static_cast<T&>(c)) = *v;
         return {};
       };
     } else if constexpr (std::is_same_v<M, bool>) {
       f.kind = FieldKind::Bool;
-      f.get = [m](const Component& c) { return std::string(static_cast<const T&>(c).*m ? "true" : "false"); };
-      f.set = [m](Component& c, std::string_view s, const ValueContext&) -> std::string {
+      f.get = [acc](const Component& c) { return std::string(acc(const_cast<T&>(static_cast<const T&>(c))) ? "true" : "false"); };
+      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
         auto v = parseBool(s);
         if (!v) return "expected true or false";
-        static_cast<T&>(c).*m = *v;
+        acc(static_cast<T&>(c)) = *v;
         return {};
       };
     } else if constexpr (std::is_same_v<M, std::string>) {
       f.kind = FieldKind::String;
-      f.get = [m](const Component& c) { return static_cast<const T&>(c).*m; };
-      f.set = [m](Component& c, std::string_view s, const ValueContext&) -> std::string {
-        static_cast<T&>(c).*m = std::string(s);
+      f.get = [acc](const Component& c) { return acc(const_cast<T&>(static_cast<const T&>(c))); };
+      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
+        acc(static_cast<T&>(c)) = std::string(s);
         return {};
       };
     } else if constexpr (std::is_same_v<M, Vec3>) {
       f.kind = FieldKind::Vec3;
-      f.get = [m](const Component& c) {
-        auto v = static_cast<const T&>(c).*m;
+      f.get = [acc](const Component& c) {
+        auto v = acc(const_cast<T&>(static_cast<const T&>(c)));
         return formatFloat(v.x) + " " + formatFloat(v.y) + " " + formatFloat(v.z);
       };
-      f.set = [m](Component& c, std::string_view s, const ValueContext&) -> std::string {
+      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
         Vec3 v;
         float* out[3] = {&v.x, &v.y, &v.z};
         int n = 0;
@@ -211,55 +230,59 @@ class TypeBuilder {
           pos = end;
         }
         if (n < 2) return "expected three numbers x y z";
-        static_cast<T&>(c).*m = v;
+        acc(static_cast<T&>(c)) = v;
         return {};
       };
     } else if constexpr (std::is_same_v<M, ObjRef>) {
       f.kind = FieldKind::Object;
-      f.get = [m](const Component& c) { return objectLabel((static_cast<const T&>(c).*m).get()); };
-      f.set = [m](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
+      f.getObject = [acc](const Component& c) { return acc(const_cast<T&>(static_cast<const T&>(c))).get(); };
+      f.setObject = [acc](Component& c, GameObject* o) { acc(static_cast<T&>(c)) = o; };
+      f.get = [acc](const Component& c) { return objectLabel((acc(const_cast<T&>(static_cast<const T&>(c)))).get()); };
+      f.set = [acc](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
         if (s == "none") {
-          (static_cast<T&>(c).*m).reset();
+          (acc(static_cast<T&>(c))).reset();
           return {};
         }
         GameObject* o = ctx.findObject ? ctx.findObject(s) : nullptr;
         if (!o) return "no object at that path";
-        static_cast<T&>(c).*m = o;
+        acc(static_cast<T&>(c)) = o;
         return {};
       };
-      f.remap = [m](Component& c, const std::function<GameObject*(GameObject*)>& map) {
-        auto& r = static_cast<T&>(c).*m;
+      f.remap = [acc](Component& c, const std::function<GameObject*(GameObject*)>& map) {
+        auto& r = acc(static_cast<T&>(c));
         if (r) r = map(r.get());
       };
     } else if constexpr (std::is_same_v<M, std::vector<ObjRef>>) {
       f.kind = FieldKind::ObjectList;
-      f.get = [m](const Component& c) {
+      f.get = [acc](const Component& c) {
         std::string out;
-        for (auto& r : static_cast<const T&>(c).*m) out += (out.empty() ? "" : ", ") + objectLabel(r.get());
+        for (auto& r : acc(const_cast<T&>(static_cast<const T&>(c)))) out += (out.empty() ? "" : ", ") + objectLabel(r.get());
         return "[" + out + "]";
       };
-      f.remap = [m](Component& c, const std::function<GameObject*(GameObject*)>& map) {
-        for (auto& r : static_cast<T&>(c).*m)
+      f.remap = [acc](Component& c, const std::function<GameObject*(GameObject*)>& map) {
+        for (auto& r : acc(static_cast<T&>(c)))
           if (r) r = map(r.get());
       };
     } else if constexpr (detail::IsRef<M>::value) {
       using Target = typename detail::IsRef<M>::Target;
       f.kind = FieldKind::ComponentRef;
-      f.get = [m](const Component& c) { return objectLabel((static_cast<const T&>(c).*m).object()); };
-      f.set = [m](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
+      f.getObject = [acc](const Component& c) { return acc(const_cast<T&>(static_cast<const T&>(c))).object(); };
+      f.setObject = [acc](Component& c, GameObject* o) { acc(static_cast<T&>(c)) = detail::findComponentOn<Target>(o); };
+      f.get = [acc](const Component& c) { return objectLabel((acc(const_cast<T&>(static_cast<const T&>(c)))).object()); };
+      f.set = [acc](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
         if (s == "none") {
-          (static_cast<T&>(c).*m).reset();
+          (acc(static_cast<T&>(c))).reset();
           return {};
         }
         GameObject* o = ctx.findObject ? ctx.findObject(s) : nullptr;
         if (!o) return "no object at that path";
         Target* t = detail::findComponentOn<Target>(o);
         if (!t) return "that object has no component of the right type";
-        static_cast<T&>(c).*m = t;
+        acc(static_cast<T&>(c)) = t;
         return {};
       };
-      f.remap = [m](Component& c, const std::function<GameObject*(GameObject*)>& map) {
-        auto& r = static_cast<T&>(c).*m;
+      f.remap = [acc](Component& c, const std::function<GameObject*(GameObject*)>& map) {
+        auto& r = acc(static_cast<T&>(c));
         Target* cur = r.get();
         if (!cur) return;
         GameObject* from = detail::ownerOf(cur);
@@ -269,27 +292,27 @@ class TypeBuilder {
       };
     } else if constexpr (std::is_same_v<M, AudioClip>) {
       f.kind = FieldKind::Clip;
-      f.get = [m](const Component& c) {
-        auto& clip = static_cast<const T&>(c).*m;
+      f.get = [acc](const Component& c) {
+        auto& clip = acc(const_cast<T&>(static_cast<const T&>(c)));
         return clip ? clip->name : std::string("none");
       };
-      f.set = [m](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
+      f.set = [acc](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
         if (s == "none") {
-          (static_cast<T&>(c).*m).reset();
+          (acc(static_cast<T&>(c))).reset();
           return {};
         }
         AudioClip clip = ctx.findClip ? ctx.findClip(s) : nullptr;
         if (!clip) return "no clip of that name";
-        static_cast<T&>(c).*m = clip;
+        acc(static_cast<T&>(c)) = clip;
         return {};
       };
     } else if constexpr (std::is_enum_v<M>) {
       f.kind = FieldKind::Int;
-      f.get = [m](const Component& c) { return std::to_string(static_cast<int>(static_cast<const T&>(c).*m)); };
-      f.set = [m](Component& c, std::string_view s, const ValueContext&) -> std::string {
+      f.get = [acc](const Component& c) { return std::to_string(static_cast<int>(acc(const_cast<T&>(static_cast<const T&>(c))))); };
+      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
         auto v = parseInt(s);
         if (!v) return "expected a whole number";
-        static_cast<T&>(c).*m = static_cast<M>(*v);
+        acc(static_cast<T&>(c)) = static_cast<M>(*v);
         return {};
       };
     } else {
@@ -317,6 +340,14 @@ const TypeInfo& typeOf() {
   (void)registered;
   return info;
 }
+
+// Reaching a component's fields and operations by name, for code that works across component types
+// (level flow resets bosses by table; the console). Each returns false when the name is unknown.
+bool setFieldText(Component* c, std::string_view field, std::string_view value);
+bool setFieldObject(Component* c, std::string_view field, GameObject* o);
+GameObject* fieldObject(const Component* c, std::string_view field);
+std::optional<std::string> fieldText(const Component* c, std::string_view field);
+bool callOperation(Component* c, std::string_view op, const OpArg& arg = {});
 
 }  // namespace tt
 

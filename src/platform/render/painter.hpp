@@ -35,6 +35,8 @@ class Painter {
   void scale(Vec2 s);
   void concat(const Affine2& m) { stack_.back() = stack_.back() * m; }  // applies m before the current map
   const Affine2& transform() const { return stack_.back(); }
+  // Soft one-pixel edges on shapes (on by default); off for the low quality setting.
+  void setAntialias(bool on) { antialias_ = on; }
 
   // Outline widths are centred on the shape's edge, in the current space's units.
   void polygon(std::span<const Vec2> pts, Color fill);  // simple polygon, convex or not, either winding
@@ -64,13 +66,17 @@ class Painter {
   void convexFan(std::span<const Vec2> local, Color fill);
   void ringStrip(std::span<const Vec2> outerLocal, std::span<const Vec2> innerLocal, Color c);
   void strokeCanvas(std::span<const Vec2> canvasPts, float halfWidthPx, Color c, bool closed);
+  // A fading strip outside a canvas-space boundary; side +1 is left of the walking direction.
+  void fringe(std::span<const Vec2> boundary, bool closed, float side, Color c);
+  void fringeOutside(std::span<const Vec2> closedBoundary, Color c);
 
   Canvas& canvas_;
   std::vector<Affine2> stack_;
   std::vector<Vec2> scratch_;
   std::vector<Color> colors_;
-  std::vector<Vec2> work_, work2_;
+  std::vector<Vec2> work_, work2_, canvasPts_, left_, right_;
   std::vector<int> index_;
+  bool antialias_ = true;
 };
 
 // Ear-clipping triangulation of a simple polygon (either winding; duplicate and collinear points allowed).

@@ -1,28 +1,61 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/input/input.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace tt {
 
 class Scene;
 class Canvas;
 class Button;
+class GameObject;
 
-// The interface of one scene: pointer hit tests and button press/release/click delivery, and drawing
-// every active interface element over the world.
+// The interface of one scene: pointer hit tests, button press/release/click delivery, slider drags, and
+// drawing every active interface element over the world.
+//
+// Interface elements are the objects with a RectTransform, drawn in scene order with children after (over)
+// their parent. A press goes to the topmost element under it that takes touches (an Image with
+// raycastTarget, a Button, an interactable Slider, a Text with raycastTarget), then to the nearest enabled
+// Button or interactable Slider at or above that element; if there is none the press is swallowed. Inactive
+// objects neither draw nor take touches. Each pointer id is tracked on its own.
 class UiSystem {
  public:
   explicit UiSystem(Scene& scene);
   ~UiSystem();
   // Called once per frame, before the updates, with the frame's pointer events (window pixels).
+  // Events are dispatched one at a time, each against the state the previous ones left.
   void handlePointers(const std::vector<PointerEvent>& events, int screenW, int screenH);
   void draw(Canvas& canvas);
+
+  // The screen the interface lays out on now (the engine's screen size).
+  UiScreen screen() const;
+  Rect referenceRect(const RectTransform& rt) const;  // reference pixels, y up
+  Rect screenRect(const RectTransform& rt) const;     // window pixels, y down
+
+  // Hit tests. The element is the topmost one that takes touches at the point; the button is the one a
+  // press there would reach (interactable or not), null when nothing or a non-button element takes it.
+  GameObject* elementAtReference(Vec2 ref) const;
+  Button* buttonAtReference(Vec2 ref) const;
+  Button* buttonAt(Vec2 windowPixel) const;
+
+  // A player's press, release and tap on a button, for the console and tests. Each refuses, with the
+  // reason in `why`, a button that is hidden, not interactable, or covered at its centre by another
+  // element; a release refuses only a button it does not hold, and is delivered whatever became of it.
+  bool pressButton(Button& b, std::string& why);
+  bool releaseButton(Button& b, std::string& why);
+  bool clickButton(Button& b, std::string& why);
+  bool isHeld(const Button& b) const;
+  // Lifts every pointer and console hold (the app lost focus): releases are delivered, clicks are not.
+  void releaseAll();
+
   struct Impl;
   Impl& impl() { return *impl_; }
 
  private:
+  static void adjustHeld(Button& b, int delta);
   std::unique_ptr<Impl> impl_;
 };
 

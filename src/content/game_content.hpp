@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "content/sound_bank.hpp"
+#include "platform/core/config.hpp"
+
+namespace tt {
+
+class Engine;
+class Console;
+class Scene;
+
+// Everything the game is made of: data tables, synthesized sounds, and the builders of scene 0 (start
+// screen) and scene 1 (the game). Constructing it reads and checks every data file (throws DataError).
+class GameContent {
+ public:
+  GameContent();
+  ~GameContent();
+  void registerScenes(Engine& engine);
+  // A one-line notice shown on the next screens (e.g. the saved progress could not be read).
+  void showNotice(const std::string& text) { notice_ = text; }
+  void attachConsole(Engine& engine, Console& console);
+  // Plays one fight from the menu to the result panel with the bot; returns the last output line.
+  std::string autoplayFight(Engine& engine, Console& console, const std::string& hero, int level, int mode,
+                            const std::string& difficulty);
+
+  const SoundBank& sounds() const { return sounds_; }
+  const Config& settings() const { return settings_; }
+
+ private:
+  void buildStartScene(Scene& s);
+  void buildGameScene(Scene& s);
+  SoundBank sounds_;
+  Config settings_;
+  std::string notice_;
+};
+
+}  // namespace tt

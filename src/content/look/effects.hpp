@@ -1,0 +1,32 @@
+#pragma once
+// Missiles and short-lived effects, drawn around (0, 0) in the caller's y-up world space.
+// "age" is seconds since the effect appeared; every effect is a pure function of its inputs.
+#include "platform/render/painter.hpp"
+
+namespace tt::look {
+
+// How long the one-shot bursts last; after that they draw nothing.
+constexpr float kStoneShardsLife = 0.7f;
+constexpr float kHitSparkLife = 0.25f;
+constexpr float kDustLife = 0.5f;
+constexpr float kElectricFlashLife = 0.35f;  // the opening flash; the crackle then loops while it lives
+
+void drawStone(Painter& p, float radius, float spinDeg);
+void drawStoneShards(Painter& p, float age);  // a stone breaking: shards fly out, fall and fade
+// The electric bomb: a dark orb in a crackling shell. time drives the flicker.
+void drawBomb(Painter& p, float radius, float time);
+// The stunning burst left by a bomb: a flash, then a crackling ball for as long as it exists.
+void drawElectricBurst(Painter& p, float age);
+void drawCogwheel(Painter& p, float radius, float angleDeg);
+// Flies towards +x; the flames trail behind.
+void drawFireball(Painter& p, float radius, float time);
+// Stars circling over a stunned head.
+void drawStunStars(Painter& p, Vec2 overHead, float time);
+void drawHitSpark(Painter& p, float age);
+void drawDust(Painter& p, float age);  // a landing puff along the ground
+// The wizard's mana shield, a bubble around its centre.
+void drawManaShield(Painter& p, float radius, float time);
+// A five-pointed star (also used by the icons).
+void drawStarShape(Painter& p, Vec2 c, float outerR, float innerR, float rotDeg, Color fill);
+
+}  // namespace tt::look

@@ -1,0 +1,372 @@
+#include "content/look/icons.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "content/look/effects.hpp"
+#include "content/look/skeleton.hpp"
+
+namespace tt::look {
+
+namespace {
+
+constexpr float kW = 0.12f;  // stroke width in icon units (the icon box is 1 x 1)
+
+// Icons are designed y-up in a unit box; this flips them into the y-down interface.
+void beginIcon(Painter& p, Vec2 centre, float size) {
+  p.push();
+  p.translate(centre);
+  p.scale({size, -size});
+}
+
+void arrowHead(Painter& p, Vec2 tip, float deg, float len, Color c) {
+  std::array<Vec2, 3> tri{tip, tip + dirDeg(deg + 150) * len, tip + dirDeg(deg - 150) * len};
+  p.polygon(tri, c);
+}
+
+void gear(Painter& p, float r, Color c, Color hole) {
+  constexpr int kTeeth = 8;
+  std::array<Vec2, kTeeth * 4> pts;
+  for (int i = 0; i < kTeeth; ++i) {
+    float base = 360.0f * static_cast<float>(i) / kTeeth;
+    auto k = static_cast<std::size_t>(i * 4);
+    pts[k] = dirDeg(base) * (r * 0.74f);
+    pts[k + 1] = dirDeg(base + 9) * r;
+    pts[k + 2] = dirDeg(base + 27) * r;
+    pts[k + 3] = dirDeg(base + 36) * (r * 0.74f);
+  }
+  p.polygon(pts, c);
+  p.circle({0, 0}, r * 0.32f, hole);
+}
+
+void drawIconShape(Painter& p, Icon icon, Color c, Color dark) {
+  switch (icon) {
+    case Icon::Lock:
+      p.arc({0, 0.06f}, 0.2f, 0, 180, kW * 1.1f, c);
+      p.roundedRectOutlined({-0.33f, -0.46f}, {0.33f, 0.1f}, 0.07f, c, dark, 0.05f);
+      p.circle({0, -0.13f}, 0.075f, dark);
+      p.rect({-0.03f, -0.32f}, {0.03f, -0.13f}, dark);
+      break;
+    case Icon::Star:
+      drawStarShape(p, {0, 0.02f}, 0.5f, 0.21f, 0, dark);
+      drawStarShape(p, {0, 0.02f}, 0.43f, 0.17f, 0, c);
+      break;
+    case Icon::Check: {
+      std::array<Vec2, 3> tick{Vec2{-0.36f, 0.02f}, Vec2{-0.1f, -0.26f}, Vec2{0.38f, 0.32f}};
+      p.polyline(tick, kW * 1.6f, dark);
+      p.polyline(tick, kW * 1.1f, c);
+      break;
+    }
+    case Icon::Play: {
+      std::array<Vec2, 3> tri{Vec2{-0.26f, 0.4f}, Vec2{0.42f, 0}, Vec2{-0.26f, -0.4f}};
+      p.polygonOutlined(tri, c, dark, 0.05f);
+      break;
+    }
+    case Icon::Pause:
+      p.roundedRectOutlined({-0.32f, -0.38f}, {-0.08f, 0.38f}, 0.05f, c, dark, 0.05f);
+      p.roundedRectOutlined({0.08f, -0.38f}, {0.32f, 0.38f}, 0.05f, c, dark, 0.05f);
+      break;
+    case Icon::Retry:
+      p.arc({0, 0}, 0.3f, 60, 350, kW * 1.1f, c);
+      arrowHead(p, dirDeg(60) * 0.3f + Vec2{-0.06f, 0.04f}, 150, 0.24f, c);
+      break;
+    case Icon::Home: {
+      std::array<Vec2, 3> roof{Vec2{-0.46f, 0.02f}, Vec2{0, 0.44f}, Vec2{0.46f, 0.02f}};
+      p.polygonOutlined(roof, c, dark, 0.05f);
+      p.rect({-0.3f, -0.44f}, {0.3f, 0.04f}, c);
+      p.rect({-0.08f, -0.44f}, {0.08f, -0.16f}, dark);
+      break;
+    }
+    case Icon::Gear:
+      gear(p, 0.46f, c, dark);
+      break;
+    case Icon::SoundOn: {
+      std::array<Vec2, 6> spk{Vec2{-0.42f, -0.12f}, Vec2{-0.24f, -0.12f}, Vec2{0.02f, -0.36f},
+                              Vec2{0.02f, 0.36f},   Vec2{-0.24f, 0.12f},  Vec2{-0.42f, 0.12f}};
+      p.polygonOutlined(spk, c, dark, 0.05f);
+      p.arc({0.04f, 0}, 0.2f, -50, 50, kW * 0.8f, c);
+      p.arc({0.04f, 0}, 0.38f, -50, 50, kW * 0.8f, c);
+      break;
+    }
+    case Icon::Music:
+      p.ellipse({-0.22f, -0.3f}, {0.14f, 0.1f}, c);
+      p.ellipse({0.24f, -0.2f}, {0.14f, 0.1f}, c);
+      p.line({-0.1f, -0.3f}, {-0.1f, 0.36f}, kW * 0.7f, c);
+      p.line({0.36f, -0.2f}, {0.36f, 0.44f}, kW * 0.7f, c);
+      p.line({-0.1f, 0.33f}, {0.36f, 0.42f}, kW * 1.4f, c);
+      break;
+    case Icon::Sword: {
+      p.push();
+      p.rotate(45);
+      std::array<Vec2, 5> blade{Vec2{-0.08f, -0.2f}, Vec2{0.08f, -0.2f}, Vec2{0.08f, 0.42f}, Vec2{0, 0.56f},
+                                Vec2{-0.08f, 0.42f}};
+      p.polygonOutlined(blade, c, dark, 0.04f);
+      p.capsuleOutlined({-0.22f, -0.22f}, {0.22f, -0.22f}, 0.05f, c, dark, 0.04f);
+      p.capsuleOutlined({0, -0.28f}, {0, -0.46f}, 0.05f, c, dark, 0.04f);
+      p.circle({0, -0.52f}, 0.06f, c);
+      p.pop();
+      break;
+    }
+    case Icon::Shield: {
+      std::array<Vec2, 6> sh{Vec2{-0.38f, 0.4f}, Vec2{0, 0.46f},     Vec2{0.38f, 0.4f},
+                             Vec2{0.34f, -0.06f}, Vec2{0, -0.48f}, Vec2{-0.34f, -0.06f}};
+      p.polygonOutlined(sh, c, dark, 0.05f);
+      p.line({0, 0.36f}, {0, -0.36f}, kW * 0.6f, dark);
+      p.line({-0.26f, 0.14f}, {0.26f, 0.14f}, kW * 0.6f, dark);
+      break;
+    }
+    case Icon::Jump:
+      p.rect({-0.4f, -0.46f}, {0.4f, -0.36f}, c);
+      p.line({0, -0.26f}, {0, 0.18f}, kW * 1.3f, c);
+      arrowHead(p, {0, 0.46f}, 90, 0.4f, c);
+      break;
+    case Icon::Sneak:
+      p.rect({-0.4f, -0.46f}, {0.4f, -0.36f}, c);
+      p.line({0, 0.44f}, {0, 0.0f}, kW * 1.3f, c);
+      arrowHead(p, {0, -0.26f}, -90, 0.4f, c);
+      break;
+    case Icon::ArrowLeft:
+    case Icon::ArrowRight: {
+      float s = icon == Icon::ArrowRight ? 1.0f : -1.0f;
+      p.line({-0.4f * s, 0}, {0.05f * s, 0}, kW * 1.4f, c);
+      std::array<Vec2, 3> head{Vec2{0.44f * s, 0}, Vec2{0.0f, 0.34f}, Vec2{0.0f, -0.34f}};
+      p.polygon(head, c);
+      break;
+    }
+    case Icon::Coin:
+      p.circleOutlined({0, 0}, 0.44f, c, dark, 0.06f);
+      p.arc({0, 0}, 0.31f, 0, 360, 0.04f, shade(c, 0.75f));
+      p.roundedRect({-0.07f, -0.2f}, {0.07f, 0.2f}, 0.05f, shade(c, 0.7f));
+      break;
+    case Icon::Skull:
+      p.circle({0, 0.08f}, 0.36f, c);
+      p.roundedRect({-0.2f, -0.42f}, {0.2f, -0.1f}, 0.06f, c);
+      p.circle({-0.14f, 0.04f}, 0.1f, dark);
+      p.circle({0.14f, 0.04f}, 0.1f, dark);
+      {
+        std::array<Vec2, 3> nose{Vec2{0, -0.06f}, Vec2{-0.05f, -0.16f}, Vec2{0.05f, -0.16f}};
+        p.polygon(nose, dark);
+      }
+      p.line({-0.07f, -0.42f}, {-0.07f, -0.28f}, 0.04f, dark);
+      p.line({0.07f, -0.42f}, {0.07f, -0.28f}, 0.04f, dark);
+      break;
+    case Icon::Trophy: {
+      p.arc({-0.28f, 0.24f}, 0.12f, 90, 270, kW * 0.7f, c);
+      p.arc({0.28f, 0.24f}, 0.12f, -90, 90, kW * 0.7f, c);
+      std::array<Vec2, 5> cup{Vec2{-0.3f, 0.42f}, Vec2{0.3f, 0.42f}, Vec2{0.24f, 0.1f}, Vec2{0, -0.08f},
+                              Vec2{-0.24f, 0.1f}};
+      p.polygonOutlined(cup, c, dark, 0.04f);
+      p.rect({-0.05f, -0.3f}, {0.05f, -0.06f}, c);
+      p.roundedRectOutlined({-0.24f, -0.46f}, {0.24f, -0.3f}, 0.04f, c, dark, 0.04f);
+      break;
+    }
+    case Icon::Crown: {
+      std::array<Vec2, 7> cr{Vec2{-0.42f, -0.3f}, Vec2{0.42f, -0.3f}, Vec2{0.44f, 0.24f}, Vec2{0.2f, 0.02f},
+                             Vec2{0, 0.34f},      Vec2{-0.2f, 0.02f}, Vec2{-0.44f, 0.24f}};
+      p.polygonOutlined(cr, c, dark, 0.05f);
+      for (float x : {-0.44f, 0.0f, 0.44f}) p.circle({x, x == 0 ? 0.38f : 0.28f}, 0.07f, c);
+      p.rect({-0.42f, -0.3f}, {0.42f, -0.2f}, shade(c, 0.75f));
+      break;
+    }
+    case Icon::Close:
+      p.line({-0.34f, -0.34f}, {0.34f, 0.34f}, kW * 1.4f, c);
+      p.line({-0.34f, 0.34f}, {0.34f, -0.34f}, kW * 1.4f, c);
+      break;
+    case Icon::Trash: {
+      std::array<Vec2, 4> bin{Vec2{-0.3f, 0.24f}, Vec2{0.3f, 0.24f}, Vec2{0.24f, -0.46f}, Vec2{-0.24f, -0.46f}};
+      p.polygonOutlined(bin, c, dark, 0.05f);
+      p.rect({-0.4f, 0.28f}, {0.4f, 0.36f}, c);
+      p.rect({-0.12f, 0.36f}, {0.12f, 0.44f}, c);
+      for (float x : {-0.12f, 0.0f, 0.12f}) p.line({x, 0.12f}, {x * 0.8f, -0.34f}, 0.05f, dark);
+      break;
+    }
+    case Icon::Advert:
+      p.line({-0.05f, 0.24f}, {-0.22f, 0.46f}, 0.05f, c);
+      p.line({0.05f, 0.24f}, {0.22f, 0.46f}, 0.05f, c);
+      p.roundedRectOutlined({-0.46f, -0.36f}, {0.46f, 0.26f}, 0.08f, c, dark, 0.05f);
+      {
+        std::array<Vec2, 3> play{Vec2{-0.1f, 0.1f}, Vec2{0.16f, -0.05f}, Vec2{-0.1f, -0.2f}};
+        p.polygon(play, dark);
+      }
+      p.rect({-0.3f, -0.46f}, {-0.2f, -0.36f}, c);
+      p.rect({0.2f, -0.46f}, {0.3f, -0.36f}, c);
+      break;
+    case Icon::Warrior: {
+      // A helmet with a plume and a face slit.
+      std::array<Vec2, 8> helm{Vec2{-0.32f, -0.42f}, Vec2{0.32f, -0.42f}, Vec2{0.34f, 0.02f}, Vec2{0.22f, 0.24f},
+                               Vec2{0, 0.3f},        Vec2{-0.22f, 0.24f}, Vec2{-0.34f, 0.02f}, Vec2{-0.33f, -0.2f}};
+      p.polygonOutlined(helm, c, dark, 0.05f);
+      p.rect({-0.24f, -0.08f}, {0.24f, 0.0f}, dark);
+      p.rect({-0.03f, -0.36f}, {0.03f, -0.08f}, dark);
+      std::array<Vec2, 4> plume{Vec2{-0.06f, 0.28f}, Vec2{0.1f, 0.48f}, Vec2{0.4f, 0.46f}, Vec2{0.14f, 0.28f}};
+      p.polygon(plume, c);
+      break;
+    }
+    case Icon::Wizard: {
+      std::array<Vec2, 5> hat{Vec2{-0.24f, -0.2f}, Vec2{0.26f, -0.2f}, Vec2{0.06f, 0.3f}, Vec2{-0.16f, 0.48f},
+                              Vec2{-0.06f, 0.22f}};
+      p.polygonOutlined(hat, c, dark, 0.05f);
+      p.capsuleOutlined({-0.44f, -0.28f}, {0.44f, -0.28f}, 0.07f, c, dark, 0.04f);
+      drawStarShape(p, {0.0f, 0.0f}, 0.1f, 0.045f, 0, dark);
+      break;
+    }
+    case Icon::Door:
+      p.rect({-0.4f, -0.46f}, {0.4f, -0.4f}, c);
+      p.roundedRectOutlined({-0.28f, -0.42f}, {0.28f, 0.44f}, 0.2f, c, dark, 0.05f);
+      p.circle({0.14f, -0.04f}, 0.05f, dark);
+      p.line({0, -0.36f}, {0, 0.32f}, 0.03f, shade(c, 0.7f));
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- level emblems, designed y-up in a unit box
+
+void emblemGolem(Painter& p) {
+  Tone rock = makeTone({138, 128, 116, 255});
+  std::array<Vec2, 7> skull{Vec2{-0.36f, -0.34f}, Vec2{0.36f, -0.36f}, Vec2{0.42f, 0.04f}, Vec2{0.32f, 0.36f},
+                            Vec2{-0.04f, 0.42f},  Vec2{-0.36f, 0.3f},  Vec2{-0.42f, 0.0f}};
+  drawShape(p, skull, rock, 0.05f);
+  p.rect({-0.3f, 0.02f}, {-0.06f, 0.1f}, Color{90, 240, 220, 255});
+  p.rect({0.06f, 0.02f}, {0.3f, 0.1f}, Color{90, 240, 220, 255});
+  p.rect({-0.34f, 0.12f}, {0.34f, 0.2f}, rock.line);
+  p.line({-0.14f, -0.2f}, {0.14f, -0.22f}, 0.05f, rock.line);
+}
+
+void emblemGhost(Painter& p) {
+  std::array<Vec2, 11> sheet{Vec2{-0.32f, 0.05f}, Vec2{-0.2f, 0.34f}, Vec2{0, 0.42f},    Vec2{0.2f, 0.34f},
+                             Vec2{0.32f, 0.05f},  Vec2{0.36f, -0.42f}, Vec2{0.2f, -0.3f}, Vec2{0.08f, -0.44f},
+                             Vec2{-0.06f, -0.3f}, Vec2{-0.2f, -0.44f}, Vec2{-0.36f, -0.3f}};
+  p.polygonOutlined(sheet, Color{228, 236, 250, 235}, Color{90, 100, 140, 255}, 0.05f);
+  p.ellipse({-0.12f, 0.08f}, {0.07f, 0.1f}, Color{30, 30, 60, 255});
+  p.ellipse({0.12f, 0.08f}, {0.07f, 0.1f}, Color{30, 30, 60, 255});
+  p.ellipse({0, -0.12f}, {0.08f, 0.06f}, Color{30, 30, 60, 255});
+}
+
+void emblemDragon(Painter& p) {
+  Tone scale = makeTone({52, 150, 170, 255});
+  std::array<Vec2, 8> head{Vec2{-0.4f, -0.3f}, Vec2{-0.3f, 0.2f},  Vec2{0.0f, 0.3f},   Vec2{0.44f, 0.1f},
+                           Vec2{0.44f, -0.04f}, Vec2{0.1f, -0.1f}, Vec2{0.4f, -0.22f}, Vec2{-0.1f, -0.36f}};
+  drawShape(p, head, scale, 0.05f);
+  std::array<Vec2, 4> fin{Vec2{-0.3f, 0.2f}, Vec2{-0.36f, 0.46f}, Vec2{-0.12f, 0.4f}, Vec2{-0.1f, 0.28f}};
+  p.polygonOutlined(fin, Color{240, 200, 80, 255}, scale.line, 0.04f);
+  p.circle({0.04f, 0.14f}, 0.07f, Color{255, 240, 120, 255});
+  p.circle({0.05f, 0.14f}, 0.03f, Color{20, 20, 20, 255});
+}
+
+void emblemHat(Painter& p) {
+  Tone hat = makeTone({150, 40, 60, 255});
+  std::array<Vec2, 5> cone{Vec2{-0.26f, -0.12f}, Vec2{0.28f, -0.12f}, Vec2{0.08f, 0.3f}, Vec2{0.3f, 0.46f},
+                           Vec2{-0.06f, 0.3f}};
+  drawShape(p, cone, hat, 0.05f);
+  p.capsuleOutlined({-0.46f, -0.18f}, {0.46f, -0.18f}, 0.07f, hat.dark, hat.line, 0.04f);
+  p.ellipse({0, -0.36f}, {0.26f, 0.12f}, Color{20, 16, 30, 255});
+  p.circle({-0.1f, -0.34f}, 0.04f, Color{255, 220, 80, 255});
+  p.circle({0.1f, -0.34f}, 0.04f, Color{255, 220, 80, 255});
+}
+
+void emblemGnome(Painter& p) {
+  std::array<Vec2, 3> cap{Vec2{-0.3f, 0.06f}, Vec2{0.3f, 0.06f}, Vec2{0.02f, 0.48f}};
+  p.polygonOutlined(cap, Color{210, 50, 40, 255}, Color{90, 20, 16, 255}, 0.05f);
+  p.circle({0, -0.04f}, 0.2f, Color{240, 196, 160, 255});
+  std::array<Vec2, 4> beard{Vec2{-0.24f, -0.06f}, Vec2{0.24f, -0.06f}, Vec2{0.1f, -0.46f}, Vec2{-0.1f, -0.46f}};
+  p.polygonOutlined(beard, Color{236, 236, 236, 255}, Color{120, 120, 130, 255}, 0.04f);
+  p.circleOutlined({-0.09f, 0.02f}, 0.07f, Color{150, 220, 255, 255}, Color{90, 70, 40, 255}, 0.03f);
+  p.circleOutlined({0.09f, 0.02f}, 0.07f, Color{150, 220, 255, 255}, Color{90, 70, 40, 255}, 0.03f);
+}
+
+void emblemGorilla(Painter& p) {
+  Tone fur = makeTone({60, 56, 62, 255});
+  drawBall(p, {0, 0}, 0.42f, fur, 0.05f);
+  p.ellipse({0, -0.1f}, {0.26f, 0.22f}, Color{130, 110, 100, 255});
+  p.rect({-0.3f, 0.08f}, {0.3f, 0.16f}, fur.line);
+  p.circle({-0.12f, 0.02f}, 0.05f, Color{240, 220, 200, 255});
+  p.circle({0.12f, 0.02f}, 0.05f, Color{240, 220, 200, 255});
+  p.line({-0.1f, -0.22f}, {0.1f, -0.22f}, 0.04f, fur.line);
+}
+
+void emblemLavaGolem(Painter& p) {
+  Tone rock = makeTone({70, 50, 46, 255});
+  std::array<Vec2, 7> skull{Vec2{-0.38f, -0.34f}, Vec2{0.38f, -0.36f}, Vec2{0.42f, 0.08f}, Vec2{0.22f, 0.4f},
+                            Vec2{-0.1f, 0.44f},   Vec2{-0.4f, 0.26f},  Vec2{-0.44f, -0.02f}};
+  drawShape(p, skull, rock, 0.05f);
+  Color lava{255, 130, 30, 255};
+  std::array<Vec2, 4> crack{Vec2{-0.1f, 0.44f}, Vec2{0.02f, 0.2f}, Vec2{-0.08f, -0.06f}, Vec2{0.06f, -0.34f}};
+  p.polyline(crack, 0.05f, lava);
+  p.circle({-0.18f, 0.08f}, 0.08f, Color{255, 220, 80, 255});
+  p.circle({0.2f, 0.08f}, 0.08f, Color{255, 220, 80, 255});
+}
+
+void emblemScorpion(Painter& p) {
+  Color shell{170, 110, 40, 255}, line{70, 40, 14, 255};
+  p.ellipse({0, -0.14f}, {0.26f, 0.16f}, shell);
+  std::array<Vec2, 5> tail{Vec2{0.14f, -0.08f}, Vec2{0.3f, 0.14f}, Vec2{0.24f, 0.38f}, Vec2{0.02f, 0.44f},
+                           Vec2{-0.06f, 0.3f}};
+  p.polyline(tail, 0.1f, shell);
+  std::array<Vec2, 3> sting{Vec2{-0.06f, 0.36f}, Vec2{-0.16f, 0.24f}, Vec2{0.0f, 0.26f}};
+  p.polygon(sting, line);
+  for (float s : {-1.0f, 1.0f}) {
+    p.line({s * 0.2f, -0.12f}, {s * 0.38f, -0.02f}, 0.07f, shell);
+    p.circleOutlined({s * 0.4f, 0.02f}, 0.08f, shell, line, 0.03f);
+    for (int k = 0; k < 3; ++k)
+      p.line({s * 0.1f * static_cast<float>(k), -0.26f}, {s * (0.14f + 0.1f * static_cast<float>(k)), -0.42f},
+             0.04f, line);
+  }
+}
+
+void emblemGiant(Painter& p) {
+  Tone skin = makeTone({214, 170, 130, 255});
+  drawBall(p, {0, 0.06f}, 0.36f, skin, 0.05f);
+  std::array<Vec2, 5> beard{Vec2{-0.36f, 0.0f}, Vec2{0.36f, 0.0f}, Vec2{0.26f, -0.34f}, Vec2{0, -0.46f},
+                            Vec2{-0.26f, -0.34f}};
+  p.polygonOutlined(beard, Color{130, 80, 40, 255}, Color{60, 36, 18, 255}, 0.04f);
+  p.rect({-0.22f, 0.14f}, {-0.06f, 0.2f}, Color{60, 36, 18, 255});
+  p.rect({0.06f, 0.14f}, {0.22f, 0.2f}, Color{60, 36, 18, 255});
+  p.circle({-0.14f, 0.08f}, 0.04f, Color{30, 30, 30, 255});
+  p.circle({0.14f, 0.08f}, 0.04f, Color{30, 30, 30, 255});
+  p.arc({0, 0.06f}, 0.37f, 20, 160, 0.1f, Color{130, 80, 40, 255});
+}
+
+void emblemGod(Painter& p) {
+  Color gold{250, 210, 80, 255};
+  for (int i = 0; i < 12; ++i) {
+    Vec2 d = dirDeg(30.0f * static_cast<float>(i));
+    p.line(d * 0.3f, d * (i % 2 ? 0.4f : 0.48f), 0.06f, gold);
+  }
+  p.circleOutlined({0, 0}, 0.28f, Color{255, 236, 170, 255}, Color{170, 120, 30, 255}, 0.04f);
+  std::array<Vec2, 7> crown{Vec2{-0.18f, 0.1f}, Vec2{0.18f, 0.1f}, Vec2{0.2f, 0.3f}, Vec2{0.1f, 0.2f},
+                            Vec2{0, 0.34f},     Vec2{-0.1f, 0.2f}, Vec2{-0.2f, 0.3f}};
+  p.polygon(crown, Color{200, 140, 30, 255});
+  p.circle({-0.09f, -0.02f}, 0.035f, Color{90, 60, 20, 255});
+  p.circle({0.09f, -0.02f}, 0.035f, Color{90, 60, 20, 255});
+  p.arc({0, -0.06f}, 0.1f, 200, 340, 0.03f, Color{90, 60, 20, 255});
+}
+
+}  // namespace
+
+void drawIcon(Painter& p, Icon icon, Vec2 centre, float size, Color c) {
+  beginIcon(p, centre, size);
+  drawIconShape(p, icon, c, shade(c, 0.42f));
+  p.pop();
+}
+
+void drawLevelEmblem(Painter& p, int level, Vec2 centre, float size) {
+  beginIcon(p, centre, size);
+  switch (level) {
+    case 1: emblemGolem(p); break;
+    case 2: emblemGhost(p); break;
+    case 3: emblemDragon(p); break;
+    case 4: emblemHat(p); break;
+    case 5: emblemGnome(p); break;
+    case 6: emblemGorilla(p); break;
+    case 7: emblemLavaGolem(p); break;
+    case 8: emblemScorpion(p); break;
+    case 9: emblemGiant(p); break;
+    case 10: emblemGod(p); break;
+    default:
+      p.circleOutlined({0, 0}, 0.4f, Color{120, 120, 130, 255}, Color{50, 50, 60, 255}, 0.06f);
+      break;
+  }
+  p.pop();
+}
+
+}  // namespace tt::look

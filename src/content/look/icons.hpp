@@ -1,0 +1,20 @@
+#pragma once
+// Interface icons and level emblems, drawn from shapes. These draw in the interface's y-DOWN space
+// (reference pixels, origin top-left): centre and size are in that space, and the icons come out upright.
+#include "platform/render/painter.hpp"
+
+namespace tt::look {
+
+enum class Icon {
+  Lock, Star, Check, Play, Pause, Retry, Home, Gear, SoundOn, Music, Sword, Shield, Jump, Sneak,
+  ArrowLeft, ArrowRight, Coin, Skull, Trophy, Crown, Close, Trash, Advert, Warrior, Wizard, Door
+};
+constexpr int kIconCount = static_cast<int>(Icon::Door) + 1;
+
+// The icon fills a square of side size around centre, in colour c with a darker outline.
+void drawIcon(Painter& p, Icon icon, Vec2 centre, float size, Color c);
+// A small head or silhouette of level N's boss (1..10) for the level buttons, in its own colours.
+// Other numbers draw a plain medallion.
+void drawLevelEmblem(Painter& p, int level, Vec2 centre, float size);
+
+}  // namespace tt::look

@@ -1,0 +1,572 @@
+#include "content/sound_bank.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "content/sound_music.hpp"
+#include "platform/audio/synth.hpp"
+
+namespace tt {
+
+namespace {
+
+using namespace synth;
+using music::BassLine;
+using music::Groove;
+using music::Harmony;
+using music::Mode;
+
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+// Every effect ends here: no rumble below hearing, no offset, -3 dBFS peak, silent first and last sample.
+Buffer finish(Buffer b, float fadeIn = 0.002f, float fadeOut = 0.02f) {
+  highPass(b, 25.0f);
+  removeDc(b);
+  normalise(b);
+  fadeEdges(b, fadeIn, fadeOut);
+  return b;
+}
+
+void add(Buffer& dst, const Buffer& src, float gain = 1.0f, float at = 0.0f) { mixInto(dst, src, at, gain); }
+
+// Band-passed noise whose centre and loudness rise to a peak and fall away: the sound of something swung.
+Buffer whoosh(float len, float fromHz, float peakHz, float toHz, float q, float peakAt, std::uint32_t seed,
+              bool pink = false) {
+  Buffer n = pink ? pinkNoise(len, seed) : whiteNoise(len, seed);
+  bandPass(n, curve(len, {{0.0f, fromHz}, {peakAt, peakHz}, {len, toHz}}, true), q);
+  Buffer env = curve(len, {{0.0f, 0.0f}, {peakAt, 1.0f}, {len, 0.0f}});
+  for (float& e : env) e = e * e * (3.0f - 2.0f * e);  // smoothstep: no corners in the swell
+  multiply(n, env);
+  return n;
+}
+
+// A falling sine with a short noise burst: footsteps, impacts, drums of the world.
+Buffer thump(float len, float fromHz, float toHz, float tau, float noiseHz, float noiseGain, std::uint32_t seed) {
+  Buffer body = oscillator(Wave::Sine, curve(len, {{0.0f, fromHz}, {std::min(0.08f, len), toHz}}, true));
+  applyDecay(body, 0.001f, tau);
+  Buffer dirt = whiteNoise(len, seed);
+  lowPass(dirt, noiseHz);
+  lowPass(dirt, noiseHz);
+  applyDecay(dirt, 0.0008f, tau * 0.4f);
+  add(body, dirt, noiseGain * 2.0f);
+  return body;
+}
+
+// Sparse clicks rung through two resonances: gravel, sparks, sizzle.
+Buffer debris(float len, std::initializer_list<Point> density, float lowHz, float highHz, std::uint32_t seed) {
+  Buffer clicks = crackle(curve(len, density), seed);
+  lowPass(clicks, highHz * 1.5f);  // rounder grains: a bare one-sample click would set the peak alone
+  Buffer a = clicks, b = clicks;
+  bandPass(a, lowHz, 2.5f);
+  bandPass(b, highHz, 4.0f);
+  add(a, b, 0.6f);
+  return a;
+}
+
+// Metal: inharmonic partials with their own decays, plus a bright strike.
+Buffer clang(float len, float baseHz, std::span<const float> ratios, float decay, std::uint32_t seed) {
+  std::vector<Partial> partials;
+  for (std::size_t i = 0; i < ratios.size(); ++i) {
+    float k = static_cast<float>(i);
+    partials.push_back({baseHz * ratios[i], 1.0f / (1.0f + 0.35f * k), decay / (1.0f + 0.3f * k)});
+  }
+  Buffer b = modal(len, partials);
+  normalise(b, 1.0f);
+  Buffer strike = whiteNoise(0.03f, seed);
+  bandPass(strike, baseHz * 4.0f, 0.8f);
+  applyDecay(strike, 0.0003f, 0.006f);
+  add(b, strike, 1.2f);
+  return b;
+}
+
+// A voiced cry: a pulse-rich source through two vowel formants, pitch falling.
+Buffer grunt(float len, float fromHz, float toHz, float f1, float f2, std::uint32_t seed) {
+  Buffer hz = curve(len, {{0.0f, fromHz * 0.92f}, {0.04f, fromHz}, {len, toHz}}, true);
+  vibrato(hz, 8.0f, 35.0f);
+  Buffer src = oscillator(Wave::Saw, hz);
+  add(src, whiteNoise(len, seed), 0.12f);
+  Buffer a = src, b = src;
+  bandPass(a, f1, 5.0f);
+  bandPass(b, f2, 7.0f);
+  add(a, b, 0.55f);
+  lowPass(src, 500.0f);
+  add(a, src, 0.25f);
+  multiply(a, curve(len, {{0.0f, 0.0f}, {0.025f, 1.0f}, {0.12f, 0.75f}, {len, 0.0f}}));
+  return a;
+}
+
+// ---- Interface.
+
+Buffer click() {
+  float len = 0.045f;
+  Buffer b = tone(Wave::Sine, len, 1800.0f);
+  add(b, tone(Wave::Sine, len, 3600.0f), 0.25f);
+  applyDecay(b, 0.0015f, 0.009f);
+  Buffer tick = whiteNoise(len, 1);
+  highPass(tick, 3000.0f);
+  applyDecay(tick, 0.0005f, 0.002f);
+  add(b, tick, 0.3f);
+  return finish(b, 0.001f, 0.006f);
+}
+
+Buffer chime(float hz, float len, float tau) {
+  Buffer b = tone(Wave::Sine, len, hz);
+  add(b, tone(Wave::Triangle, len, hz * 2.0f), 0.18f);
+  applyDecay(b, 0.003f, tau);
+  return b;
+}
+
+Buffer confirm() {
+  Buffer b = chime(midiToHz(76), 0.2f, 0.06f);
+  add(b, chime(midiToHz(83), 0.26f, 0.09f), 1.0f, 0.075f);
+  add(b, chime(midiToHz(88), 0.2f, 0.05f), 0.25f, 0.075f);
+  return finish(b, 0.002f, 0.03f);
+}
+
+Buffer deny() {
+  auto buzz = [](float hz, float len) {
+    Buffer n = tone(Wave::Square, len, hz, 0.35f);
+    add(n, tone(Wave::Square, len, hz * 1.005f, 0.35f), 0.7f);
+    lowPass(n, 1100.0f);
+    lowPass(n, 1600.0f);
+    applyAdsr(n, {0.006f, 0.05f, 0.7f, 0.05f});
+    return n;
+  };
+  Buffer b = buzz(220.0f, 0.12f);
+  add(b, buzz(174.6f, 0.2f), 1.0f, 0.11f);
+  return finish(b, 0.002f, 0.02f);
+}
+
+// ---- Heroes.
+
+Buffer swordSwipe() {
+  Buffer b = whoosh(0.3f, 700.0f, 3800.0f, 1400.0f, 1.6f, 0.11f, 11);
+  add(b, whoosh(0.3f, 400.0f, 1500.0f, 600.0f, 1.0f, 0.12f, 12, true), 0.5f);
+  return finish(b);
+}
+
+Buffer swordSlice() {
+  Buffer b = whoosh(0.22f, 900.0f, 4000.0f, 1800.0f, 1.6f, 0.07f, 21);
+  normalise(b, 1.0f);
+  static constexpr float kBlade[] = {1.0f, 1.47f, 2.09f, 2.56f, 3.37f, 4.22f};
+  Buffer hit = clang(0.38f, 1250.0f, kBlade, 0.2f, 22);
+  normalise(hit, 1.0f);
+  add(b, hit, 0.6f, 0.07f);
+  Buffer flesh = thump(0.12f, 180.0f, 90.0f, 0.03f, 900.0f, 0.4f, 23);
+  add(b, flesh, 0.5f, 0.07f);
+  return finish(b);
+}
+
+Buffer warriorPain() { return finish(grunt(0.32f, 170.0f, 112.0f, 650.0f, 1080.0f, 31), 0.004f, 0.04f); }
+
+Buffer wizardPain() { return finish(grunt(0.3f, 245.0f, 178.0f, 520.0f, 1800.0f, 32), 0.004f, 0.04f); }
+
+Buffer step() {
+  Buffer b = thump(0.16f, 100.0f, 55.0f, 0.035f, 350.0f, 0.5f, 41);
+  Buffer grit = whiteNoise(0.03f, 42);
+  bandPass(grit, 2500.0f, 1.0f);
+  applyDecay(grit, 0.0005f, 0.004f);
+  add(b, grit, 0.12f);
+  return finish(b, 0.001f, 0.02f);
+}
+
+Buffer waterStep() {
+  float len = 0.4f;
+  Buffer b = whiteNoise(len, 51);
+  bandPass(b, curve(len, {{0.0f, 900.0f}, {0.05f, 2600.0f}, {len, 1500.0f}}, true), 0.9f);
+  multiply(b, curve(len, {{0.0f, 0.0f}, {0.008f, 1.0f}, {0.08f, 0.45f}, {len, 0.0f}}));
+  Rng rng(52);
+  for (int i = 0; i < 6; ++i) {
+    float f = rng.range(500.0f, 1100.0f), bubbleLen = 0.06f;
+    Buffer bubble = oscillator(Wave::Sine, sweep(bubbleLen, f, f * 1.7f));
+    applyDecay(bubble, 0.002f, 0.02f);
+    fadeEdges(bubble, 0.001f, 0.005f);
+    add(b, bubble, rng.range(0.25f, 0.5f), rng.range(0.02f, 0.25f));
+  }
+  add(b, thump(0.12f, 110.0f, 70.0f, 0.03f, 400.0f, 0.2f, 53), 0.5f);
+  return finish(b, 0.001f, 0.04f);
+}
+
+Buffer lavaLanding() {
+  float len = 0.8f;
+  Buffer b = thump(0.2f, 90.0f, 50.0f, 0.05f, 300.0f, 0.4f, 61);
+  scale(b, 0.7f);
+  Buffer hiss = whiteNoise(len, 62);
+  bandPass(hiss, 4500.0f, 0.8f);
+  multiply(hiss, curve(len, {{0.0f, 0.0f}, {0.03f, 1.0f}, {0.25f, 0.55f}, {len, 0.0f}}));
+  add(b, hiss, 0.9f);
+  add(b, debris(len, {{0.0f, 1200.0f}, {0.4f, 400.0f}, {len, 60.0f}}, 1800.0f, 3600.0f, 63), 1.6f);
+  return finish(b, 0.001f, 0.08f);
+}
+
+Buffer shieldBlock() {
+  static constexpr float kPlate[] = {1.0f, 1.58f, 2.14f, 2.71f, 3.32f, 4.53f, 5.98f};
+  Buffer b = clang(0.7f, 640.0f, kPlate, 0.42f, 71);
+  add(b, thump(0.15f, 140.0f, 80.0f, 0.04f, 600.0f, 0.3f, 72), 0.45f);
+  return finish(b, 0.001f, 0.06f);
+}
+
+Buffer rodSwipe() {
+  float len = 0.32f;
+  Buffer b = whoosh(len, 300.0f, 1400.0f, 500.0f, 1.2f, 0.12f, 81, true);
+  Buffer hum = oscillator(Wave::Sine, curve(len, {{0.0f, 180.0f}, {0.12f, 260.0f}, {len, 150.0f}}, true));
+  multiply(hum, curve(len, {{0.0f, 0.0f}, {0.12f, 1.0f}, {len, 0.0f}}));
+  add(b, hum, 0.12f);
+  return finish(b);
+}
+
+Buffer fireballCast() {
+  float len = 0.7f;
+  Buffer roar = pinkNoise(len, 91);
+  resonantLowPass(roar, curve(len, {{0.0f, 300.0f}, {0.15f, 3500.0f}, {len, 700.0f}}, true), 1.3f);
+  multiply(roar, curve(len, {{0.0f, 0.0f}, {0.08f, 1.0f}, {0.35f, 0.6f}, {len, 0.0f}}));
+  Buffer b = roar;
+  add(b, whoosh(len, 800.0f, 2500.0f, 1000.0f, 2.0f, 0.15f, 92), 0.35f);
+  add(b, debris(len, {{0.0f, 100.0f}, {0.15f, 500.0f}, {len, 50.0f}}, 2000.0f, 4200.0f, 93), 0.8f);
+  Buffer rumble = oscillator(Wave::Sine, sweep(len, 90.0f, 140.0f));
+  multiply(rumble, curve(len, {{0.0f, 0.0f}, {0.1f, 1.0f}, {len, 0.0f}}));
+  add(b, rumble, 0.25f);
+  return finish(b, 0.002f, 0.05f);
+}
+
+Buffer manaShieldBlock() {
+  float len = 0.75f, f = 1320.0f;
+  std::vector<Partial> glass;
+  for (float detune : {1.0f, 1.0055f})
+    for (auto [ratio, amp] : {std::pair{1.0f, 1.0f}, {2.0f, 0.5f}, {2.76f, 0.35f}, {4.1f, 0.2f}})
+      glass.push_back({f * ratio * detune, amp * 0.5f, 0.35f / ratio + 0.05f});
+  Buffer b = modal(len, glass);
+  Buffer ping = whiteNoise(0.08f, 101);
+  bandPass(ping, 4000.0f, 6.0f);
+  applyDecay(ping, 0.0005f, 0.02f);
+  add(b, ping, 0.8f);
+  Buffer wom = oscillator(Wave::Sine, sweep(len, 330.0f, 290.0f));
+  applyDecay(wom, 0.004f, 0.2f);
+  add(b, wom, 0.35f);
+  return finish(b, 0.001f, 0.08f);
+}
+
+// ---- Golem and world.
+
+Buffer golemSwipe() {
+  float len = 0.55f;
+  Buffer b = whoosh(len, 150.0f, 700.0f, 250.0f, 1.0f, 0.22f, 111, true);
+  Buffer grind = brownNoise(len, 112);
+  lowPass(grind, 220.0f);
+  multiply(grind, curve(len, {{0.0f, 0.0f}, {0.22f, 1.0f}, {len, 0.0f}}));
+  add(b, grind, 0.8f);
+  return finish(b, 0.004f, 0.04f);
+}
+
+Buffer golemHit() {
+  Buffer b = thump(0.6f, 85.0f, 32.0f, 0.16f, 220.0f, 0.8f, 121);
+  Buffer crack = whiteNoise(0.05f, 122);
+  bandPass(crack, 1200.0f, 1.0f);
+  applyDecay(crack, 0.0005f, 0.01f);
+  add(b, crack, 0.35f);
+  softClip(b, 2.0f);
+  return finish(b, 0.001f, 0.06f);
+}
+
+Buffer golemStep() {
+  float len = 0.45f;
+  Buffer b = thump(len, 60.0f, 34.0f, 0.12f, 300.0f, 0.6f, 131);
+  Buffer rubble = brownNoise(len, 132);
+  lowPass(rubble, 300.0f);
+  applyDecay(rubble, 0.002f, 0.08f);
+  add(b, rubble, 0.5f);
+  add(b, debris(len, {{0.0f, 120.0f}, {0.3f, 20.0f}, {len, 0.0f}}, 2200.0f, 3800.0f, 133), 0.25f);
+  return finish(b, 0.001f, 0.05f);
+}
+
+Buffer golemDead() {
+  float len = 2.2f;
+  Buffer b = brownNoise(len, 141);
+  lowPass(b, curve(len, {{0.0f, 500.0f}, {len, 120.0f}}, true));
+  multiply(b, curve(len, {{0.0f, 0.0f}, {0.05f, 1.0f}, {1.2f, 0.6f}, {len, 0.0f}}));
+  scale(b, 0.7f);
+  const float at[] = {0.0f, 0.45f, 0.95f, 1.5f};
+  for (int i = 0; i < 4; ++i) {
+    float k = static_cast<float>(i);
+    add(b, thump(0.5f, 80.0f - 8.0f * k, 32.0f, 0.14f, 250.0f, 0.6f, 142 + static_cast<std::uint32_t>(i)),
+        0.9f - 0.15f * k, at[i]);
+  }
+  add(b, debris(len, {{0.0f, 300.0f}, {1.5f, 60.0f}, {len, 0.0f}}, 1800.0f, 3500.0f, 149), 0.5f);
+  return finish(b, 0.002f, 0.2f);
+}
+
+Buffer stoneThrow() {
+  float len = 0.4f;
+  Buffer b = whoosh(len, 400.0f, 1300.0f, 600.0f, 1.3f, 0.15f, 151, true);
+  for (std::size_t i = 0; i < b.size(); ++i)  // tumbling
+    b[i] *= 1.0f + 0.5f * std::sin(kTwoPi * 14.0f * static_cast<float>(i) / kRate);
+  return finish(b);
+}
+
+Buffer stoneBreak() {
+  float len = 0.7f;
+  Buffer b = whiteNoise(0.04f, 161);
+  highPass(b, 1000.0f);
+  lowPass(b, 6000.0f);
+  applyDecay(b, 0.0003f, 0.008f);
+  scale(b, 0.6f);
+  add(b, thump(0.25f, 130.0f, 70.0f, 0.05f, 700.0f, 0.4f, 162), 0.7f);
+  add(b, debris(len, {{0.0f, 700.0f}, {0.5f, 40.0f}, {len, 0.0f}}, 2000.0f, 4000.0f, 163), 2.0f);
+  Buffer dust = whiteNoise(len, 164);
+  lowPass(dust, 1500.0f);
+  applyDecay(dust, 0.002f, 0.12f);
+  add(b, dust, 0.25f);
+  return finish(b, 0.001f, 0.06f);
+}
+
+Buffer bombExplode() {
+  float len = 1.6f;
+  Buffer b = whiteNoise(len, 171);
+  resonantLowPass(b, curve(len, {{0.0f, 4000.0f}, {0.1f, 1500.0f}, {len, 200.0f}}, true), 0.8f);
+  multiply(b, curve(len, {{0.0f, 0.0f}, {0.004f, 1.0f}, {0.3f, 0.5f}, {len, 0.0f}}));
+  Buffer boom = oscillator(Wave::Sine, curve(len, {{0.0f, 70.0f}, {0.4f, 28.0f}}, true));
+  applyDecay(boom, 0.002f, 0.35f);
+  add(b, boom, 1.2f);
+  add(b, debris(len, {{0.0f, 200.0f}, {1.0f, 20.0f}, {len, 0.0f}}, 1500.0f, 3000.0f, 172), 0.4f);
+  softClip(b, 2.5f);
+  return finish(b, 0.001f, 0.2f);
+}
+
+Buffer electricBurst() {
+  float len = 0.65f;
+  Rng rng(181);
+  // Zaps: a square whose pitch jumps at random every few milliseconds.
+  Buffer hz(sampleCount(len));
+  for (std::size_t i = 0; i < hz.size();) {
+    float f = rng.range(300.0f, 2500.0f);
+    std::size_t hold = sampleCount(rng.range(0.008f, 0.025f));
+    for (std::size_t k = 0; k < hold && i < hz.size(); ++k, ++i) hz[i] = f;
+  }
+  Buffer zap = oscillator(Wave::Square, hz, 0.4f);
+  bandPass(zap, 1800.0f, 0.7f);
+  Buffer buzz = tone(Wave::Saw, len, 110.0f);
+  add(buzz, tone(Wave::Saw, len, 220.5f), 0.5f);
+  Buffer gate(buzz.size());
+  for (std::size_t i = 0; i < gate.size();) {
+    float g = rng.range(0.2f, 1.0f);
+    std::size_t hold = sampleCount(1.0f / 60.0f);
+    for (std::size_t k = 0; k < hold && i < gate.size(); ++k, ++i) gate[i] = g;
+  }
+  lowPass(gate, 200.0f);  // gate changes without clicks
+  multiply(buzz, gate);
+  Buffer b = zap;
+  scale(b, 0.5f);
+  add(b, buzz, 0.4f);
+  Buffer sparks = crackle(constant(len, 1500.0f), 182);
+  highPass(sparks, 4000.0f);
+  add(b, sparks, 0.8f);
+  multiply(b, curve(len, {{0.0f, 0.0f}, {0.01f, 1.0f}, {0.3f, 0.7f}, {len, 0.0f}}));
+  return finish(b, 0.002f, 0.05f);
+}
+
+Buffer cogwheelWhir() {
+  float len = 0.5f;
+  Buffer whir = tone(Wave::Saw, len, 95.0f);
+  add(whir, tone(Wave::Square, len, 190.0f, 0.3f), 0.3f);
+  lowPass(whir, 900.0f);
+  for (std::size_t i = 0; i < whir.size(); ++i)
+    whir[i] *= 0.8f + 0.2f * std::sin(kTwoPi * 6.0f * static_cast<float>(i) / kRate);
+  Buffer ratchet(whir.size(), 0.0f);
+  std::size_t period = sampleCount(1.0f / 22.0f);
+  for (std::size_t i = 0; i < ratchet.size(); i += period) ratchet[i] = 1.0f;
+  bandPass(ratchet, 2800.0f, 10.0f);
+  Buffer b = whir;
+  scale(b, 0.4f);
+  add(b, ratchet, 3.0f);
+  return finish(b, 0.05f, 0.08f);
+}
+
+// ---- Generic boss.
+
+Buffer bossSwipe() {
+  Buffer b = whoosh(0.5f, 300.0f, 2200.0f, 500.0f, 1.1f, 0.18f, 191);
+  add(b, whoosh(0.5f, 150.0f, 600.0f, 200.0f, 1.0f, 0.2f, 192, true), 0.6f);
+  return finish(b, 0.003f, 0.04f);
+}
+
+Buffer bossHit() {
+  Buffer b = thump(0.45f, 120.0f, 45.0f, 0.09f, 500.0f, 0.4f, 201);
+  Buffer smack = whiteNoise(0.1f, 202);
+  bandPass(smack, 900.0f, 0.8f);
+  applyDecay(smack, 0.0005f, 0.03f);
+  add(b, smack, 0.7f);
+  Buffer crack = whiteNoise(0.02f, 203);
+  highPass(crack, 2000.0f);
+  applyDecay(crack, 0.0003f, 0.005f);
+  add(b, crack, 0.4f);
+  softClip(b, 1.8f);
+  return finish(b, 0.001f, 0.05f);
+}
+
+Buffer bossDead() {
+  float len = 1.8f;
+  Buffer hz = curve(len, {{0.0f, 140.0f}, {len, 45.0f}}, true);
+  vibrato(hz, 9.0f, 40.0f);
+  Buffer src = oscillator(Wave::Saw, hz);
+  add(src, whiteNoise(len, 211), 0.3f);
+  Buffer b = src, f2 = src;
+  bandPass(b, 500.0f, 3.0f);
+  bandPass(f2, 900.0f, 4.0f);
+  add(b, f2, 0.5f);
+  multiply(b, curve(len, {{0.0f, 0.0f}, {0.08f, 1.0f}, {1.0f, 0.7f}, {len, 0.0f}}));
+  add(b, thump(0.5f, 80.0f, 35.0f, 0.14f, 300.0f, 0.6f, 212), 1.0f, 1.2f);
+  Buffer rumble = brownNoise(len, 213);
+  lowPass(rumble, 200.0f);
+  multiply(rumble, curve(len, {{0.0f, 0.0f}, {0.5f, 0.3f}, {1.25f, 1.0f}, {len, 0.0f}}));
+  add(b, rumble, 0.5f);
+  return finish(b, 0.003f, 0.15f);
+}
+
+Buffer bossStep() { return finish(thump(0.35f, 75.0f, 42.0f, 0.08f, 600.0f, 0.5f, 221), 0.001f, 0.04f); }
+
+Buffer spellCast() {
+  float len = 0.8f;
+  Buffer b = fm(sweep(len, 300.0f, 1200.0f), 1.5f, curve(len, {{0.0f, 3.0f}, {len, 0.5f}}, true));
+  multiply(b, curve(len, {{0.0f, 0.0f}, {0.3f, 1.0f}, {len, 0.0f}}));
+  scale(b, 0.5f);
+  Rng rng(231);
+  for (int i = 0; i < 10; ++i) {
+    Buffer ping = tone(Wave::Sine, 0.2f, rng.range(1500.0f, 4000.0f));
+    applyDecay(ping, 0.002f, 0.06f);
+    add(b, ping, 0.3f, rng.range(0.05f, 0.55f));
+  }
+  Buffer air = whiteNoise(len, 232);
+  bandPass(air, sweep(len, 1000.0f, 5000.0f), 3.0f);
+  multiply(air, curve(len, {{0.0f, 0.0f}, {0.4f, 1.0f}, {len, 0.0f}}));
+  add(b, air, 0.4f);
+  return finish(b, 0.003f, 0.08f);
+}
+
+Buffer victory() {
+  std::vector<Part> parts{
+      {Instrument::Brass, 0.5f, parsePattern("G4:0.333 G4:0.333 G4:0.333 C5:1 G4:0.5 C5:0.5 E5:2.5")},
+      {Instrument::Brass, 0.3f, parsePattern("C4 E4 G4:2.5", 1.0f, 2.0f)},
+      {Instrument::Pad, 0.15f, parsePattern("C3:2.5", 1.0f, 3.0f)},
+      {Instrument::Bell, 0.2f, parsePattern("C6:1.5", 1.0f, 3.0f)},
+      {Instrument::Tom, 0.6f, parsePattern("G2 r:1 G2:0.5 C2", 1.0f, 0.0f)},
+  };
+  for (Part& p : parts)
+    if (p.instrument == Instrument::Brass)
+      for (Note& n : p.notes) n.beats *= 0.95f;
+  return finish(renderTune(132.0f, 5.5f, parts, false), 0.002f, 0.3f);
+}
+
+Buffer defeat() {
+  std::vector<Part> parts{
+      {Instrument::SoftLead, 0.5f, parsePattern("G4:0.5 F4:0.5 Eb4:0.5 D4:0.5 C4:2")},
+      {Instrument::Pad, 0.18f, parsePattern("C3:2 Ab2:0.5 G2:2")},
+      {Instrument::Pad, 0.14f, parsePattern("Eb3:2 C3:0.5 B2:2")},
+      {Instrument::Bass, 0.3f, parsePattern("C2:2 F2:0.5 G1:0.5 C2:1.5")},
+  };
+  return finish(renderTune(90.0f, 4.5f, parts, false), 0.005f, 0.3f);
+}
+
+// ---- Music: one engine, a style per place.
+
+struct Tune {
+  const char* name;
+  music::Style style;
+};
+
+std::vector<Tune> tunes() {
+  using I = Instrument;
+  auto make = [](int root, std::array<int, 7> mode, float bpm, int beatsPerBar, std::vector<int> chords, I lead,
+                 Harmony harmony, I harmonyVoice, BassLine bass, Groove groove, float density, float drive,
+                 std::uint32_t seed) {
+    music::Style s;
+    s.root = root, s.mode = mode, s.bpm = bpm, s.beatsPerBar = beatsPerBar, s.chords = std::move(chords);
+    s.lead = lead, s.harmony = harmony, s.harmonyInstrument = harmonyVoice, s.bass = bass, s.groove = groove;
+    s.density = density, s.drive = drive, s.seed = seed;
+    return s;
+  };
+  return {
+      {"menu_music", make(41, Mode::kMajor, 84, 4, {0, 5, 3, 4}, I::SoftLead, Harmony::PadAndArpeggio, I::Pluck,
+                          BassLine::Roots, Groove::Calm, 0.3f, 1.0f, 11)},
+      // Golem: low, dorian, stamping rock with a square lead.
+      {"level_1_music", make(38, Mode::kDorian, 100, 4, {0, 3, 0, 6}, I::Lead, Harmony::Pad, I::Pad,
+                             BassLine::Pulse, Groove::Rock, 0.55f, 1.5f, 21)},
+      // Ghost: a slow waltz of bells in harmonic minor.
+      {"level_2_music", make(47, Mode::kHarmonicMinor, 72, 3, {0, 5, 3, 4}, I::Bell, Harmony::Pad, I::Pad,
+                             BassLine::Roots, Groove::Waltz, 0.3f, 1.0f, 31)},
+      // Water dragon: flowing arpeggios under a flute.
+      {"level_3_music", make(40, Mode::kMinor, 96, 3, {0, 5, 2, 6}, I::SoftLead, Harmony::Arpeggio, I::Pluck,
+                             BassLine::Roots, Groove::Flow, 0.45f, 1.0f, 41)},
+      // Enemy wizard: harp over ringing bell arpeggios.
+      {"level_4_music", make(45, Mode::kHarmonicMinor, 92, 4, {0, 3, 5, 4}, I::Pluck, Harmony::PadAndArpeggio,
+                             I::Bell, BassLine::Roots, Groove::Halftime, 0.5f, 1.1f, 51)},
+      // Gnome: quick, bright, bouncing.
+      {"level_5_music", make(43, Mode::kMixolydian, 132, 4, {0, 6, 3, 0}, I::Lead, Harmony::Stabs, I::Pluck,
+                             BassLine::Walking, Groove::Driving, 0.8f, 1.2f, 61)},
+      // Gorilla: jungle toms and brass.
+      {"level_6_music", make(36, Mode::kMinor, 112, 4, {0, 6, 5, 6}, I::Brass, Harmony::Pad, I::Pad,
+                             BassLine::Pulse, Groove::Tribal, 0.6f, 1.4f, 71)},
+      // Lava golem: phrygian, heavy and driven.
+      {"level_7_music", make(40, Mode::kPhrygian, 88, 4, {0, 1, 0, 6}, I::Lead, Harmony::Pad, I::Pad,
+                             BassLine::Octaves, Groove::Rock, 0.45f, 2.2f, 81)},
+      // Scorpion: desert hand drums and a plucked oud-like lead.
+      {"level_8_music", make(38, Mode::kPhrygianDominant, 104, 4, {0, 1, 6, 0}, I::Pluck, Harmony::Pad, I::Pad,
+                             BassLine::Roots, Groove::Desert, 0.7f, 1.2f, 91)},
+      // Giant: slow, wide, stomping.
+      {"level_9_music", make(41, Mode::kMinor, 76, 4, {0, 3, 5, 6}, I::Brass, Harmony::Pad, I::Pad,
+                             BassLine::Roots, Groove::Halftime, 0.35f, 1.6f, 101)},
+      // God: lydian brass over a choir, marching.
+      {"level_10_music", make(39, Mode::kLydian, 92, 4, {0, 1, 5, 4}, I::Brass, Harmony::Pad, I::Choir,
+                              BassLine::Roots, Groove::March, 0.45f, 1.2f, 111)},
+  };
+}
+
+}  // namespace
+
+SoundBank::SoundBank() {
+  auto put = [this](const char* name, const Buffer& b) { clips_.emplace(name, toClip(name, b)); };
+  put("click", click());
+  put("confirm", confirm());
+  put("deny", deny());
+  put("sword_swipe", swordSwipe());
+  put("sword_slice", swordSlice());
+  put("warrior_pain", warriorPain());
+  put("step", step());
+  put("water_step", waterStep());
+  put("lava_landing", lavaLanding());
+  put("shield_block", shieldBlock());
+  put("rod_swipe", rodSwipe());
+  put("fireball_cast", fireballCast());
+  put("wizard_pain", wizardPain());
+  put("mana_shield_block", manaShieldBlock());
+  put("golem_swipe", golemSwipe());
+  put("golem_hit", golemHit());
+  put("golem_step", golemStep());
+  put("golem_dead", golemDead());
+  put("stone_throw", stoneThrow());
+  put("stone_break", stoneBreak());
+  put("bomb_explode", bombExplode());
+  put("electric_burst", electricBurst());
+  put("cogwheel_whir", cogwheelWhir());
+  put("boss_swipe", bossSwipe());
+  put("boss_hit", bossHit());
+  put("boss_dead", bossDead());
+  put("boss_step", bossStep());
+  put("spell_cast", spellCast());
+  put("victory", victory());
+  put("defeat", defeat());
+  for (const Tune& t : tunes()) put(t.name, music::compose(t.style));
+}
+
+AudioClip SoundBank::get(std::string_view name) const {
+  auto it = clips_.find(name);
+  return it == clips_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> SoundBank::names() const {
+  std::vector<std::string> out;
+  out.reserve(clips_.size());
+  for (const auto& [name, clip] : clips_) out.push_back(name);
+  return out;
+}
+
+}  // namespace tt

@@ -1,0 +1,165 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/audio/audio_device.hpp"
+#include "platform/core/game_object.hpp"
+
+namespace tt {
+
+class Animator;
+class EnemyStats;
+class HeroControllerBase;
+class Text;
+
+// Reward gold of a level's three modes from data/bosses.cfg ("rewards.level_N"); throws DataError on a bad row.
+struct ModeRewards {
+  int mode1 = 0, mode2 = 0, mode3 = 0;
+};
+ModeRewards bossRewards(int level);
+
+// The fight frame every boss controller shares: modes, the start and death methods' common parts, the side
+// test, the stun countdown, the start delay, the boss's and the hero's death, the victory and defeat pauses,
+// the result panel, gold, the first-win keys and the advert token. A boss controller derives from it (via
+// ComponentOf<Boss, BossFight>), names its own idle/start flags through the three accessors, registers the
+// frame fields with frameField() in its declared order, and composes its update from the pieces below and
+// its own attack states:
+//   pace(); holds; sideTest(); stunCountdown(); startDelay(); <attacks>; frameTail();
+// The first outcome of a fight stands until the next start: once the victory pause has begun (or the
+// victory was paid) a hero death is ignored, and once a defeat has begun the boss's death and the victory
+// pause are ignored.
+class BossFight : public Component {
+ public:
+  ObjRef control;
+  Ref<Animator> controlHidden;
+  bool timerOn = false;
+  float timerDead = 0;
+  bool dead = false;
+  bool mode_1 = false;
+  bool mode_2 = false;
+  int mode_2_kills = 0;
+  Ref<Text> mode_2_kills_counter;
+  bool mode_3 = false;
+  ObjRef cam;
+  int reward_mode_1 = 0;
+  int reward_mode_2 = 0;
+  int reward_mode_3 = 0;
+  ObjRef rewards;
+  Ref<Text> reward_Text;
+  Ref<Text> reward_Rewards;
+  Ref<Text> Win_Lose_Text;
+  bool deadPlay = false;
+  AudioClip Dead;
+  ObjRef leftPoint;
+  ObjRef RightPoint;
+  float distanceToLeft = 0;
+  float distanceToRight = 0;
+  float speed = 0;
+
+  // Modes other than 1, 2 and 3 do nothing.
+  void ChoseMode(int mode);
+
+  // The boss's level (1..10), which names its saved keys.
+  virtual int bossLevel() const = 0;
+  // The boss's idle flag, start flag and start timer, under their own names in each boss.
+  virtual bool& idleFlag() = 0;
+  virtual bool& startFlag() = 0;
+  virtual float& startClock() = 0;
+
+  // The stats on the boss's own object, or null.
+  EnemyStats* stats() const;
+  // The current hero's controller, or null with no hub, no hero or no controller.
+  HeroControllerBase* heroController() const;
+  bool heroChosen() const;
+  // A hero is chosen but its controller has no target.
+  bool heroTargetMissing() const;
+  // Which mode the fight is in: 1, 2, 3, or 0 when none is set.
+  int currentMode() const;
+  bool heroLost() const { return heroLost_; }
+
+ protected:
+  BossFight() = default;
+  BossFight(const BossFight&) = default;
+
+  // Registers a frame field under its name in boss type T's record (bosses interleave them with theirs).
+  template <class T, class M>
+  static void frameField(TypeBuilder<T>& b, const char* name, M BossFight::*m, bool isPrivate = false) {
+    b.template fieldAt<M>(name, [m](T& t) -> M& { return t.*m; }, isPrivate);
+  }
+  // Control to Win_Lose_Text in declared order; the golem alone declares reward_Text first.
+  template <class T>
+  static void reflectResultFields(TypeBuilder<T>& b, bool rewardTextFirst);
+
+  // Step 1: speed from Slow (bosses that move by a speed).
+  void pace();
+  // Step 3 measure: refreshes both distances when a hero is chosen and Health > 1. Returns +1 when the
+  // boss is nearer RightPoint, -1 when nearer leftPoint, 0 when equal or not measured.
+  int sideTest();
+  // Step 4 count: lowers disabledDuration; true in the frame the stun ends (disabled and the duration
+  // cleared). Call only while stats()->disabled.
+  bool stunCountdown(float dt);
+  // Step 5: runs the start timer while the start flag is set; true in the frame the delay ends.
+  bool startDelay(float dt, float delay);
+  // Steps 7 to 9: the boss's death by mode, the victory pause, the hero's death.
+  void frameTail(float dt);
+
+  // Common parts of the start and death methods.
+  void frameStart(bool resetKills, bool resetDeadPlay);
+  void frameDeath();
+
+  // Hooks.
+  // The boss's own death method (Golem_Dead, ...), called by step 7.
+  virtual void deathMethod() = 0;
+  // Each frame of the hero's death while the defeat pause runs: by default holds the boss idle.
+  virtual void onHeroDeathFrame() { idleFlag() = true; }
+  // After the defeat was shown.
+  virtual void onDefeatShown() {}
+  virtual float victoryPause() const { return 1.0f; }
+  // Each frame of the victory pause before the payment test: true holds the payment (the god's credits).
+  virtual bool holdVictory() { return false; }
+  // Sets the boss's animation flag through its animator; silent without one.
+  static void animBool(const Ref<Animator>& anim, const char* name, bool v);
+  static void animFloat(const Ref<Animator>& anim, const char* name, float v);
+
+  void payVictory();
+  void showDefeat();
+  bool heroIsDown() const;
+
+  bool heroLost_ = false;
+};
+
+}  // namespace tt
+
+#include "platform/core/reflection.hpp"
+
+namespace tt {
+
+template <class T>
+void BossFight::reflectResultFields(TypeBuilder<T>& b, bool rewardTextFirst) {
+  frameField(b, "control", &BossFight::control);
+  frameField(b, "controlHidden", &BossFight::controlHidden);
+  frameField(b, "timerOn", &BossFight::timerOn);
+  frameField(b, "timerDead", &BossFight::timerDead);
+  frameField(b, "dead", &BossFight::dead);
+  frameField(b, "mode_1", &BossFight::mode_1);
+  frameField(b, "mode_2", &BossFight::mode_2);
+  frameField(b, "mode_2_kills", &BossFight::mode_2_kills);
+  frameField(b, "mode_2_kills_counter", &BossFight::mode_2_kills_counter);
+  frameField(b, "mode_3", &BossFight::mode_3);
+  frameField(b, "cam", &BossFight::cam);
+  frameField(b, "reward_mode_1", &BossFight::reward_mode_1);
+  frameField(b, "reward_mode_2", &BossFight::reward_mode_2);
+  frameField(b, "reward_mode_3", &BossFight::reward_mode_3);
+  frameField(b, "rewards", &BossFight::rewards);
+  if (rewardTextFirst) {
+    frameField(b, "reward_Text", &BossFight::reward_Text);
+    frameField(b, "reward_Rewards", &BossFight::reward_Rewards);
+  } else {
+    frameField(b, "reward_Rewards", &BossFight::reward_Rewards);
+    frameField(b, "reward_Text", &BossFight::reward_Text);
+  }
+  frameField(b, "Win_Lose_Text", &BossFight::Win_Lose_Text);
+  frameField(b, "heroLost", &BossFight::heroLost_, true);
+}
+
+}  // namespace tt

@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+
+#include "platform/core/game_object.hpp"
+
+namespace tt {
+
+class EnemyStats;
+class GolemController;
+class Scene;
+class SoundBank;
+
+// The level-1 boss as every scene builds it, with the numbers of data/bosses.cfg:
+//   Golem (tag "Enemy"; RigidBody2D, body BoxCollider2D, Animator, EnemyStats, GolemController, ObjectOff)
+//     DamageArea (trigger; GolemDamageArea), Foot (trigger; GolemSteps), StoneSpawn, DamageTextSpawn,
+//     DamageText (Text template, off), Templates (off) / GolemStone (the stone template, tag "Missile")
+//   under `arena` (usually the level's scenery): GolemPlace, leftPoint, RightPoint (arena ends, -x and +x),
+//     LeftWall and RightWall (solid, tagged so)
+// The golem starts inactive, as every boss does until its level is entered. `dressStone` is called once
+// on the stone template to give it its missile component (StoneDestroyed) and look; the template keeps its
+// own active flag on under an inactive holder, so copies made at the top level run at once.
+struct GolemRig {
+  GameObject* golem = nullptr;
+  GolemController* controller = nullptr;
+  EnemyStats* stats = nullptr;
+  GameObject* damageArea = nullptr;
+  GameObject* foot = nullptr;
+  GameObject* stoneTemplate = nullptr;
+  GameObject* place = nullptr;
+  GameObject* leftPoint = nullptr;
+  GameObject* rightPoint = nullptr;
+  GameObject* leftWall = nullptr;
+  GameObject* rightWall = nullptr;
+};
+
+struct GolemRigOptions {
+  ObjRef cam;
+  Vec3 arenaCentre;              // the level's centre on the ground line
+  GameObject* arena = nullptr;   // parent of the place, side points and walls (null: top level)
+  GameObject* parent = nullptr;  // parent of the golem (null: top level)
+  const SoundBank* sounds = nullptr;
+  bool walls = true;
+  std::function<void(GameObject& stoneTemplate)> dressStone;
+};
+
+GolemRig buildGolem(Scene& scene, const GolemRigOptions& options);
+
+}  // namespace tt

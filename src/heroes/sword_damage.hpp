@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/core/game_object.hpp"
+
+namespace tt {
+
+class EnemyStats;
+
+// On each sword piece: turns a swing (or the strike of warrior skills 1, 5 and 6) into exactly one hit on
+// the current boss, while the swing is above 1 on its way up or down.
+class SwordDamage : public ComponentOf<SwordDamage> {
+  TT_COMPONENT(SwordDamage)
+  ObjRef warrior;
+  bool damageDeal = false;
+  bool damage = false;
+  bool dmg = false;
+
+  void onTriggerStay(Collider2D& other) override;
+  void update() override;
+
+  // The enemy wizard with its shield up blocks every sword hit.
+  static bool bossShielded(GameObject& boss);
+
+ private:
+  void closeSwing() {
+    damageDeal = false;
+    damage = true;
+    dmg = false;
+  }
+};
+
+}  // namespace tt

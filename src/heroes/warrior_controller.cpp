@@ -1,0 +1,567 @@
+#include "heroes/warrior_controller.hpp"
+
+#include "enemies/enemy_stats.hpp"
+#include "heroes/hero_hit.hpp"
+#include "heroes/sword_damage.hpp"
+#include "heroes/warrior_skill_hook.hpp"
+#include "heroes/warrior_stats.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "progress/to_level_1.hpp"
+#include "shell/sound_play.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "progress/choesn_hero.hpp"
+
+namespace tt {
+
+void WarriorController::reflect(TypeBuilder<WarriorController>& b) {
+  using W = WarriorController;
+  b.field<ObjRef>("cameraFollowObject", &W::cameraFollowObject)
+      .field<ObjRef>("Cam", &W::Cam)
+      .field<bool>("camFollow", &W::camFollow)
+      .field<float>("Speed", &W::Speed)
+      .field<Vec3>("JumpVelocity", &W::JumpVelocity)
+      .privateField<bool>("JumpAcceleration", &W::JumpAcceleration)
+      .privateField<float>("JumpAccelerationTime", &W::JumpAccelerationTime)
+      .field<float>("JumpAccelerationTimer", &W::JumpAccelerationTimer)
+      .field<Ref<RigidBody2D>>("MHRB", &W::MHRB)
+      .field<Ref<Animator>>("MHAnim", &W::MHAnim)
+      .field<bool>("sneak", &W::sneak)
+      .field<bool>("runForward", &W::runForward)
+      .field<bool>("runBack", &W::runBack)
+      .field("GroundCheck", &W::GroundCheck)
+      .field<bool>("OnGround", &W::OnGround)
+      .field<bool>("RightWall", &W::RightWall)
+      .field<bool>("LeftWall", &W::LeftWall)
+      .field<bool>("shielding", &W::shielding)
+      .field<float>("shieldFloat", &W::shieldFloat)
+      .field<bool>("attack", &W::attack)
+      .privateField<float>("attackFloat", &W::attackFloat)
+      .privateField<bool>("attackFor", &W::attackFor)
+      .field<ObjRef>("enemy", &W::enemy)
+      .field<ObjRef>("leftPoint", &W::leftPoint)
+      .privateField<float>("distanceToLeft", &W::distanceToLeft)
+      .field<ObjRef>("RightPoint", &W::RightPoint)
+      .privateField<float>("distanceToRight", &W::distanceToRight)
+      .field("Shield", &W::Shield)
+      .field("Sword", &W::Sword)
+      .field<bool>("DamageTaken", &W::DamageTaken)
+      .field("DamageTakenShield", &W::DamageTakenShield)
+      .field<float>("DamageTakenTime", &W::DamageTakenTime)
+      .field<bool>("Dead", &W::Dead)
+      .field<bool>("Disabled", &W::Disabled)
+      .field<float>("DisabledDuration", &W::DisabledDuration)
+      .field("canv", &W::canv)
+      .field<Ref<Text>>("damageText", &W::damageText)
+      .field<Ref<Text>>("damageShieldText", &W::damageShieldText)
+      .field<ObjRef>("damageTextSpawn", &W::damageTextSpawn)
+      .field("swordSwipe", &W::swordSwipe)
+      .field("swordSlice", &W::swordSlice)
+      .field<AudioClip>("pain", &W::pain)
+      .field<AudioClip>("Step", &W::Step)
+      .field<AudioClip>("WaterStep", &W::WaterStep)
+      .field<AudioClip>("LavaLanding", &W::LavaLanding)
+      .field("Skill_1", &W::Skill_1)
+      .field<bool>("Skill_1_Use", &W::Skill_1_Use)
+      .field("Skill_1_For", &W::Skill_1_For)
+      .field("Skill_2", &W::Skill_2)
+      .field("Skill_2_InHand", &W::Skill_2_InHand)
+      .field<bool>("Skill_2_Use", &W::Skill_2_Use)
+      .field("Skill_2_For", &W::Skill_2_For)
+      .field("Skill_2_Dagger", &W::Skill_2_Dagger)
+      .field("Skill_2_Spawn", &W::Skill_2_Spawn)
+      .privateField("Skill_2_IsSpawn", &W::Skill_2_IsSpawn)
+      .field("Skill_3", &W::Skill_3)
+      .field("Skill_3_InHand", &W::Skill_3_InHand)
+      .field<bool>("Skill_3_Use", &W::Skill_3_Use)
+      .field("Skill_3_For", &W::Skill_3_For)
+      .field("Skill_3_Flask", &W::Skill_3_Flask)
+      .field("Skill_4", &W::Skill_4)
+      .field<bool>("Skill_4_Use", &W::Skill_4_Use)
+      .field("Skill_5", &W::Skill_5)
+      .field<bool>("Skill_5_Use", &W::Skill_5_Use)
+      .field("Skill_5_For", &W::Skill_5_For)
+      .field("Skill_6", &W::Skill_6)
+      .field<bool>("Skill_6_Use", &W::Skill_6_Use)
+      .field("Skill_6_For", &W::Skill_6_For);
+  b.op("attacking", &W::attacking)
+      .op("shield", &W::shield)
+      .op("shieldOff", &W::shieldOff)
+      .op("RunForward", &W::RunForward)
+      .op("RunForwardUp", &W::RunForwardUp)
+      .op("RunBack", &W::RunBack)
+      .op("RunBackUp", &W::RunBackUp)
+      .op("SneakDown", &W::SneakDown)
+      .op("SneakUp", &W::SneakUp)
+      .op("Jump", &W::Jump)
+      .op("JumpingOff", &W::JumpingOff)
+      .op("SwordSwipe", &W::SwordSwipe)
+      .op("SwordSlice", &W::SwordSlice);
+}
+TT_REGISTER(WarriorController)
+
+WarriorStats* WarriorController::stats() const { return gameObject().getComponent<WarriorStats>(); }
+
+WarriorShieldStats* WarriorController::shieldStats() const {
+  return Shield ? Shield->getComponent<WarriorShieldStats>() : nullptr;
+}
+
+WarriorSkillHook* WarriorController::skillHook(const Ref<Image>& icon) {
+  if (!icon) return nullptr;
+  for (auto& c : icon.object()->components())
+    if (auto* h = dynamic_cast<WarriorSkillHook*>(c.get())) return h;
+  return nullptr;
+}
+
+// ---- buttons ----
+
+void WarriorController::attacking() {
+  if (DamageTaken || DamageTakenShield || Dead || Skill_1_Use || Skill_2_Use || Skill_3_Use || Skill_4_Use ||
+      Disabled)
+    return;
+  attack = true;
+}
+
+void WarriorController::shield() {
+  if (!Shield || !Shield->activeSelf() || Dead || Skill_1_Use || Skill_2_Use || Skill_3_Use || Skill_4_Use ||
+      Disabled)
+    return;
+  shielding = true;
+}
+
+void WarriorController::shieldOff() {
+  if (!Dead) shielding = false;
+}
+
+void WarriorController::RunForward() {
+  if (!Dead && !RightWall && !Disabled) runForward = true;
+}
+
+void WarriorController::RunForwardUp() {
+  if (Dead) return;
+  runForward = false;
+  if (OnGround) {
+    animBool("Idle", true);
+    animBool("Run", false);
+  }
+}
+
+void WarriorController::RunBack() {
+  if (!LeftWall && !Dead && !Disabled) runBack = true;
+}
+
+void WarriorController::RunBackUp() {
+  if (Dead) return;
+  runBack = false;
+  if (OnGround) {
+    animBool("Idle", true);
+    animBool("Run", false);
+  }
+}
+
+void WarriorController::SneakDown() {
+  if (!Dead && !Disabled) sneak = OnGround;
+}
+
+void WarriorController::SneakUp() {
+  if (OnGround) {
+    animBool("Run", false);
+    animBool("Jump", false);
+    animBool("Sneak", false);
+    animBool("Idle", true);
+  }
+  sneak = false;
+}
+
+void WarriorController::Jump() {
+  if (!OnGround || DamageTaken || DamageTakenShield || Dead || Disabled) return;
+  sneak = false;
+  animBool("Idle", false);
+  animBool("Run", false);
+  animBool("Sneak", false);
+  animBool("Jump", true);
+  JumpAcceleration = true;
+}
+
+void WarriorController::JumpingOff() {
+  JumpAcceleration = false;
+  JumpAccelerationTime = 0;
+}
+
+void WarriorController::SwordSwipe() { playSound(Cam, swordSwipe); }
+void WarriorController::SwordSlice() { playSound(Cam, swordSlice); }
+
+// ---- shared steps ----
+
+void WarriorController::stopSwing() {
+  attack = false;
+  if (Sword)
+    if (auto* s = Sword->getComponent<SwordDamage>()) s->dmg = false;
+}
+
+void WarriorController::cancelSkills() {
+  Skill_1_Use = Skill_2_Use = Skill_3_Use = Skill_4_Use = Skill_5_Use = Skill_6_Use = false;
+  attackFor = Skill_1_For = Skill_2_For = Skill_3_For = Skill_5_For = Skill_6_For = true;
+  Skill_2_IsSpawn = false;
+  if (Sword) Sword->setActive(true);
+  if (Skill_3_InHand) Skill_3_InHand->setActive(false);
+}
+
+void WarriorController::startCooldown(const Ref<Image>& icon) {
+  WarriorSkillHook* hook = skillHook(icon);
+  if (!hook) return;
+  hook->startSkillCooldown();
+  WarriorStats* payer = hook->payingStats();
+  if (!payer) payer = stats();
+  if (payer) payer->Will -= hook->needWill();
+}
+
+namespace {
+
+// Thrown objects get the hub reference on whichever of their components has a "cam" field.
+void giveCam(GameObject& copy, const ObjRef& cam) {
+  ValueContext ctx;
+  ctx.findObject = [&cam](std::string_view) { return cam.get(); };
+  for (auto& c : copy.components())
+    if (const FieldInfo* f = c->type().field("cam"); f && f->kind == FieldKind::Object && f->set && cam)
+      f->set(*c, "cam", ctx);
+}
+
+void setCopyVelocity(GameObject& copy, Vec2 v) {
+  if (auto* rb = copy.getComponent<RigidBody2D>()) rb->setVelocity(v);
+}
+
+}  // namespace
+
+void WarriorController::sideSkill(bool& use, bool& rising, const Ref<Image>& icon, float dt) {
+  const float rate = stats() ? stats()->AttackSpeed : 0.0f;
+  if (rising && shieldFloat <= kSwingPeak) {
+    shieldFloat += dt * rate;
+    animFloat("AttackType", -3);
+    if (shieldFloat >= kSwingPeak) {
+      rising = false;
+      animFloat("AttackType", 3);
+      SwordSwipe();
+      startCooldown(icon);
+    }
+  }
+  if (shieldFloat > 0 && !rising) {
+    shieldFloat -= dt * rate;
+    if (shieldFloat < 0) {
+      animFloat("AttackType", 0);
+      attack = false;
+      use = false;
+      rising = true;
+    }
+  }
+}
+
+void WarriorController::bossContact() {
+  ToLevel_1* flow = hubGet<ToLevel_1>(Cam);
+  if (!flow || !flow->Will || !flow->Will->activeSelf()) return;
+  auto* boss = enemy ? enemy->getComponent<EnemyStats>() : nullptr;
+  if (!boss || boss->Health <= 1) return;
+  const float D = boss->Damage;
+  if (!DamageTaken && shieldFloat > -1) {
+    if (WarriorStats* st = stats()) hitWarriorBody(Cam, *this, *st, D, DamageKind::Physical, false);
+  }
+  if (!DamageTakenShield && shieldFloat <= -1) {
+    if (WarriorShieldStats* sh = shieldStats()) {
+      DamageTakenShield = true;
+      hitWarriorShield(Cam, *sh, this, stats(), D, DamageKind::Physical, false);
+    }
+  }
+}
+
+// ---- frame ----
+
+void WarriorController::update() {
+  const float dt = engine().time().deltaTime();
+  const bool timeRuns = engine().time().timeScale() != 0;
+  WarriorStats* st = stats();
+  const float rate = st ? st->AttackSpeed : 0.0f;
+
+  if (!enemy) {
+    DamageTaken = false;
+    DamageTakenShield = false;
+    animBool("DamageTaken", false);
+    animBool("Disabled", false);
+  }
+  if (RightWall) runForward = false;
+  if (LeftWall) runBack = false;
+  animFloat("AttackShield", shieldFloat);
+  faceEnemy();
+
+  const bool staggered = DamageTaken || DamageTakenShield;
+  if (runForward && !sneak && !runBack && !Disabled && !staggered && !RightWall && timeRuns) {
+    velocity.x = Speed;
+    animBool("Idle", false);
+    animBool("Sneak", false);
+    animBool("Jump", false);
+    animBool("Run", true);
+  }
+  if (runBack && !runForward && !sneak && !Disabled && !staggered && !LeftWall && timeRuns) {
+    velocity.x = -Speed;
+    animBool("Idle", false);
+    animBool("Sneak", false);
+    animBool("Jump", false);
+    animBool("Run", true);
+  }
+
+  // The swing: up to the peak, then down again, both possibly in the same frame.
+  if (attack && timeRuns) {
+    if (attackFor && shieldFloat <= kSwingPeak) {
+      shieldFloat += dt * rate;
+      if (shieldFloat >= kSwingPeak) {
+        attackFor = false;
+        animFloat("AttackType", 3);
+        SwordSwipe();
+      }
+    }
+    if (shieldFloat > 0 && !attackFor) {
+      shieldFloat -= dt * rate;
+      if (shieldFloat < 0) {
+        animFloat("AttackType", 0);
+        attack = false;
+        attackFor = true;
+      }
+    }
+  }
+
+  if (shielding && !attack && timeRuns && !staggered && !Disabled) {
+    if (sneak) {
+      animBool("Jump", false);
+      animBool("Sneak", true);
+    }
+    if (OnGround) animBool("Jump", false);
+    if (!Shield || !Shield->activeSelf()) shielding = false;
+    if (shieldFloat >= -1) shieldFloat -= kShieldDown * dt;
+  }
+  if (WarriorShieldStats* sh = shieldStats())
+    if (sh->col) sh->col->setEnabled(shieldFloat <= -1);
+  if (!shielding && !attack && timeRuns && shieldFloat < 0) {
+    shieldFloat += kShieldBack * dt;
+    if (shieldFloat > 0) shieldFloat = 0;
+  }
+
+  if (Skill_1_Use && timeRuns) sideSkill(Skill_1_Use, Skill_1_For, Skill_1, dt);
+  if (Skill_5_Use && timeRuns) sideSkill(Skill_5_Use, Skill_5_For, Skill_5, dt);
+  if (Skill_6_Use && timeRuns) sideSkill(Skill_6_Use, Skill_6_For, Skill_6, dt);
+
+  // Dagger: thrown on the way up once the swing passes 1.
+  if (Skill_2_Use && timeRuns) {
+    if (Sword) Sword->setActive(false);
+    if (Skill_2_InHand) Skill_2_InHand->setActive(true);
+    if (Skill_2_For && shieldFloat <= kSwingPeak) {
+      shieldFloat += dt * rate;
+      animFloat("AttackType", 0);
+      if (shieldFloat >= 1 && !Skill_2_IsSpawn) {
+        if (Skill_2_Dagger && Skill_2_Spawn) {
+          GameObject& dagger =
+              scene().instantiate(*Skill_2_Dagger, Skill_2_Spawn->position(), gameObject().eulerAngles());
+          giveCam(dagger, Cam);
+          if (distanceToLeft > distanceToRight) setCopyVelocity(dagger, {50, 0});
+          if (distanceToLeft < distanceToRight) setCopyVelocity(dagger, {-50, 0});
+        }
+        Skill_2_IsSpawn = true;
+        startCooldown(Skill_2);
+      }
+      if (shieldFloat >= kSwingPeak) {
+        Skill_2_For = false;
+        animFloat("AttackType", 3);
+        SwordSwipe();
+      }
+    }
+    if (shieldFloat > 0 && !Skill_2_For) {
+      shieldFloat -= dt * rate;
+      if (shieldFloat < 0) {
+        animFloat("AttackType", 0);
+        if (Sword) Sword->setActive(true);
+        attack = false;
+        if (Skill_2_InHand) Skill_2_InHand->setActive(false);
+        Skill_2_Use = false;
+        Skill_2_For = true;
+        Skill_2_IsSpawn = false;
+      }
+    }
+  }
+
+  // Flask: thrown at the peak; the hand stays empty on the way down.
+  if (Skill_3_Use && timeRuns) {
+    if (Sword) Sword->setActive(false);
+    if (Skill_3_InHand) Skill_3_InHand->setActive(Skill_3_For);
+    if (Skill_3_For && shieldFloat <= kSwingPeak) {
+      shieldFloat += dt * rate;
+      animFloat("AttackType", 0);
+      if (shieldFloat >= kSwingPeak) {
+        if (Skill_3_Flask && Skill_2_Spawn) {
+          GameObject& flask = scene().instantiate(*Skill_3_Flask, Skill_2_Spawn->position(), Vec3{});
+          giveCam(flask, Cam);
+          if (distanceToLeft > distanceToRight) setCopyVelocity(flask, {10, -20});
+          if (distanceToLeft < distanceToRight) setCopyVelocity(flask, {-10, -20});
+        }
+        if (Skill_3_InHand) Skill_3_InHand->setActive(false);
+        Skill_3_For = false;
+        animFloat("AttackType", 3);
+        SwordSwipe();
+        startCooldown(Skill_3);
+      }
+    }
+    if (shieldFloat > 0 && !Skill_3_For) {
+      shieldFloat -= dt * rate;
+      if (shieldFloat < 0) {
+        animFloat("AttackType", 0);
+        if (Sword) Sword->setActive(true);
+        Skill_3_Use = false;
+        Skill_3_For = true;
+        attack = false;
+      }
+    }
+  }
+
+  if (Skill_4_Use && timeRuns && shieldFloat <= kSwingPeak) {
+    shieldFloat += dt * rate;
+    animFloat("AttackType", 15);
+    if (shieldFloat >= kSwingPeak) {
+      Skill_4_Use = false;
+      animFloat("AttackType", 0);
+      shieldFloat = 0;
+      SwordSwipe();
+    }
+  }
+
+  if (sneak && !DamageTaken && !DamageTakenShield && !Disabled && OnGround) {
+    animBool("Idle", false);
+    animBool("Run", false);
+    animBool("Jump", false);
+    animBool("Sneak", true);
+  }
+
+  auto knockBack = [this] {
+    measureDistances();
+    if (!camFollow) return;
+    if (distanceToRight > distanceToLeft) velocity.x = kKnockBack;
+    if (distanceToRight < distanceToLeft) velocity.x = -kKnockBack;
+  };
+  if (DamageTaken && timeRuns) {
+    shieldFloat = 0;
+    stopSwing();
+    cancelSkills();
+    Disabled = false;
+    DisabledDuration = 0;
+    animFloat("AttackType", 0);
+    for (const char* n : {"Idle", "Run", "Jump", "Sneak", "Disabled"}) animBool(n, false);
+    animBool("DamageTaken", true);
+    knockBack();
+    DamageTakenTime += dt;
+    if (DamageTakenTime >= kStaggerTime) {
+      for (const char* n : {"Run", "Jump", "Sneak", "DamageTaken"}) animBool(n, false);
+      animBool("Idle", true);
+      DamageTakenTime = 0;
+      DamageTaken = false;
+    }
+  }
+  if (DamageTakenShield && timeRuns) {
+    shieldFloat = -1;
+    stopSwing();
+    cancelSkills();
+    Disabled = false;
+    DisabledDuration = 0;
+    animBool("Disabled", false);
+    knockBack();
+    DamageTakenTime += dt;
+    if (DamageTakenTime >= kStaggerTime) {
+      DamageTakenTime = 0;
+      DamageTakenShield = false;
+    }
+  }
+
+  cameraFollow();
+
+  if (!OnGround && !sneak && !DamageTaken && !DamageTakenShield) {
+    animBool("Idle", false);
+    animBool("Run", false);
+    animBool("Sneak", false);
+    animBool("Jump", true);
+  }
+
+  if (st && st->Health <= 0) {
+    shieldFloat = 0;
+    stopSwing();
+    shielding = sneak = runForward = runBack = false;
+    cancelSkills();
+    Dead = true;
+    animFloat("AttackType", 0);
+    for (const char* n : {"Idle", "Run", "Jump", "Sneak", "DamageTaken", "Disabled"}) animBool(n, false);
+    animBool("Dead", true);
+  }
+
+  if (Disabled) {
+    if (DisabledDuration > 0) {
+      DisabledDuration -= dt;
+      shieldFloat = 0;
+      stopSwing();
+      cancelSkills();
+      animFloat("AttackType", 0);
+      for (const char* n : {"Idle", "Run", "Jump", "Sneak", "DamageTaken"}) animBool(n, false);
+      animBool("Disabled", true);
+    }
+    if (DisabledDuration <= 0) {
+      for (const char* n : {"Run", "Jump", "Sneak", "Disabled"}) animBool(n, false);
+      animBool("Idle", true);
+      Disabled = false;
+    }
+  }
+
+  jumpHold(dt);
+  readKeyboard();
+}
+
+void WarriorController::readKeyboard() {
+  const Input& in = engine().input();
+  if (in.getKeyDown(Key::Q)) attacking();
+  if (in.getKey(Key::E)) shield();
+  if (in.getKeyUp(Key::E) && !Dead) shielding = false;
+  if (in.getKey(Key::D) && !Dead && !RightWall && !Disabled) runForward = true;
+  if (in.getKeyUp(Key::D)) RunForwardUp();
+  if (in.getKey(Key::A) && !LeftWall && !Dead && !Disabled) runBack = true;
+  if (in.getKeyUp(Key::A)) RunBackUp();
+  if (in.getKey(Key::S) && !Dead && !Disabled) sneak = OnGround;
+  if (in.getKeyUp(Key::S)) SneakUp();
+  if (in.getKeyDown(Key::Space)) Jump();
+  if (in.getKeyUp(Key::Space)) JumpingOff();
+}
+
+void WarriorController::fixedUpdate() {
+  const float dt = engine().time().fixedDeltaTime();
+  const bool staggered = DamageTaken || DamageTakenShield;
+  if (runForward && !sneak && !runBack && !RightWall && !Disabled && !staggered) pushBody(dt);
+  if (runBack && !runForward && !sneak && !LeftWall && !Disabled && !staggered) pushBody(dt);
+  const bool timeRuns = engine().time().timeScale() != 0;
+  if (DamageTaken || (DamageTakenShield && timeRuns && !Disabled)) {
+    if (camFollow && distanceToLeft != distanceToRight) pushBody(dt);
+  }
+}
+
+// ---- contacts ----
+
+void WarriorController::onCollisionEnter(Collider2D& other) {
+  if (terrainEnter(other)) return;
+  const std::string& tag = other.gameObject().tag;
+  if (tag == "Enemy") bossContact();
+  if (tag == "Lava") {
+    if (WarriorStats* st = stats()) st->Health = 0;
+    playSound(Cam, LavaLanding);
+  }
+}
+
+void WarriorController::onCollisionStay(Collider2D& other) { terrainStay(other); }
+
+void WarriorController::onCollisionExit(Collider2D& other) { terrainExit(other); }
+
+}  // namespace tt

@@ -1,0 +1,86 @@
+#pragma once
+#include "heroes/hero_controller_base.hpp"
+
+namespace tt {
+
+class CircleCollider2D;
+class Image;
+class WarriorShieldStats;
+class WarriorSkillHook;
+class WarriorStats;
+
+// Turns the player's buttons and keys into the warrior's runs, jumps, sneaking, swings, blocks and skill
+// animations, all paced by shieldFloat; staggers, stuns and kills him; makes the camera follow.
+class WarriorController : public ComponentOf<WarriorController, HeroControllerBase> {
+  TT_COMPONENT(WarriorController)
+  static constexpr float kKnockBack = 35000;
+  static constexpr float kStaggerTime = 0.35f;
+  static constexpr float kSwingPeak = 1.5f;
+  static constexpr float kShieldDown = 10;  // shieldFloat per second while raising the shield
+  static constexpr float kShieldBack = 7;   // per second back to rest
+
+  Ref<CircleCollider2D> GroundCheck;
+  ObjRef Shield;
+  ObjRef Sword;
+  bool DamageTakenShield = false;
+  ObjRef canv;
+  AudioClip swordSwipe;
+  AudioClip swordSlice;
+  Ref<Image> Skill_1;
+  bool Skill_1_For = true;
+  Ref<Image> Skill_2;
+  ObjRef Skill_2_InHand;
+  bool Skill_2_For = true;
+  ObjRef Skill_2_Dagger;
+  ObjRef Skill_2_Spawn;
+  Ref<Image> Skill_3;
+  ObjRef Skill_3_InHand;
+  bool Skill_3_For = true;
+  ObjRef Skill_3_Flask;
+  Ref<Image> Skill_4;
+  Ref<Image> Skill_5;
+  bool Skill_5_For = true;
+  Ref<Image> Skill_6;
+  bool Skill_6_For = true;
+
+  // Fight-screen buttons (press and release) and the keyboard.
+  void attacking();
+  void shield();
+  void shieldOff();
+  void RunForward();
+  void RunForwardUp();
+  void RunBack();
+  void RunBackUp();
+  void SneakDown();
+  void SneakUp();
+  void Jump();
+  void JumpingOff();
+  void SwordSwipe();
+  void SwordSlice();
+
+  void update() override;
+  void fixedUpdate() override;
+  void onCollisionEnter(Collider2D& other) override;
+  void onCollisionStay(Collider2D& other) override;
+  void onCollisionExit(Collider2D& other) override;
+
+  // The stats on the warrior's own object, the worn shield's stats, the skill behind a skill icon.
+  WarriorStats* stats() const;
+  WarriorShieldStats* shieldStats() const;
+  static WarriorSkillHook* skillHook(const Ref<Image>& icon);
+  bool daggerThrown() const { return Skill_2_IsSpawn; }
+
+  // Stop the swing / cancel skills, as stagger, stun and death do.
+  void stopSwing();
+  void cancelSkills();
+
+ private:
+  void bossContact();
+  void sideSkill(bool& use, bool& rising, const Ref<Image>& icon, float dt);
+  void startCooldown(const Ref<Image>& icon);
+  void readKeyboard();
+
+  bool Skill_2_IsSpawn = false;
+};
+
+}  // namespace tt

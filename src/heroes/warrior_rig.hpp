@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/core/game_object.hpp"
+
+namespace tt {
+
+class Scene;
+class SoundBank;
+
+// The warrior as every scene builds him, with the numbers of data/heroes.cfg:
+//   Warrior (tag "Warrior"; PosRot, RigidBody2D, body BoxCollider2D, Animator, WarriorStats, WarriorController)
+//     Shield (tag "WarriorShield"; solid BoxCollider2D, off until the shield is fully up; WarriorShieldStats)
+//     ShieldDestroyed (off), Sword (trigger; SwordDamage), Foot (trigger; Steps), CameraFollow,
+//     DamageTextSpawn, DamageText and DamageShieldText (Text templates, off), SkillSpawn,
+//     DaggerInHand and FlaskInHand (off)
+//   WarriorSides (a root that follows the warrior's position but never turns): leftPoint, RightPoint
+// The side points stay out of the warrior's tree so that turning him never swaps them.
+struct WarriorRig {
+  GameObject* warrior = nullptr;
+  GameObject* sides = nullptr;
+  GameObject* shield = nullptr;
+  GameObject* sword = nullptr;
+  GameObject* foot = nullptr;
+};
+
+WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position = {}, const SoundBank* sounds = nullptr,
+                        GameObject* parent = nullptr);
+
+}  // namespace tt

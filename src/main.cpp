@@ -1,0 +1,227 @@
+// Command line: a window, or the headless backend for scripts, tests and benchmarks.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "content/game_content.hpp"
+#include "platform/ads/local_ads.hpp"
+#include "platform/audio/audio_device.hpp"
+#include "platform/console/console.hpp"
+#include "platform/core/config.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/render/canvas.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_host.hpp"
+#include "platform/store/memory_prefs.hpp"
+#include "platform/store/sqlite_prefs.hpp"
+#include "shell/game_app.hpp"
+
+namespace {
+
+const char* kUsage =
+    "Usage: tentrials [options]\n"
+    "  (no options)          play in a window\n"
+    "  --headless            run without a window or sound (needs --script, standard input or --autoplay)\n"
+    "  --script FILE         run console commands from FILE (headless)\n"
+    "  --strict              stop at the first console error with exit code 1\n"
+    "  --autoplay            let the bot play one fight from the menu to the result panel (headless)\n"
+    "  --hero warrior|wizard --level N --mode M --difficulty easy|normal|hard   the autoplay fight\n"
+    "  --seed N              seed of the random numbers (default 1)\n"
+    "  --dt SECONDS          headless frame time (default 0.015625 = 1/64 s)\n"
+    "  --lang ru|en          override the system language\n"
+    "  --save-dir DIR        folder of the saved progress (headless default: a fresh temporary folder)\n"
+    "  --data DIR            folder of the game's data files\n"
+    "  --scene N             start in scene N (0 start screen, 1 game; default 0)\n"
+    "  --help                this text\n";
+
+struct Options {
+  bool headless = false, strict = false, autoplay = false, help = false;
+  std::string script, lang, saveDir, dataDir, hero = "warrior", difficulty;
+  unsigned long long seed = 1;
+  float dt = 1.0f / 64.0f;
+  int scene = 0, level = 1, mode = 1;
+};
+
+[[noreturn]] void badArgument(const std::string& what) {
+  std::fprintf(stderr, "tentrials: %s\n%s", what.c_str(), kUsage);
+  std::exit(2);
+}
+
+Options parseArgs(int argc, char** argv) {
+  Options o;
+  auto value = [&](int& i, const std::string& name) -> std::string {
+    if (i + 1 >= argc) badArgument(name + " needs a value");
+    return argv[++i];
+  };
+  auto number = [&](int& i, const std::string& name, long lo, long hi) -> long {
+    std::string v = value(i, name);
+    char* end = nullptr;
+    long n = std::strtol(v.c_str(), &end, 10);
+    if (v.empty() || *end || n < lo || n > hi)
+      badArgument(name + " expects a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                  ", got '" + v + "'");
+    return n;
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--headless") o.headless = true;
+    else if (a == "--strict") o.strict = true;
+    else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--script") o.script = value(i, a);
+    else if (a == "--lang") {
+      o.lang = value(i, a);
+      if (o.lang != "ru" && o.lang != "en") badArgument("--lang expects ru or en, got '" + o.lang + "'");
+    } else if (a == "--save-dir") o.saveDir = value(i, a);
+    else if (a == "--data") o.dataDir = value(i, a);
+    else if (a == "--hero") {
+      o.hero = value(i, a);
+      if (o.hero != "warrior" && o.hero != "wizard") badArgument("--hero expects warrior or wizard, got '" + o.hero + "'");
+    } else if (a == "--difficulty") {
+      o.difficulty = value(i, a);
+      if (o.difficulty != "easy" && o.difficulty != "normal" && o.difficulty != "hard")
+        badArgument("--difficulty expects easy, normal or hard, got '" + o.difficulty + "'");
+    } else if (a == "--seed") o.seed = static_cast<unsigned long long>(number(i, a, 0, 2147483647L));
+    else if (a == "--level") o.level = static_cast<int>(number(i, a, 1, 10));
+    else if (a == "--mode") o.mode = static_cast<int>(number(i, a, 1, 3));
+    else if (a == "--scene") o.scene = static_cast<int>(number(i, a, 0, 1));
+    else if (a == "--dt") {
+      std::string v = value(i, a);
+      char* end = nullptr;
+      float d = std::strtof(v.c_str(), &end);
+      if (v.empty() || *end || !(d > 0.0f && d <= 0.25f)) badArgument("--dt expects seconds between 0 and 0.25, got '" + v + "'");
+      o.dt = d;
+    } else badArgument("unknown argument '" + a + "'");
+  }
+  if (!o.headless && (!o.script.empty() || o.autoplay)) o.headless = true;
+  return o;
+}
+
+std::string makeTempDir() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "tentrials-XXXXXX").string();
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  if (!mkdtemp(buf.data())) return {};
+  return buf.data();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace tt;
+  Options opt = parseArgs(argc, argv);
+  if (opt.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!opt.dataDir.empty()) Config::setDataDir(opt.dataDir);
+  // Every data file is read and checked once, before anything starts, so a bad file stops here.
+  std::unique_ptr<GameContent> content;
+  try {
+    content = std::make_unique<GameContent>();
+  } catch (const DataError& e) {
+    std::fprintf(stderr, "tentrials: bad data file: %s\n", e.what());
+    return 3;
+  }
+
+  std::unique_ptr<sdl::SdlHost> host;
+  std::unique_ptr<AudioDevice> audio;
+  if (!opt.headless) {
+    std::string error;
+    host = sdl::SdlHost::createWindow(error);
+    if (!host) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 4;
+    }
+    std::string audioMsg;
+    audio = sdl::SdlAudioDevice::open(audioMsg);
+    if (!audioMsg.empty()) std::fprintf(stderr, "%s\n", audioMsg.c_str());
+  } else {
+    audio = std::make_unique<NullAudioDevice>();
+  }
+
+  // Saved progress: the per-user folder in a window; headless runs never touch a player's progress.
+  std::string saveDir = opt.saveDir;
+  if (saveDir.empty()) saveDir = opt.headless ? makeTempDir() : sdl::SdlHost::prefPath();
+  auto opened = SqlitePrefs::open(saveDir);
+  std::unique_ptr<PrefsStore> store = std::move(opened.store);
+
+  LocalAdService ads;
+  GameApp app;
+  app.languageOverride = opt.lang;
+  app.systemLanguageFn = [] { return sdl::SdlHost::systemLanguage(); };
+  app.openUrlFn = [headless = opt.headless](const std::string& url) {
+    if (headless) {
+      std::printf("would open %s\n", url.c_str());
+      return true;
+    }
+    return sdl::SdlHost::openUrl(url);
+  };
+  app.qualityFn = [](int q) { sdl::SdlHost::setQuality(q); };
+
+  Engine engine(*store, *audio, ads, app, opt.seed);
+  app.engine = &engine;
+  content->registerScenes(engine);
+  if (!opened.message.empty()) {
+    std::fprintf(stderr, "%s\n", opened.message.c_str());
+    content->showNotice(opened.message);
+  }
+  engine.onMessage = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
+  engine.loadScene(opt.scene);
+
+  if (!opt.headless) {
+    host->onBackground = [&store] { store->commit(); };
+    double last = sdl::SdlHost::secondsNow();
+    while (!app.quitRequested()) {
+      engine.input().beginFrame();
+      if (!host->pollEvents(engine.input())) break;
+      double now = sdl::SdlHost::secondsNow();
+      engine.frame(static_cast<float>(now - last));
+      last = now;
+      engine.render(host->canvas());
+      host->present();
+    }
+    store->commit();
+    return 0;
+  }
+
+  // Headless: the console, optionally with screenshots from an off-screen renderer.
+  std::unique_ptr<sdl::SdlHost> offscreen;
+  Console::Hooks hooks;
+  hooks.screenshot = [&](const std::string& path, std::string& error) {
+    if (!offscreen) {
+      offscreen = sdl::SdlHost::createOffscreen(engine.screenWidth(), engine.screenHeight(), error);
+      if (!offscreen) return false;
+    }
+    engine.render(offscreen->canvas());
+    bool ok = offscreen->screenshot(path);
+    if (!ok) error = "could not write " + path;
+    return ok;
+  };
+  Console console(engine, opt.dt, hooks);
+  content->attachConsole(engine, console);
+  int errors = 0;
+  if (opt.autoplay) {
+    auto result = content->autoplayFight(engine, console, opt.hero, opt.level, opt.mode, opt.difficulty);
+    std::printf("%s\n", result.c_str());
+    store->commit();
+    return result.rfind("error", 0) == 0 ? 1 : 0;
+  }
+  if (!opt.script.empty()) {
+    std::ifstream in(opt.script);
+    if (!in) {
+      std::fprintf(stderr, "tentrials: cannot read script '%s'\n", opt.script.c_str());
+      return 2;
+    }
+    errors = console.runStream(in, std::cout, opt.strict, opt.script);
+  } else {
+    errors = console.runStream(std::cin, std::cout, opt.strict, "stdin");
+  }
+  store->commit();
+  if (opt.strict && errors > 0) return 1;
+  return 0;
+}

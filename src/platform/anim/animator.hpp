@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/anim/anim_state.hpp"
+#include "platform/core/game_object.hpp"
+
+namespace tt {
+
+// Named bool and float parameters that controllers set and the look reads. Once any parameter is declared
+// the set is closed: unknown names are ignored and read false / 0. An animator with no declarations
+// accepts any name. Values persist while the component or its object is switched off.
+class Animator : public ComponentOf<Animator> {
+  TT_COMPONENT(Animator)
+  void addBool(std::string_view name, bool initial = false);
+  void addFloat(std::string_view name, float initial = 0);
+  bool hasParameter(std::string_view name) const;
+  bool declaresParameters() const { return !declared_.bools().empty() || !declared_.floats().empty(); }
+
+  void setBool(std::string_view name, bool v);
+  bool getBool(std::string_view name) const { return state_.getBool(name); }
+  void setFloat(std::string_view name, float v);
+  float getFloat(std::string_view name) const { return state_.getFloat(name); }
+  const AnimState& state() const { return state_; }
+
+  // Scene time at which a bool last turned true (-1 if never), for poses that play out over time.
+  double boolSince(std::string_view name) const;
+
+ private:
+  bool accepts(std::string_view name, bool isFloat) const;
+  AnimState state_;
+  AnimState declared_;  // declared names (bools and floats), values unused
+  std::map<std::string, double, std::less<>> since_;
+};
+
+}  // namespace tt

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tt {
+
+class Engine;
+class GameObject;
+
+// The automation console: one command a line, one answer a line, driving the real game the way a player
+// and a tester would. The grammar is in the README.
+class Console {
+ public:
+  struct Hooks {
+    std::function<bool(const std::string& path, std::string& error)> screenshot;
+    std::function<void(bool on)> autoplay;
+    std::function<void(const std::string& cmd, std::string& answer)> extra;  // game-specific commands
+  };
+  Console(Engine& engine, float frameSeconds, Hooks hooks);
+
+  // Runs one line; returns false when it was an error. `answer` gets the one-line reply.
+  bool run(const std::string& line, std::string& answer);
+  // Runs a whole stream; stops at the first error when strict. Returns the number of errors.
+  int runStream(std::istream& in, std::ostream& out, bool strict, const std::string& sourceName);
+  bool quitRequested() const { return quit_; }
+  int lineNumber() const { return line_; }
+
+  // Advances the game by whole frames of the console's frame time.
+  void advanceFrames(long n);
+  std::function<void()> beforeFrame;  // e.g. the autoplay bot's input for the next frame
+
+  // Resolves "hub", "hub:Comp.Field[:Comp.Field...]" or a scene path "A/B/C".
+  GameObject* resolveObject(const std::string& spec, std::string& error) const;
+
+ private:
+  Engine& engine_;
+  float dt_;
+  Hooks hooks_;
+  bool quit_ = false;
+  int line_ = 0;
+};
+
+}  // namespace tt

@@ -1,0 +1,148 @@
+#include "platform/core/config.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/reflection.hpp"
+
+namespace tt {
+
+namespace {
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+std::string& dataDirRef() {
+  static std::string dir = [] {
+    const char* env = std::getenv("TT_DATA");
+    return std::string(env && *env ? env : TT_DATA_DIR);
+  }();
+  return dir;
+}
+}  // namespace
+
+std::string Config::dataDir() { return dataDirRef(); }
+void Config::setDataDir(const std::string& dir) { dataDirRef() = dir; }
+
+Config Config::parse(const std::string& text, const std::string& fileName) {
+  Config c;
+  c.file_ = fileName;
+  std::istringstream in(text);
+  std::string line, section;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    auto hash = line.find('#');
+    if (hash != std::string::npos) line = line.substr(0, hash);
+    line = trim(line);
+    if (line.empty()) continue;
+    if (line.front() == '[') {
+      if (line.back() != ']' || line.size() < 3)
+        throw DataError(fileName + ":" + std::to_string(n) + ": expected a section header like [name]");
+      section = trim(line.substr(1, line.size() - 2));
+      continue;
+    }
+    auto eq = line.find('=');
+    if (eq == std::string::npos)
+      throw DataError(fileName + ":" + std::to_string(n) + ": expected 'key = value'");
+    std::string key = trim(line.substr(0, eq));
+    if (key.empty()) throw DataError(fileName + ":" + std::to_string(n) + ": the key before '=' is empty");
+    std::string full = section.empty() ? key : section + "." + key;
+    if (c.values_.count(full))
+      throw DataError(fileName + ":" + std::to_string(n) + ": field " + full + " is given twice");
+    c.values_[full] = trim(line.substr(eq + 1));
+    c.lines_[full] = n;
+    c.order_.push_back(full);
+  }
+  return c;
+}
+
+Config Config::load(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) throw DataError(path + ": cannot be read (missing or not readable)");
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return parse(ss.str(), path);
+}
+
+void Config::fail(const std::string& key, const std::string& expected) const {
+  auto it = lines_.find(key);
+  std::string where = it == lines_.end() ? file_ : file_ + ":" + std::to_string(it->second);
+  if (it == lines_.end()) throw DataError(where + ": field " + key + " is missing (expected " + expected + ")");
+  throw DataError(where + ": field " + key + ": expected " + expected + ", found '" + values_.at(key) + "'");
+}
+
+std::string Config::str(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) fail(key, "a text");
+  return it->second;
+}
+
+float Config::num(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) fail(key, "a number");
+  auto v = parseFloat(it->second);
+  if (!v) fail(key, "a number");
+  return *v;
+}
+
+float Config::num(const std::string& key, float min, float max) const {
+  float v = num(key);
+  if (v < min || v > max) fail(key, "a number from " + formatFloat(min) + " to " + formatFloat(max));
+  return v;
+}
+
+int Config::integer(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) fail(key, "a whole number");
+  auto v = parseInt(it->second);
+  if (!v) fail(key, "a whole number");
+  return *v;
+}
+
+bool Config::flag(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) fail(key, "true or false");
+  auto v = parseBool(it->second);
+  if (!v) fail(key, "true or false");
+  return *v;
+}
+
+std::vector<float> Config::list(const std::string& key) const {
+  std::string s = str(key);
+  std::vector<float> out;
+  std::string item;
+  std::istringstream in(s);
+  while (std::getline(in, item, ',')) {
+    auto v = parseFloat(trim(item));
+    if (!v) fail(key, "a list of numbers separated by commas");
+    out.push_back(*v);
+  }
+  if (out.empty()) fail(key, "a list of numbers separated by commas");
+  return out;
+}
+
+Vec2 Config::vec2(const std::string& key) const {
+  auto l = list(key);
+  if (l.size() != 2) fail(key, "two numbers 'x, y'");
+  return {l[0], l[1]};
+}
+
+Vec3 Config::vec3(const std::string& key) const {
+  auto l = list(key);
+  if (l.size() != 3) fail(key, "three numbers 'x, y, z'");
+  return {l[0], l[1], l[2]};
+}
+
+std::vector<std::string> Config::keys(const std::string& section) const {
+  std::vector<std::string> out;
+  std::string prefix = section + ".";
+  for (auto& k : order_)
+    if (k.rfind(prefix, 0) == 0) out.push_back(k.substr(prefix.size()));
+  return out;
+}
+
+}  // namespace tt

@@ -1,0 +1,48 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.hpp"
+
+namespace tt {
+
+// A tunable-content file: "[section]" headers, "key = value" lines, "#" comments. Keys are read as
+// "section.key". Every failure names the file, the field (or line) and what was expected.
+class DataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Config {
+ public:
+  static Config parse(const std::string& text, const std::string& fileName);  // throws DataError
+  static Config load(const std::string& path);                                // throws DataError
+  // The folder the game's data files live in (TT_DATA_DIR, overridable by --data or TT_DATA env).
+  static std::string dataDir();
+  static void setDataDir(const std::string& dir);
+  static Config loadData(const std::string& name) { return load(dataDir() + "/" + name); }
+
+  bool has(const std::string& key) const { return values_.count(key) != 0; }
+  std::string str(const std::string& key) const;
+  float num(const std::string& key) const;
+  float num(const std::string& key, float min, float max) const;  // also checks the range
+  int integer(const std::string& key) const;
+  bool flag(const std::string& key) const;
+  Vec2 vec2(const std::string& key) const;
+  Vec3 vec3(const std::string& key) const;
+  std::vector<float> list(const std::string& key) const;
+  std::vector<std::string> keys(const std::string& section) const;  // keys of a section, in file order
+  const std::string& file() const { return file_; }
+
+ private:
+  [[noreturn]] void fail(const std::string& key, const std::string& expected) const;
+  std::string file_;
+  std::map<std::string, std::string> values_;
+  std::map<std::string, int> lines_;
+  std::vector<std::string> order_;
+};
+
+}  // namespace tt

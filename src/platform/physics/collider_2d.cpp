@@ -1,0 +1,25 @@
+#include "platform/physics/collider_2d.hpp"
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+
+namespace tt {
+
+Collider2D::~Collider2D() {
+  if (rec_.get()) gameObject().scene().physics().removeCollider(*this);
+}
+
+RigidBody2D* Collider2D::attachedRigidbody() const {
+  if (!rec_.get()) return nullptr;
+  // The same rule the world applies when it next places the fixture.
+  for (GameObject* o = &gameObject(); o; o = o->parent())
+    for (auto& c : o->components())
+      if (auto* rb = dynamic_cast<RigidBody2D*>(c.get()); rb && rb->simulated()) return rb;
+  return nullptr;
+}
+
+void Collider2D::onEnable() { gameObject().scene().physics().addCollider(*this); }
+void Collider2D::onDisable() { gameObject().scene().physics().removeCollider(*this); }
+
+}  // namespace tt

@@ -1,0 +1,800 @@
+#include "platform/physics/physics_world.hpp"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+
+namespace tt {
+namespace detail {
+
+struct BodyRec {
+  RigidBody2D* comp = nullptr;  // null: the implicit static body of the body-less colliders on `owner`
+  GameObject* owner = nullptr;
+  b2Body* body = nullptr;
+  unsigned syncedVersion = 0;
+  int users = 0;  // attached colliders; an implicit body goes with its last one
+  // The configuration last given to Box2D.
+  BodyType type = BodyType::Static;
+  float mass = 1, gravityScale = 1, linearDrag = 0, angularDrag = 0;
+  bool fixedRotation = true;
+  bool massDirty = true;
+};
+
+// A collider's shape in its body's space.
+struct Geometry {
+  bool circle = false;
+  Vec2 centre, axisX, axisY;  // box: centre and half-extent axes
+  float radius = 0;
+};
+
+struct ColliderRec {
+  std::uint64_t id = 0;
+  Collider2D* comp = nullptr;
+  GameObject* obj = nullptr;
+  BodyRec* body = nullptr;
+  GameObject* owner = nullptr;  // the body's object when last attached; kept after the body goes
+  b2Fixture* fixture = nullptr;
+  bool needsResolve = true;
+  unsigned placedVersion = 0;
+  // What the fixture was built from.
+  ColliderShape shape;
+  Geometry geo;
+  bool isTrigger = false;
+  float friction = 0, bounciness = 0;
+  int layer = 0;
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::BodyRec;
+using detail::ColliderRec;
+using detail::Geometry;
+
+constexpr float kTwoPi = 6.28318530717958647692f;
+constexpr float kMinHalfExtent = 0.005f;  // Box2D refuses polygons thinner than its linear slop
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+b2BodyType toB2(BodyType t) {
+  switch (t) {
+    case BodyType::Dynamic: return b2_dynamicBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+  }
+  return b2_staticBody;
+}
+
+int clampLayer(int l) { return l < 0 ? 0 : (l >= PhysicsWorld::kLayerCount ? PhysicsWorld::kLayerCount - 1 : l); }
+
+// The angle of an object's up axis in the view plane: a facing turn of 180 degrees about y leaves it 0.
+float inPlaneAngle(const GameObject& o) {
+  Vec3 u = o.up();
+  return std::atan2(-u.x, u.y);
+}
+
+bool isMirrored(const GameObject& o) {
+  Vec3 r = o.right(), u = o.up();
+  return r.x * u.y - r.y * u.x < 0;
+}
+
+void teleport(BodyRec& b) {
+  Vec3 p = b.owner->position();
+  b.body->SetTransform(b2Vec2(p.x, p.y), inPlaneAngle(*b.owner));
+  b.body->SetAwake(true);
+  b.syncedVersion = b.owner->transformVersion();
+}
+
+// Game code may have moved the object since the last step; queries on the body see the new place.
+BodyRec& fresh(BodyRec& b) {
+  if (b.owner->transformVersion() != b.syncedVersion) teleport(b);
+  return b;
+}
+
+// Box2D 2.4 has no const accessor for the user data.
+ColliderRec* recOf(const b2Fixture* f) {
+  return reinterpret_cast<ColliderRec*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+
+bool near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f; }
+bool sameGeometry(const Geometry& a, const Geometry& b) {
+  return a.circle == b.circle && near(a.centre, b.centre) && near(a.axisX, b.axisX) && near(a.axisY, b.axisY) &&
+         std::fabs(a.radius - b.radius) < 1e-5f;
+}
+
+Vec3 rotScale(const GameObject& o, Vec3 v) {
+  Vec3 s = o.localScale();
+  return Mat3::euler(o.localEulerAngles()) * Vec3{v.x * s.x, v.y * s.y, v.z * s.z};
+}
+
+// A point of the collider object's space in the space of its body, through the whole hierarchy (facing
+// included), without ever going through world coordinates (which would lose precision far from 0).
+Vec2 toBodySpace(const GameObject& obj, const BodyRec& body, Vec3 p) {
+  const GameObject* o = &obj;
+  for (; o && o != body.owner; o = o->parent()) p = rotScale(*o, p) + o->localPosition();
+  if (!o) {  // not below its body (only possible mid-reparenting): go through the world
+    Vec3 bp = body.owner->position();
+    p = Vec3{p.x - bp.x, p.y - bp.y, 0};
+  } else {
+    for (const GameObject* a = body.owner; a; a = a->parent()) p = rotScale(*a, p);
+  }
+  float ang = body.body->GetAngle();
+  float c = std::cos(ang), s = std::sin(ang);
+  return {c * p.x + s * p.y, -s * p.x + c * p.y};
+}
+
+Geometry computeGeometry(const ColliderRec& r, const ColliderShape& s) {
+  Geometry g;
+  Vec3 o{s.offset.x, s.offset.y, 0};
+  g.centre = toBodySpace(*r.obj, *r.body, o);
+  if (s.kind == ColliderShape::Kind::Circle) {
+    g.circle = true;
+    Vec2 ux = toBodySpace(*r.obj, *r.body, o + Vec3{1, 0, 0}) - g.centre;
+    Vec2 uy = toBodySpace(*r.obj, *r.body, o + Vec3{0, 1, 0}) - g.centre;
+    g.radius = std::fabs(s.radius) * std::max(ux.length(), uy.length());
+  } else {
+    float hx = std::fabs(s.size.x) * 0.5f, hy = std::fabs(s.size.y) * 0.5f;
+    g.axisX = toBodySpace(*r.obj, *r.body, o + Vec3{hx, 0, 0}) - g.centre;
+    g.axisY = toBodySpace(*r.obj, *r.body, o + Vec3{0, hy, 0}) - g.centre;
+  }
+  return g;
+}
+
+Vec2 atLeast(Vec2 axis, Vec2 fallback) {
+  float len = axis.length();
+  if (len >= kMinHalfExtent) return axis;
+  if (len < 1e-9f) return fallback * kMinHalfExtent;
+  return axis * (kMinHalfExtent / len);
+}
+
+void makePolygon(const Geometry& g, b2PolygonShape& poly) {
+  Vec2 ax = atLeast(g.axisX, {1, 0});
+  Vec2 ay = atLeast(g.axisY, {0, 1});
+  float cross = ax.x * ay.y - ax.y * ay.x;
+  if (std::fabs(cross) < kMinHalfExtent * kMinHalfExtent) {  // flattened to a line: keep a speck
+    poly.SetAsBox(kMinHalfExtent, kMinHalfExtent, b2Vec2(g.centre.x, g.centre.y), 0);
+    return;
+  }
+  float dot = ax.x * ay.x + ax.y * ay.y;
+  if (std::fabs(dot) < 1e-6f) {
+    poly.SetAsBox(ax.length(), ay.length(), b2Vec2(g.centre.x, g.centre.y), std::atan2(ax.y, ax.x));
+    return;
+  }
+  Vec2 c = g.centre;
+  b2Vec2 pts[4] = {{c.x + ax.x + ay.x, c.y + ax.y + ay.y},
+                   {c.x - ax.x + ay.x, c.y - ax.y + ay.y},
+                   {c.x - ax.x - ay.x, c.y - ax.y - ay.y},
+                   {c.x + ax.x - ay.x, c.y + ax.y - ay.y}};
+  poly.Set(pts, 4);
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+// A touching pair of colliders, ids ordered a < b. Only pairs of colliders still in the world are kept.
+struct Pair {
+  std::uint64_t a = 0, b = 0;
+  bool trigger = false;
+  ColliderRec* ra = nullptr;
+  ColliderRec* rb = nullptr;
+  bool operator<(const Pair& o) const { return std::tie(a, b, trigger) < std::tie(o.a, o.b, o.trigger); }
+  bool operator==(const Pair& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
+};
+
+// One side of a contact as it was when seen: enough to report it after its collider left the world.
+struct Side {
+  Collider2D* collider = nullptr;
+  GameObject* owner = nullptr;
+  std::uint64_t id = 0;
+};
+
+Side sideOf(const ColliderRec& r) { return {r.comp, r.owner, r.id}; }
+
+struct Event {
+  Phase phase;
+  bool trigger;
+  Side self, other;
+};
+
+// A pair that ended because one of its colliders left the world; reported at the next step. The objects
+// are kept alive until then so that the callbacks can still read the other collider.
+struct PendingExit {
+  bool trigger = false;
+  Side a, b;
+  std::vector<std::shared_ptr<GameObject>> keep;
+};
+
+void keepChain(GameObject* o, std::vector<std::shared_ptr<GameObject>>& keep) {
+  for (; o; o = o->parent())
+    if (auto sp = o->weak_from_this().lock()) keep.push_back(std::move(sp));
+}
+
+void call(Component& c, const Event& e, Collider2D& other) {
+  if (e.trigger) {
+    switch (e.phase) {
+      case Phase::Enter: c.onTriggerEnter(other); break;
+      case Phase::Stay: c.onTriggerStay(other); break;
+      case Phase::Exit: c.onTriggerExit(other); break;
+    }
+  } else {
+    switch (e.phase) {
+      case Phase::Enter: c.onCollisionEnter(other); break;
+      case Phase::Stay: c.onCollisionStay(other); break;
+      case Phase::Exit: c.onCollisionExit(other); break;
+    }
+  }
+}
+
+}  // namespace
+
+// --- body access for RigidBody2D ---
+
+namespace detail {
+Vec2 bodyVelocity(BodyRec& b) {
+  b2Vec2 v = b.body->GetLinearVelocity();
+  return {v.x, v.y};
+}
+void setBodyVelocity(BodyRec& b, Vec2 v) { b.body->SetLinearVelocity(b2Vec2(v.x, v.y)); }
+void pushBody(BodyRec& rec, Vec2 v, bool relative, bool impulse) {
+  BodyRec& b = fresh(rec);
+  b2Vec2 w(v.x, v.y);
+  if (relative) w = b.body->GetWorldVector(w);
+  if (impulse)
+    b.body->ApplyLinearImpulseToCenter(w, true);
+  else
+    b.body->ApplyForceToCenter(w, true);
+}
+Vec2 bodyPosition(BodyRec& b) {
+  b2Vec2 p = fresh(b).body->GetPosition();
+  return {p.x, p.y};
+}
+float bodyAngleDegrees(BodyRec& b) { return fresh(b).body->GetAngle() / kDegToRad; }
+}  // namespace detail
+
+// --- the world ---
+
+struct PhysicsWorld::Impl {
+  explicit Impl(Scene& s) : scene(s), world(b2Vec2(0, -9.81f)) {
+    // Sleeping bodies would miss a static collider teleported into them or a floor taken away.
+    world.SetAllowSleeping(false);
+    matrix.fill(static_cast<std::uint16_t>(kAllLayers));
+  }
+  ~Impl() { pendingExits.clear(); }
+
+  Scene& scene;
+  b2World world;
+  std::array<std::uint16_t, kLayerCount> matrix{};
+  std::vector<std::unique_ptr<BodyRec>> bodies;  // creation order keeps runs deterministic
+  std::vector<std::unique_ptr<ColliderRec>> colliders;
+  std::uint64_t nextId = 1;
+  bool resolveAll = false;
+  bool refilterAll = false;
+  std::vector<Pair> touching;  // sorted
+  std::vector<PendingExit> pendingExits;
+
+  bool collide(int a, int b) const { return (matrix[clampLayer(a)] >> clampLayer(b)) & 1u; }
+
+  b2Filter filterFor(const ColliderRec& c) const {
+    b2Filter f;
+    f.categoryBits = static_cast<std::uint16_t>(1u << c.layer);
+    // Trigger overlaps are found by the engine; Box2D need not pair them at all.
+    f.maskBits = c.isTrigger ? 0 : matrix[c.layer];
+    return f;
+  }
+
+  void eraseBody(BodyRec* b) {
+    world.DestroyBody(b->body);
+    bodies.erase(std::find_if(bodies.begin(), bodies.end(), [b](auto& p) { return p.get() == b; }));
+  }
+
+  // Takes the collider's fixture off its body; the last collider of an implicit body takes the body too.
+  void detach(ColliderRec& r) {
+    if (!r.body) return;
+    BodyRec* b = r.body;
+    if (r.fixture) {
+      b->body->DestroyFixture(r.fixture);
+      r.fixture = nullptr;
+      b->massDirty = true;
+    }
+    r.body = nullptr;
+    if (--b->users == 0 && !b->comp) eraseBody(b);
+  }
+
+  BodyRec* implicitBodyFor(GameObject& o) {
+    for (auto& b : bodies)
+      if (!b->comp && b->owner == &o) return b.get();
+    auto rec = std::make_unique<BodyRec>();
+    rec->owner = &o;
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    Vec3 p = o.position();
+    def.position.Set(p.x, p.y);
+    def.angle = inPlaneAngle(o);
+    rec->body = world.CreateBody(&def);
+    rec->syncedVersion = o.transformVersion();
+    bodies.push_back(std::move(rec));
+    return bodies.back().get();
+  }
+
+  void resolve(ColliderRec& r) {
+    r.needsResolve = false;
+    BodyRec* target = nullptr;
+    for (GameObject* o = r.obj; o && !target; o = o->parent())
+      for (auto& c : o->components())
+        if (auto* rb = dynamic_cast<RigidBody2D*>(c.get()); rb && rb->rec_.get()) {
+          target = rb->rec_.get();
+          break;
+        }
+    if (!target && r.body && !r.body->comp && r.body->owner == r.obj) return;  // already on its own
+    if (!target) target = implicitBodyFor(*r.obj);
+    if (target == r.body) return;
+    detach(r);
+    r.body = target;
+    r.owner = target->owner;
+    ++target->users;
+  }
+
+  void rebuild(ColliderRec& r) {
+    b2Body* body = r.body->body;
+    if (r.fixture) body->DestroyFixture(r.fixture);
+    b2PolygonShape poly;
+    b2CircleShape circle;
+    b2FixtureDef fd;
+    if (r.geo.circle) {
+      circle.m_p.Set(r.geo.centre.x, r.geo.centre.y);
+      circle.m_radius = std::max(r.geo.radius, kMinHalfExtent);
+      fd.shape = &circle;
+    } else {
+      makePolygon(r.geo, poly);
+      fd.shape = &poly;
+    }
+    fd.density = r.isTrigger ? 0.0f : 1.0f;  // triggers do not weigh
+    fd.friction = r.friction;
+    fd.restitution = r.bounciness;
+    fd.isSensor = r.isTrigger;
+    fd.filter = filterFor(r);
+    fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&r);
+    r.fixture = body->CreateFixture(&fd);
+    r.body->massDirty = true;
+  }
+
+  // Brings the collider's fixture in line with its component, its object and its place in the hierarchy.
+  // A changed fixture is rebuilt in place: the pair bookkeeping is by collider, so contacts carry on.
+  void place(ColliderRec& r) {
+    unsigned v = r.obj->transformVersion();
+    bool moved = v != r.placedVersion;
+    if (r.needsResolve || resolveAll || moved) resolve(r);
+    const Collider2D& c = *r.comp;
+    ColliderShape s = c.shape();
+    int layer = clampLayer(r.obj->layer);
+    bool params = !r.fixture || !(s == r.shape) || c.isTrigger != r.isTrigger || c.friction != r.friction ||
+                  c.bounciness != r.bounciness;
+    if (params || moved) {
+      Geometry g = computeGeometry(r, s);
+      if (params || !sameGeometry(g, r.geo)) {
+        r.shape = s;
+        r.geo = g;
+        r.isTrigger = c.isTrigger;
+        r.friction = c.friction;
+        r.bounciness = c.bounciness;
+        r.layer = layer;
+        rebuild(r);
+      }
+    }
+    if (layer != r.layer || refilterAll) {
+      r.layer = layer;
+      r.fixture->SetFilterData(filterFor(r));
+    }
+    r.placedVersion = v;
+  }
+
+  void applyConfig(BodyRec& b) {
+    const RigidBody2D& rb = *b.comp;
+    if (rb.bodyType != b.type) {
+      b.type = rb.bodyType;
+      b.body->SetType(toB2(b.type));
+      b.massDirty = true;
+    }
+    if (rb.fixedRotation != b.fixedRotation) {
+      b.fixedRotation = rb.fixedRotation;
+      b.body->SetFixedRotation(b.fixedRotation);
+      b.massDirty = true;
+    }
+    if (rb.mass != b.mass) {
+      b.mass = rb.mass;
+      b.massDirty = true;
+    }
+    if (rb.gravityScale != b.gravityScale) b.body->SetGravityScale(b.gravityScale = rb.gravityScale);
+    if (rb.linearDrag != b.linearDrag) b.body->SetLinearDamping(b.linearDrag = std::max(0.0f, rb.linearDrag));
+    if (rb.angularDrag != b.angularDrag) b.body->SetAngularDamping(b.angularDrag = std::max(0.0f, rb.angularDrag));
+  }
+
+  // The body weighs its configured mass whatever its fixtures; they only set the centre and the inertia.
+  void applyMass(BodyRec& b) {
+    b.massDirty = false;
+    if (!b.comp || b.body->GetType() != b2_dynamicBody) return;
+    b.body->ResetMassData();
+    b2MassData md;
+    b.body->GetMassData(&md);
+    float m = std::max(b.mass, 1e-4f);
+    if (md.mass > 0) {
+      md.I *= m / md.mass;
+      md.mass = m;
+    } else {
+      md.mass = m;
+      md.center.SetZero();
+      md.I = m * 0.1f;
+    }
+    b.body->SetMassData(&md);
+  }
+
+  void sync() {
+    for (auto& b : bodies)
+      if (b->comp) applyConfig(*b);
+    for (auto& b : bodies)
+      if (b->owner->transformVersion() != b->syncedVersion) teleport(*b);
+    // place() may add or remove implicit bodies, never colliders.
+    for (auto& c : colliders) place(*c);
+    for (auto& b : bodies)
+      if (b->massDirty) applyMass(*b);
+    resolveAll = false;
+    refilterAll = false;
+  }
+
+  void writeBack() {
+    for (auto& b : bodies) {
+      if (!b->comp || b->body->GetType() == b2_staticBody) continue;
+      GameObject& o = *b->owner;
+      b2Vec2 p = b->body->GetPosition();
+      Vec3 cur = o.position();
+      if (cur.x != p.x || cur.y != p.y) o.setPosition({p.x, p.y, cur.z});
+      if (!b->fixedRotation) {
+        float a = b->body->GetAngle();
+        if (std::fabs(std::remainder(a - inPlaneAngle(o), kTwoPi)) > 1e-6f) {
+          Vec3 e = o.eulerAngles();
+          float deg = std::remainder(a, kTwoPi) / kDegToRad;
+          e.z = isMirrored(o) ? -deg : deg;
+          o.setEulerAngles(e);
+        }
+      }
+    }
+    // These writes are the world's own: they must not read as game code moving things next step.
+    for (auto& b : bodies) b->syncedVersion = b->owner->transformVersion();
+    for (auto& c : colliders) c->placedVersion = c->obj->transformVersion();
+  }
+
+  static b2AABB boundsOf(const ColliderRec& r) {
+    b2AABB box;
+    r.fixture->GetShape()->ComputeAABB(&box, r.body->body->GetTransform(), 0);
+    return box;
+  }
+
+  template <class F>
+  void queryAabb(const b2AABB& box, F&& f) const {
+    struct Cb : b2QueryCallback {
+      F* fn;
+      bool ReportFixture(b2Fixture* fx) override {
+        (*fn)(*recOf(fx));
+        return true;
+      }
+    } cb;
+    cb.fn = &f;
+    world.QueryAABB(&cb, box);
+  }
+
+  static void addPair(std::vector<Pair>& out, ColliderRec* x, ColliderRec* y, bool trigger) {
+    if (x->id > y->id) std::swap(x, y);
+    out.push_back({x->id, y->id, trigger, x, y});
+  }
+
+  std::vector<Pair> findTouching() const {
+    std::vector<Pair> out;
+    for (const b2Contact* k = world.GetContactList(); k; k = k->GetNext()) {
+      if (!k->IsTouching() || !k->IsEnabled()) continue;
+      const b2Fixture* fa = k->GetFixtureA();
+      const b2Fixture* fb = k->GetFixtureB();
+      if (fa->IsSensor() || fb->IsSensor()) continue;
+      addPair(out, recOf(fa), recOf(fb), false);
+    }
+    // Trigger overlaps are tested here rather than left to Box2D, which pairs nothing without a dynamic
+    // body: zones must see static walls, kinematic bosses and other triggers too.
+    for (auto& t : colliders) {
+      if (!t->fixture || !t->isTrigger) continue;
+      b2AABB box = boundsOf(*t);
+      const b2Transform& xf = t->body->body->GetTransform();
+      queryAabb(box, [&](ColliderRec& o) {
+        if (&o == t.get() || o.body == t->body) return;
+        if (o.isTrigger && o.id < t->id) return;  // that trigger tests the pair itself
+        if (!collide(t->layer, o.layer)) return;
+        if (!b2TestOverlap(box, boundsOf(o))) return;
+        if (!b2TestOverlap(t->fixture->GetShape(), 0, o.fixture->GetShape(), 0, xf, o.body->body->GetTransform()))
+          return;
+        addPair(out, t.get(), &o, true);
+      });
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  }
+
+  // Ends the collider's pairs at once; their exits are reported at the next step.
+  void dropPairsOf(const ColliderRec& r) {
+    bool report = scene.isLive();
+    auto gone = [&](const Pair& p) { return p.ra == &r || p.rb == &r; };
+    if (report)
+      for (auto& p : touching)
+        if (gone(p)) {
+          PendingExit e;
+          e.trigger = p.trigger;
+          e.a = sideOf(*p.ra);
+          e.b = sideOf(*p.rb);
+          keepChain(p.ra->obj, e.keep);
+          keepChain(p.ra->owner, e.keep);
+          keepChain(p.rb->obj, e.keep);
+          keepChain(p.rb->owner, e.keep);
+          pendingExits.push_back(std::move(e));
+        }
+    touching.erase(std::remove_if(touching.begin(), touching.end(), gone), touching.end());
+  }
+
+  static bool stillIn(const Side& s) { return s.collider->rec_.get() && s.collider->rec_.get()->id == s.id; }
+
+  void deliver(const Event& e) {
+    GameObject& own = e.self.collider->gameObject();
+    std::vector<Component*> to;
+    for (auto& c : own.components()) to.push_back(c.get());
+    // Solid contacts of a child collider are its body's too; trigger contacts stay with the child.
+    if (!e.trigger && e.self.owner && e.self.owner != &own)
+      for (auto& c : e.self.owner->components()) to.push_back(c.get());
+    if (e.trigger)
+      if (Component* f = e.self.collider->triggerForwardTarget(); f && &f->gameObject() != &own) to.push_back(f);
+    for (Component* c : to) {
+      // Callbacks may destroy, deactivate or switch off anything: check right before each call.
+      if (e.phase != Phase::Exit && (!stillIn(e.self) || !stillIn(e.other))) return;
+      if (!c->isActiveAndEnabled()) continue;
+      if (!c->started()) {
+        scene.flushStarts();
+        if (!c->started()) continue;
+      }
+      call(*c, e, *e.other.collider);
+    }
+  }
+
+  void dispatch(std::vector<Pair> now) {
+    std::vector<PendingExit> left;
+    left.swap(pendingExits);
+    std::vector<Event> events;
+    for (auto& p : left) {
+      events.push_back({Phase::Exit, p.trigger, p.a, p.b});
+      events.push_back({Phase::Exit, p.trigger, p.b, p.a});
+    }
+    std::vector<Pair> ended;
+    std::set_difference(touching.begin(), touching.end(), now.begin(), now.end(), std::back_inserter(ended));
+    for (auto& p : ended) {
+      events.push_back({Phase::Exit, p.trigger, sideOf(*p.ra), sideOf(*p.rb)});
+      events.push_back({Phase::Exit, p.trigger, sideOf(*p.rb), sideOf(*p.ra)});
+    }
+    for (auto& p : now) {
+      Side a = sideOf(*p.ra), b = sideOf(*p.rb);
+      if (!std::binary_search(touching.begin(), touching.end(), p)) {
+        events.push_back({Phase::Enter, p.trigger, a, b});
+        events.push_back({Phase::Enter, p.trigger, b, a});
+      }
+      events.push_back({Phase::Stay, p.trigger, a, b});
+      events.push_back({Phase::Stay, p.trigger, b, a});
+    }
+    touching = std::move(now);
+    for (auto& e : events) deliver(e);
+  }
+
+  std::vector<Collider2D*> overlapping(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask,
+                                       bool triggers) {
+    sync();
+    b2AABB box;
+    shape.ComputeAABB(&box, xf, 0);
+    std::vector<ColliderRec*> found;
+    queryAabb(box, [&](ColliderRec& r) {
+      if (!((mask >> r.layer) & 1u) || (r.isTrigger && !triggers)) return;
+      if (b2TestOverlap(&shape, 0, r.fixture->GetShape(), 0, xf, r.body->body->GetTransform())) found.push_back(&r);
+    });
+    return sorted(found);
+  }
+
+  static std::vector<Collider2D*> sorted(std::vector<ColliderRec*>& found) {
+    std::sort(found.begin(), found.end(), [](auto* x, auto* y) { return x->id < y->id; });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<Collider2D*> out;
+    out.reserve(found.size());
+    for (auto* r : found) out.push_back(r->comp);
+    return out;
+  }
+};
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::step(float dt) {
+  Impl& w = *impl_;
+  w.sync();
+  w.world.Step(dt, kVelocityIterations, kPositionIterations);
+  w.writeBack();
+  w.dispatch(w.findTouching());
+}
+
+Vec2 PhysicsWorld::gravity() const {
+  b2Vec2 g = impl_->world.GetGravity();
+  return {g.x, g.y};
+}
+
+void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(b2Vec2(g.x, g.y)); }
+
+void PhysicsWorld::setLayerCollision(int a, int b, bool on) {
+  a = clampLayer(a);
+  b = clampLayer(b);
+  auto set = [&](int row, int col) {
+    if (on)
+      impl_->matrix[row] = static_cast<std::uint16_t>(impl_->matrix[row] | (1u << col));
+    else
+      impl_->matrix[row] = static_cast<std::uint16_t>(impl_->matrix[row] & ~(1u << col));
+  };
+  set(a, b);
+  set(b, a);
+  impl_->refilterAll = true;
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const { return impl_->collide(a, b); }
+
+std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 p, std::uint32_t layerMask, bool includeTriggers) {
+  Impl& w = *impl_;
+  w.sync();
+  b2Vec2 q(p.x, p.y);
+  b2AABB box;
+  box.lowerBound = q - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = q + b2Vec2(1e-4f, 1e-4f);
+  std::vector<ColliderRec*> found;
+  w.queryAabb(box, [&](ColliderRec& r) {
+    if (!((layerMask >> r.layer) & 1u) || (r.isTrigger && !includeTriggers)) return;
+    if (r.fixture->TestPoint(q)) found.push_back(&r);
+  });
+  return Impl::sorted(found);
+}
+
+std::vector<Collider2D*> PhysicsWorld::overlapBox(Vec2 centre, Vec2 size, std::uint32_t layerMask,
+                                                  bool includeTriggers) {
+  b2PolygonShape box;
+  box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, kMinHalfExtent), std::max(std::fabs(size.y) * 0.5f, kMinHalfExtent),
+               b2Vec2(centre.x, centre.y), 0);
+  b2Transform id;
+  id.SetIdentity();
+  return impl_->overlapping(box, id, layerMask, includeTriggers);
+}
+
+std::vector<Collider2D*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, std::uint32_t layerMask,
+                                                     bool includeTriggers) {
+  b2CircleShape c;
+  c.m_p.Set(centre.x, centre.y);
+  c.m_radius = std::max(std::fabs(radius), kMinHalfExtent);
+  b2Transform id;
+  id.SetIdentity();
+  return impl_->overlapping(c, id, layerMask, includeTriggers);
+}
+
+std::optional<RaycastHit2D> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float maxDistance,
+                                                  std::uint32_t layerMask, bool includeTriggers) {
+  float len = direction.length();
+  if (len < 1e-9f || !(maxDistance > 0)) return std::nullopt;
+  Impl& w = *impl_;
+  w.sync();
+  Vec2 d = direction * (1.0f / len);
+  b2Vec2 p1(origin.x, origin.y), p2(origin.x + d.x * maxDistance, origin.y + d.y * maxDistance);
+  struct Cb : b2RayCastCallback {
+    std::uint32_t mask;
+    bool triggers;
+    ColliderRec* best = nullptr;
+    b2Vec2 point, normal;
+    float fraction = 1;
+    float ReportFixture(b2Fixture* f, const b2Vec2& pt, const b2Vec2& n, float frac) override {
+      ColliderRec& r = *recOf(f);
+      if (!((mask >> r.layer) & 1u) || (r.isTrigger && !triggers)) return -1;  // ignore it
+      // Equal fractions keep the older collider, so the answer does not depend on the tree's order.
+      if (best && frac == fraction && r.id > best->id) return fraction;
+      best = &r;
+      point = pt;
+      normal = n;
+      fraction = frac;
+      return frac;
+    }
+  } cb;
+  cb.mask = layerMask;
+  cb.triggers = includeTriggers;
+  w.world.RayCast(&cb, p1, p2);
+  if (!cb.best) return std::nullopt;
+  return RaycastHit2D{cb.best->comp, {cb.point.x, cb.point.y}, {cb.normal.x, cb.normal.y}, cb.fraction * maxDistance};
+}
+
+int PhysicsWorld::bodyCount() const { return impl_->world.GetBodyCount(); }
+
+int PhysicsWorld::fixtureCount() const {
+  int n = 0;
+  for (auto& c : impl_->colliders) n += c->fixture ? 1 : 0;
+  return n;
+}
+
+// --- components joining and leaving ---
+
+void PhysicsWorld::addBody(RigidBody2D& rb) {
+  if (rb.rec_.get()) return;
+  Impl& w = *impl_;
+  auto rec = std::make_unique<BodyRec>();
+  rec->comp = &rb;
+  rec->owner = &rb.gameObject();
+  b2BodyDef def;
+  def.type = toB2(rb.bodyType);
+  Vec3 p = rec->owner->position();
+  def.position.Set(p.x, p.y);
+  def.angle = inPlaneAngle(*rec->owner);
+  def.linearVelocity.Set(rb.velocity_.x, rb.velocity_.y);
+  def.fixedRotation = rb.fixedRotation;
+  def.gravityScale = rb.gravityScale;
+  def.linearDamping = std::max(0.0f, rb.linearDrag);
+  def.angularDamping = std::max(0.0f, rb.angularDrag);
+  rec->body = w.world.CreateBody(&def);
+  rec->type = rb.bodyType;
+  rec->mass = rb.mass;
+  rec->gravityScale = rb.gravityScale;
+  rec->linearDrag = def.linearDamping;
+  rec->angularDrag = def.angularDamping;
+  rec->fixedRotation = rb.fixedRotation;
+  rec->syncedVersion = rec->owner->transformVersion();
+  w.applyMass(*rec);
+  rec->massDirty = true;
+  rb.rec_.set(rec.get());
+  w.bodies.push_back(std::move(rec));
+  w.resolveAll = true;  // colliders below it now move with it
+}
+
+void PhysicsWorld::removeBody(RigidBody2D& rb) {
+  BodyRec* rec = rb.rec_.get();
+  if (!rec) return;
+  rb.rec_.set(nullptr);
+  Impl& w = *impl_;
+  for (auto& c : w.colliders)
+    if (c->body == rec) {
+      c->body = nullptr;
+      c->fixture = nullptr;  // destroyed with the body
+      c->needsResolve = true;
+    }
+  w.eraseBody(rec);
+}
+
+void PhysicsWorld::addCollider(Collider2D& c) {
+  if (c.rec_.get()) return;
+  Impl& w = *impl_;
+  auto rec = std::make_unique<ColliderRec>();
+  rec->id = w.nextId++;
+  rec->comp = &c;
+  rec->obj = &c.gameObject();
+  c.rec_.set(rec.get());
+  w.colliders.push_back(std::move(rec));
+}
+
+void PhysicsWorld::removeCollider(Collider2D& c) {
+  ColliderRec* rec = c.rec_.get();
+  if (!rec) return;
+  c.rec_.set(nullptr);
+  Impl& w = *impl_;
+  w.detach(*rec);
+  w.dropPairsOf(*rec);
+  w.colliders.erase(std::find_if(w.colliders.begin(), w.colliders.end(), [rec](auto& p) { return p.get() == rec; }));
+}
+
+}  // namespace tt

@@ -1,0 +1,486 @@
+#include "platform/ui/ui_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/painter.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/text.hpp"
+
+namespace tt {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+struct Element {
+  GameObject* obj;
+  Rect rect;  // reference pixels
+};
+
+// A held pointer (or console hold): the release goes to the bindings that got the press.
+struct Hold {
+  std::int64_t pointer = 0;
+  Ref<Button> button;
+  Ref<Slider> slider;
+  BindingList release;
+  bool console = false;
+};
+
+Color multiply(Color a, Color b) {
+  auto m = [](unsigned char x, unsigned char y) { return static_cast<unsigned char>((x * y + 127) / 255); };
+  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+Color greyed(Color c) {
+  auto g = static_cast<unsigned char>(std::clamp(0.3f * c.r + 0.59f * c.g + 0.11f * c.b, 0.0f, 255.0f));
+  return mix(c, {g, g, g, c.a}, 0.7f);
+}
+
+bool takesTouches(const GameObject& o) {
+  for (auto& c : o.components()) {
+    if (!c->enabled()) continue;
+    if (auto* img = dynamic_cast<const Image*>(c.get()); img && img->raycastTarget) return true;
+    if (dynamic_cast<const Button*>(c.get())) return true;
+    if (auto* s = dynamic_cast<const Slider*>(c.get()); s && s->interactable) return true;
+    if (auto* t = dynamic_cast<const Text*>(c.get()); t && t->raycastTarget) return true;
+  }
+  return false;
+}
+
+template <class T>
+T* enabledComponent(const GameObject& o) {
+  T* c = o.getComponent<T>();
+  return c && c->enabled() ? c : nullptr;
+}
+
+std::string hiddenReason(const GameObject& o) {
+  if (o.destroyed()) return "'" + o.name + "' was destroyed";
+  for (const GameObject* a = &o; a; a = a->parent())
+    if (!a->activeSelf())
+      return a == &o ? "'" + o.path() + "' is hidden (inactive)"
+                     : "'" + o.path() + "' is hidden ('" + a->path() + "' is inactive)";
+  return {};
+}
+
+}  // namespace
+
+struct UiSystem::Impl {
+  explicit Impl(Scene& s) : scene(s) {}
+  Scene& scene;
+  std::vector<Element> elements;  // draw order, rebuilt on demand, capacity kept
+  std::vector<Hold> holds;
+  std::vector<Vec2> scratch;
+  std::int64_t nextConsolePointer = -1000;
+
+  void collectFrom(GameObject* o, const Rect& parentRect) {
+    if (o->destroyed() || !o->activeSelf()) return;
+    Rect r = parentRect;
+    if (auto* rt = o->getComponent<RectTransform>()) {
+      r = rt->rectIn(parentRect);
+      elements.push_back({o, r});
+    }
+    for (GameObject* ch : o->children()) collectFrom(ch, r);
+  }
+
+  void collect(const UiScreen& screen) {
+    elements.clear();
+    Rect full = screen.referenceRect();
+    for (auto& o : scene.objects())
+      if (!o->parent()) collectFrom(o.get(), full);
+  }
+
+  const Element* topAt(Vec2 ref) const {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+      if (it->rect.contains(ref) && takesTouches(*it->obj)) return &*it;
+    return nullptr;
+  }
+
+  // The nearest enabled button or interactable slider at or above the element.
+  static void handlerOf(GameObject* o, Button*& button, Slider*& slider) {
+    button = nullptr;
+    slider = nullptr;
+    for (GameObject* a = o; a; a = a->parent()) {
+      if ((button = enabledComponent<Button>(*a))) return;
+      if (auto* s = enabledComponent<Slider>(*a); s && s->interactable) {
+        slider = s;
+        return;
+      }
+    }
+  }
+
+  Button* buttonAt(Vec2 ref) const {
+    const Element* e = topAt(ref);
+    if (!e) return nullptr;
+    Button* b;
+    Slider* s;
+    handlerOf(e->obj, b, s);
+    return b;
+  }
+
+  Rect rectOf(const GameObject& o) const {
+    for (auto& e : elements)
+      if (e.obj == &o) return e.rect;
+    return {};
+  }
+
+  void dragSlider(Slider& s, Vec2 ref) {
+    Rect r = rectOf(s.gameObject());
+    float inset = s.showHandle ? r.h * 0.5f : 0.0f;
+    float span = r.w - 2 * inset;
+    float t = span > 0 ? (ref.x - r.x - inset) / span : 0.0f;
+    s.setNormalizedValue(std::clamp(t, 0.0f, 1.0f));
+  }
+
+  Hold* findHold(std::int64_t pointer) {
+    for (auto& h : holds)
+      if (h.pointer == pointer) return &h;
+    return nullptr;
+  }
+
+  void press(Button& b, std::int64_t pointer, bool console) {
+    Hold h;
+    h.pointer = pointer;
+    h.button = &b;
+    h.release = b.onRelease;
+    h.console = console;
+    holds.push_back(std::move(h));
+    UiSystem::adjustHeld(b, +1);
+    invokeAll(b.onPress);
+  }
+
+  // Ends a hold: the release always; the click only when `at` still reaches the same live button.
+  void finish(std::int64_t pointer, const Vec2* at, const UiScreen& screen) {
+    auto it = std::find_if(holds.begin(), holds.end(), [&](const Hold& h) { return h.pointer == pointer; });
+    if (it == holds.end()) return;
+    Hold h = std::move(*it);
+    holds.erase(it);
+    Button* b = h.button.get();
+    if (b) UiSystem::adjustHeld(*b, -1);
+    invokeAll(h.release);
+    if (!b || !at) return;
+    b = h.button.get();  // the release may have destroyed it
+    if (!b || !b->interactable || !b->isActiveAndEnabled()) return;
+    collect(screen);
+    if (buttonAt(*at) == b) invokeAll(b->onClick);
+  }
+
+  void pointerDown(std::int64_t id, Vec2 ref, const UiScreen& screen) {
+    if (findHold(id)) finish(id, nullptr, screen);  // a lost lift: end the old hold first
+    collect(screen);
+    const Element* e = topAt(ref);
+    if (!e) return;
+    Button* b;
+    Slider* s;
+    handlerOf(e->obj, b, s);
+    if (b) {
+      if (b->interactable) press(*b, id, false);
+    } else if (s) {
+      Hold h;
+      h.pointer = id;
+      h.slider = s;
+      holds.push_back(std::move(h));
+      dragSlider(*s, ref);
+    }
+  }
+
+  void pointerMove(std::int64_t id, Vec2 ref, const UiScreen& screen) {
+    Hold* h = findHold(id);
+    if (!h) return;
+    Slider* s = h->slider.get();
+    if (!s || !s->interactable || !s->isActiveAndEnabled()) return;
+    collect(screen);
+    dragSlider(*s, ref);
+  }
+
+  // Drawing.
+  void drawShape(Painter& p, ImageShape shape, Vec2 mn, Vec2 mx, float radius, Color fill) {
+    switch (shape) {
+      case ImageShape::Rect: p.rect(mn, mx, fill); break;
+      case ImageShape::RoundedRect: {
+        float r = std::min({radius, (mx.x - mn.x) * 0.5f, (mx.y - mn.y) * 0.5f});
+        if (r > 0.5f)
+          p.roundedRect(mn, mx, r, fill);
+        else
+          p.rect(mn, mx, fill);
+        break;
+      }
+      case ImageShape::Circle: {
+        Vec2 c = (mn + mx) * 0.5f;
+        p.circle(c, std::min(mx.x - mn.x, mx.y - mn.y) * 0.5f, fill);
+        break;
+      }
+    }
+  }
+
+  void drawOutline(Painter& p, const Image& img, const Rect& r) {
+    if (img.outlineWidth <= 0 || img.outlineColor.a == 0) return;
+    Vec2 mn = r.min(), mx = r.max();
+    switch (img.shape) {
+      case ImageShape::Rect: {
+        Vec2 pts[4] = {mn, {mx.x, mn.y}, mx, {mn.x, mx.y}};
+        p.polyline(pts, img.outlineWidth, img.outlineColor, true);
+        break;
+      }
+      case ImageShape::RoundedRect: {
+        float rad = std::min({img.cornerRadius, r.w * 0.5f, r.h * 0.5f});
+        p.roundedRectOutlined(mn, mx, std::max(rad, 0.0f), {0, 0, 0, 0}, img.outlineColor, img.outlineWidth);
+        break;
+      }
+      case ImageShape::Circle:
+        p.arc(r.centre(), std::min(r.w, r.h) * 0.5f, 0, 360, img.outlineWidth, img.outlineColor);
+        break;
+    }
+  }
+
+  void drawRadial(Painter& p, const Image& img, const Rect& r, float fill, Color col) {
+    Vec2 c = r.centre();
+    float hw = r.w * 0.5f, hh = r.h * 0.5f;
+    bool circle = img.shape == ImageShape::Circle;
+    float rad = std::min(hw, hh);
+    int n = std::max(2, static_cast<int>(std::ceil(64 * fill)));
+    scratch.clear();
+    scratch.push_back(c);
+    for (int i = 0; i <= n; ++i) {
+      // From the top, clockwise on screen (counter-clockwise when filling from the end).
+      float a = kPi * 0.5f + (img.fillFromEnd ? 1.0f : -1.0f) * 2 * kPi * fill * static_cast<float>(i) / n;
+      Vec2 d{std::cos(a), std::sin(a)};
+      if (circle) {
+        scratch.push_back(c + d * rad);
+      } else {
+        float tx = std::fabs(d.x) > 1e-6f ? hw / std::fabs(d.x) : 1e9f;
+        float ty = std::fabs(d.y) > 1e-6f ? hh / std::fabs(d.y) : 1e9f;
+        scratch.push_back(c + d * std::min(tx, ty));
+      }
+    }
+    p.polygon(scratch, col);
+  }
+
+  void drawImage(Painter& p, const Image& img, const Rect& r, const Button* button) {
+    Color col = img.color;
+    if (button) {
+      col = multiply(col, button->tint());
+      if (!button->interactable) col = greyed(col);
+    }
+    float fill = img.fillAmount();
+    if (col.a > 0 && fill > 0) {
+      Vec2 mn = r.min(), mx = r.max();
+      switch (img.fillMethod) {
+        case ImageFill::None: drawShape(p, img.shape, mn, mx, img.cornerRadius, col); break;
+        case ImageFill::Horizontal:
+          if (img.fillFromEnd)
+            mn.x = mx.x - r.w * fill;
+          else
+            mx.x = mn.x + r.w * fill;
+          drawShape(p, img.shape == ImageShape::Circle ? ImageShape::RoundedRect : img.shape, mn, mx,
+                    img.shape == ImageShape::Circle ? r.h * 0.5f : img.cornerRadius, col);
+          break;
+        case ImageFill::Vertical:
+          if (img.fillFromEnd)
+            mn.y = mx.y - r.h * fill;
+          else
+            mx.y = mn.y + r.h * fill;
+          drawShape(p, img.shape == ImageShape::Circle ? ImageShape::RoundedRect : img.shape, mn, mx,
+                    img.shape == ImageShape::Circle ? r.w * 0.5f : img.cornerRadius, col);
+          break;
+        case ImageFill::Radial:
+          if (fill >= 1)
+            drawShape(p, img.shape, mn, mx, img.cornerRadius, col);
+          else
+            drawRadial(p, img, r, fill, col);
+          break;
+      }
+    }
+    drawOutline(p, img, r);
+    if (img.icon) img.icon(p, r.centre(), std::min(r.w, r.h));
+  }
+
+  void drawSlider(Painter& p, const Slider& s, const Rect& r) {
+    float th = std::max(2.0f, r.h * std::clamp(s.trackHeight, 0.05f, 1.0f));
+    float cy = r.y + r.h * 0.5f;
+    float handleR = s.showHandle ? r.h * 0.5f : 0.0f;
+    Vec2 mn{r.x, cy - th * 0.5f}, mx{r.x + r.w, cy + th * 0.5f};
+    float rad = th * 0.5f;
+    p.roundedRectOutlined(mn, mx, rad, s.trackColor, s.outlineColor, 1.5f);
+    float t = std::clamp(s.normalizedValue(), 0.0f, 1.0f);
+    float fx = s.showHandle ? r.x + handleR + (r.w - 2 * handleR) * t : r.x + r.w * t;
+    if (fx - r.x > 0.5f) {
+      float fr = std::min(rad, (fx - r.x) * 0.5f);
+      p.roundedRect(mn, {fx, mx.y}, fr, s.fillColor);
+      // The lighter upper half gives the bar its two-tone shading.
+      p.roundedRect({mn.x, cy}, {fx, mx.y}, std::min(fr, th * 0.25f), withAlpha(shade(s.fillColor, 1.25f), 110));
+    }
+    if (s.showHandle) {
+      Vec2 c{fx, cy};
+      p.circleOutlined(c, handleR * 0.9f, s.handleColor, s.outlineColor, 2.0f);
+    }
+  }
+
+  void drawText(Canvas& canvas, const UiScreen& screen, const Text& t, const Rect& r) {
+    if (t.text.empty() || t.fontSize <= 0) return;
+    float s = screen.scale();
+    Rect wr = screen.toWindow(r);
+    const Text::Layout& lay = t.layout(canvas, wr.w, wr.h, t.fontSize * s);
+    float total = lay.lineHeight * static_cast<float>(lay.lines.size());
+    float y = wr.y;
+    if (t.verticalAlignment == TextVAlign::Middle) y += (wr.h - total) * 0.5f;
+    if (t.verticalAlignment == TextVAlign::Bottom) y += wr.h - total;
+    float x = wr.x;
+    if (t.alignment == TextAlign::Center) x += wr.w * 0.5f;
+    if (t.alignment == TextAlign::Right) x += wr.w;
+    Vec2 sh{t.shadowOffset.x * s, -t.shadowOffset.y * s};
+    for (const std::string& line : lay.lines) {
+      if (!line.empty()) {
+        if (t.shadow && t.shadowColor.a > 0) {
+          Color sc = t.shadowColor;
+          sc.a = static_cast<unsigned char>(sc.a * t.color.a / 255);
+          canvas.text(line, {x + sh.x, y + sh.y}, lay.px, sc, t.alignment, t.bold);
+        }
+        canvas.text(line, {x, y}, lay.px, t.color, t.alignment, t.bold);
+      }
+      y += lay.lineHeight;
+    }
+  }
+};
+
+UiSystem::UiSystem(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
+UiSystem::~UiSystem() = default;
+
+void UiSystem::adjustHeld(Button& b, int delta) { b.held_.n = std::max(0, b.held_.n + delta); }
+
+UiScreen UiSystem::screen() const {
+  Engine& e = impl_->scene.engine();
+  return {e.screenWidth(), e.screenHeight()};
+}
+
+Rect UiSystem::referenceRect(const RectTransform& rt) const { return rt.rect(screen()); }
+Rect UiSystem::screenRect(const RectTransform& rt) const {
+  UiScreen s = screen();
+  return s.toWindow(rt.rect(s));
+}
+
+GameObject* UiSystem::elementAtReference(Vec2 ref) const {
+  impl_->collect(screen());
+  const Element* e = impl_->topAt(ref);
+  return e ? e->obj : nullptr;
+}
+
+Button* UiSystem::buttonAtReference(Vec2 ref) const {
+  impl_->collect(screen());
+  return impl_->buttonAt(ref);
+}
+
+Button* UiSystem::buttonAt(Vec2 windowPixel) const { return buttonAtReference(screen().toReference(windowPixel)); }
+
+void UiSystem::handlePointers(const std::vector<PointerEvent>& events, int screenW, int screenH) {
+  if (events.empty()) return;
+  UiScreen screen{screenW, screenH};
+  for (const PointerEvent& e : events) {
+    Vec2 ref = screen.toReference({e.x, e.y});
+    switch (e.type) {
+      case PointerEvent::Type::Down: impl_->pointerDown(e.id, ref, screen); break;
+      case PointerEvent::Type::Move: impl_->pointerMove(e.id, ref, screen); break;
+      case PointerEvent::Type::Up: impl_->finish(e.id, &ref, screen); break;
+    }
+  }
+}
+
+bool UiSystem::pressButton(Button& b, std::string& why) {
+  GameObject& o = b.gameObject();
+  if (std::string hidden = hiddenReason(o); !hidden.empty()) {
+    why = "button " + hidden;
+    return false;
+  }
+  if (!b.enabled()) {
+    why = "button '" + o.path() + "' is switched off";
+    return false;
+  }
+  if (!b.interactable) {
+    why = "button '" + o.path() + "' is not interactable";
+    return false;
+  }
+  auto* rt = o.getComponent<RectTransform>();
+  if (!rt) {
+    why = "button '" + o.path() + "' has no RectTransform, so it is not on screen";
+    return false;
+  }
+  for (auto& h : impl_->holds)
+    if (h.console && h.button.get() == &b) {
+      why = "button '" + o.path() + "' is already held";
+      return false;
+    }
+  UiScreen s = screen();
+  impl_->collect(s);
+  Vec2 centre = impl_->rectOf(o).centre();
+  if (Button* there = impl_->buttonAt(centre); there != &b) {
+    const Element* top = impl_->topAt(centre);
+    why = top ? "button '" + o.path() + "' is covered by '" + top->obj->path() + "'"
+              : "button '" + o.path() + "' is off screen or has no size";
+    return false;
+  }
+  impl_->press(b, impl_->nextConsolePointer--, true);
+  return true;
+}
+
+bool UiSystem::releaseButton(Button& b, std::string& why) {
+  for (auto& h : impl_->holds)
+    if (h.console && h.button.get() == &b) {
+      UiScreen s = screen();
+      impl_->collect(s);
+      // The lift happens where the button is now; a hidden button gets its release but no click.
+      Vec2 at = impl_->rectOf(b.gameObject()).centre();
+      bool shown = b.gameObject().activeInHierarchy();
+      impl_->finish(h.pointer, shown ? &at : nullptr, s);
+      return true;
+    }
+  why = "button '" + b.gameObject().path() + "' is not held";
+  return false;
+}
+
+bool UiSystem::clickButton(Button& b, std::string& why) {
+  if (!pressButton(b, why)) return false;
+  std::string ignored;
+  releaseButton(b, ignored);
+  return true;
+}
+
+bool UiSystem::isHeld(const Button& b) const {
+  for (auto& h : impl_->holds)
+    if (h.button.get() == &b) return true;
+  return false;
+}
+
+void UiSystem::releaseAll() {
+  UiScreen s = screen();
+  while (!impl_->holds.empty()) impl_->finish(impl_->holds.front().pointer, nullptr, s);
+}
+
+void UiSystem::draw(Canvas& canvas) {
+  UiScreen screen{canvas.width(), canvas.height()};
+  Impl& m = *impl_;
+  m.collect(screen);
+  if (m.elements.empty()) return;
+  float s = screen.scale();
+  Painter p(canvas, Affine2{s, 0, 0, -s, 0, static_cast<float>(screen.height)});
+  p.setAntialias(m.scene.engine().app().quality() != 0);
+  for (const Element& e : m.elements) {
+    const GameObject& o = *e.obj;
+    if (e.rect.w <= 0 && e.rect.h <= 0) continue;
+    const Button* button = enabledComponent<Button>(o);
+    for (auto& c : o.components()) {
+      if (!c->enabled()) continue;
+      if (auto* img = dynamic_cast<const Image*>(c.get()))
+        m.drawImage(p, *img, e.rect, button);
+      else if (auto* sl = dynamic_cast<const Slider*>(c.get()))
+        m.drawSlider(p, *sl, e.rect);
+      else if (auto* t = dynamic_cast<const Text*>(c.get()))
+        m.drawText(canvas, screen, *t, e.rect);
+    }
+  }
+}
+
+}  // namespace tt

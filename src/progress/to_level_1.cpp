@@ -1,0 +1,552 @@
+#include "progress/to_level_1.hpp"
+
+#include <initializer_list>
+#include <vector>
+
+#include "platform/anim/animator.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/render/drawable.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "progress/choesn_hero.hpp"
+
+namespace tt {
+
+std::string levelKey(int level, int mode) {
+  return "Level_" + std::to_string(level) + "_Type_" + std::to_string(mode);
+}
+
+void ToLevel_1::reflect(TypeBuilder<ToLevel_1>& b) {
+  using T = ToLevel_1;
+  b.field("cam", &T::cam)
+      .field("control", &T::control)
+      .field("control_Anim", &T::control_Anim)
+      .field("Will", &T::Will)
+      .field("Mana", &T::Mana)
+      .field("ShieldHealth", &T::ShieldHealth)
+      .field("characterMenuPlace", &T::characterMenuPlace);
+  for (int n = 1; n <= kLevels; ++n) {
+    std::string p = "Level_" + std::to_string(n);
+    if (n > 1) b.fieldAt<Ref<Button>>(p, [n](T& t) -> Ref<Button>& { return t.Level[n]; });
+    b.fieldAt<Ref<Button>>(p + "_Type_1", [n](T& t) -> Ref<Button>& { return t.Level_Type_1[n]; });
+    b.fieldAt<Ref<Button>>(p + "_Type_2", [n](T& t) -> Ref<Button>& { return t.Level_Type_2[n]; });
+    b.fieldAt<Ref<Button>>(p + "_Type_2_Chose", [n](T& t) -> Ref<Button>& { return t.Level_Type_2_Chose[n]; });
+    b.fieldAt<Ref<Button>>(p + "_Type_3", [n](T& t) -> Ref<Button>& { return t.Level_Type_3[n]; });
+    b.fieldAt<Ref<Button>>(p + "_Type_3_Chose", [n](T& t) -> Ref<Button>& { return t.Level_Type_3_Chose[n]; });
+  }
+  b.privateField("Level_10_false", &T::Level_10_false);
+  for (int n = 1; n <= kLevels; ++n) {
+    std::string s = std::to_string(n);
+    b.fieldAt<ObjRef>("level_" + s + "_place", [n](T& t) -> ObjRef& { return t.level_place[n]; });
+    b.fieldAt<ObjRef>("Level_" + s + "_Enemy", [n](T& t) -> ObjRef& { return t.Level_Enemy[n]; });
+    b.fieldAt<ObjRef>("LEVEL_" + s, [n](T& t) -> ObjRef& { return t.LEVEL[n]; });
+  }
+  b.field("camSize", &T::camSize)
+      .field("blackScreenAnim", &T::blackScreenAnim)
+      .privateField("blackScreenTimer", &T::blackScreenTimer)
+      .privateField("blackScreen", &T::blackScreen)
+      .privateField("blackScreenDelay", &T::blackScreenDelay)
+      .field("blackScreenToMenuTimer", &T::blackScreenToMenuTimer)
+      .field("blackScreenToMenu", &T::blackScreenToMenu)
+      .field("blackScreenToMenuDelay", &T::blackScreenToMenuDelay)
+      .privateField("blackScreenAgainTimer", &T::blackScreenAgainTimer)
+      .privateField("blackScreenAgain", &T::blackScreenAgain)
+      .privateField("blackScreenAgainDelay", &T::blackScreenAgainDelay)
+      .field("ChosingLevel", &T::ChosingLevel)
+      .field("ChosingMode", &T::ChosingMode)
+      .field("Level_Chose", &T::Level_Chose);
+  for (int n = 1; n <= kLevels; ++n) {
+    std::string s = std::to_string(n);
+    b.fieldAt<ObjRef>("Level_" + s + "_Type", [n](T& t) -> ObjRef& { return t.Level_Type[n]; });
+    b.fieldAt<AudioClip>("Level_" + s + "_Music", [n](T& t) -> AudioClip& { return t.Level_Music[n]; });
+  }
+  b.field("music", &T::music)
+      .field("Menu_Music", &T::Menu_Music)
+      .field("PauseCollider", &T::PauseCollider)
+      .field("HeroBackground", &T::HeroBackground)
+      .field("warriorEquipments", &T::warriorEquipments)
+      .field("warriorStats", &T::warriorStats)
+      .field("warriorSkills", &T::warriorSkills)
+      .field("wizardEquipments", &T::wizardEquipments)
+      .field("wizardStats", &T::wizardStats)
+      .field("wizardSkills", &T::wizardSkills)
+      .field("rewards", &T::rewards)
+      .field("mode_2_kills_counter", &T::mode_2_kills_counter);
+  for (int k = 1; k <= 6; ++k)
+    b.fieldAt<ObjRef>("WarSkill_" + std::to_string(k) + "_Col", [k](T& t) -> ObjRef& { return t.WarSkill_Col[k]; });
+  for (int k = 1; k <= 6; ++k)
+    b.fieldAt<ObjRef>("WizSkill_" + std::to_string(k) + "_Col", [k](T& t) -> ObjRef& { return t.WizSkill_Col[k]; });
+  b.op("ChoseLevel", &T::ChoseLevel)
+      .op("DeleteLevels", &T::DeleteLevels)
+      .op("DeleteKeys", &T::DeleteKeys)
+      .op("ToLevel_1_BlackScreen", &T::ToLevel_1_BlackScreen)
+      .op("ToLevel_1_ToMenu_BlackScreen", &T::ToLevel_1_ToMenu_BlackScreen)
+      .op("ToLevel_1_Again_BlackScreen", &T::ToLevel_1_Again_BlackScreen)
+      .op("Pause", &T::Pause)
+      .op("UnPause", &T::UnPause)
+      .op("ToLevel1", &T::ToLevel1)
+      .op("Level1ToMenu", &T::Level1ToMenu)
+      .op("Again", &T::Again);
+}
+TT_REGISTER(ToLevel_1)
+
+void ToLevel_1::setInteractable(const Ref<Button>& b, bool on) {
+  if (b) b->interactable = on;
+}
+
+bool ToLevel_1::interactable(const Ref<Button>& b) const { return b && b->interactable; }
+
+void ToLevel_1::ChoseLevel(int level) { ChosingLevel = level; }
+
+void ToLevel_1::openAfterWin(int n, int mode) {
+  if (n < 1 || n > kLevels) return;
+  if (mode == 1) {
+    setInteractable(Level_Type_1[n], true);
+    setInteractable(Level_Type_2_Chose[n], true);
+    setInteractable(Level_Type_3_Chose[n], true);
+    if (n <= 8) setInteractable(Level[n + 1], true);  // winning level 9 never opens level 10
+  } else if (mode == 2) {
+    setInteractable(Level_Type_2[n], true);
+  } else if (mode == 3) {
+    setInteractable(Level_Type_3[n], true);
+  }
+}
+
+void ToLevel_1::start() {
+  auto& store = engine().store();
+  for (int n = 1; n <= kLevels; ++n)
+    for (int m = 1; m <= 3; ++m) {
+      std::string key = levelKey(n, m);
+      (void)store.hasKey(key);  // the start-up asks, and does not use the answer
+      if (store.getInt(key) == 1) openAfterWin(n, m);
+    }
+  store.commit();
+  auto* heroes = hubGet<ChoesnHero>(cam);
+  if (heroes && characterMenuPlace) {
+    Vec3 p = characterMenuPlace->position();
+    if (heroes->warrior) heroes->warrior->setPosition(p);
+    if (heroes->wizard) heroes->wizard->setPosition(p);
+  }
+}
+
+void ToLevel_1::update() {
+  transitions();
+  levelTenRule();
+}
+
+void ToLevel_1::levelTenRule() {
+  if (!interactable(Level_Type_2[1]) || !interactable(Level_Type_3[1])) return;
+  for (int n = 2; n <= 9; ++n)
+    if (!interactable(Level_Type_1[n]) || !interactable(Level_Type_2[n]) || !interactable(Level_Type_3[n])) return;
+  if (!Level_10_false) {
+    setInteractable(Level[10], true);
+    Level_10_false = true;
+  }
+}
+
+void ToLevel_1::DeleteLevels() {
+  auto& store = engine().store();
+  for (int n = 1; n <= kLevels; ++n) {
+    for (int m = 1; m <= 3; ++m) store.setInt(levelKey(n, m), 0);
+    setInteractable(Level_Type_1[n], false);
+    setInteractable(Level_Type_2_Chose[n], false);
+    setInteractable(Level_Type_3_Chose[n], false);
+    setInteractable(Level_Type_2[n], false);
+    setInteractable(Level_Type_3[n], false);
+    if (n >= 2) setInteractable(Level[n], false);
+  }
+  store.setInt("Titles", 0);
+  store.commit();
+  engine().time().setTimeScale(1);
+  engine().app().loadScene(1);
+}
+
+void ToLevel_1::DeleteKeys() {
+  auto& store = engine().store();
+  store.deleteAll();
+  store.commit();
+  engine().time().setTimeScale(1);
+  engine().app().loadScene(1);
+}
+
+// ---- Transitions ---------------------------------------------------------------------------------
+
+namespace {
+// The hero controller and stats are reached by name: level flow resets fields that every hero has under
+// the same names, and bosses through the per-level table below.
+Component* heroController(GameObject* hero) {
+  if (!hero) return nullptr;
+  if (Component* c = hero->getComponentByName("WarriorController")) return c;
+  return hero->getComponentByName("WizardController");
+}
+void setOverlay(const Ref<Animator>& a, bool shown) {
+  if (!a) return;
+  a->setBool("Hidden", !shown);
+  a->setBool("UnHidden", shown);
+}
+void show(const ObjRef& o, bool on) {
+  if (o) o->setActive(on);
+}
+void musicOn(const ObjRef& music, bool on) {
+  if (!music) return;
+  if (auto* src = music->getComponent<AudioSource>()) src->setEnabled(on);
+}
+}  // namespace
+
+void ToLevel_1::blackScreenIn() { setOverlay(blackScreenAnim, true); }
+void ToLevel_1::blackScreenOut() { setOverlay(blackScreenAnim, false); }
+
+void ToLevel_1::ToLevel_1_BlackScreen() {
+  blackScreen = true;
+  blackScreenIn();
+}
+
+void ToLevel_1::ToLevel_1_ToMenu_BlackScreen() {
+  engine().time().setTimeScale(1);
+  blackScreenToMenu = true;
+  blackScreenIn();
+}
+
+void ToLevel_1::ToLevel_1_Again_BlackScreen() {
+  engine().time().setTimeScale(1);
+  blackScreenAgain = true;
+  blackScreenIn();
+}
+
+void ToLevel_1::Pause() { engine().time().setTimeScale(0); }
+void ToLevel_1::UnPause() { engine().time().setTimeScale(1); }
+
+GameObject* ToLevel_1::currentHero() const {
+  auto* heroes = hubGet<ChoesnHero>(cam);
+  return heroes ? heroes->Hero.get() : nullptr;
+}
+
+void ToLevel_1::transitions() {
+  float dt = engine().time().deltaTime();
+  if (blackScreen) {
+    blackScreenTimer += dt;
+    if (blackScreenTimer >= 0.5f) {
+      musicOn(music, false);
+      blackScreen = false;
+      blackScreenTimer = 0;
+      ToLevel1();
+      blackScreenDelay = true;
+    }
+  }
+  if (blackScreenDelay) {
+    blackScreenTimer += dt;
+    if (blackScreenTimer >= 0.5f) {
+      if (GameObject* h = currentHero()) h->setEulerAngles({0, 0, 0});
+      blackScreenDelay = false;
+      blackScreenTimer = 0;
+      blackScreenOut();
+    }
+  }
+  if (blackScreenToMenu) {
+    blackScreenToMenuTimer += dt;
+    if (blackScreenToMenuTimer >= 0.5f) {
+      musicOn(music, false);
+      blackScreenToMenu = false;
+      blackScreenToMenuDelay = true;
+      blackScreenToMenuTimer = 0;
+      Level1ToMenu();
+    }
+  }
+  if (blackScreenToMenuDelay) {
+    blackScreenToMenuTimer += dt;
+    if (blackScreenToMenuTimer >= 0.1f) {
+      if (GameObject* h = currentHero()) {
+        if (characterMenuPlace) h->setPosition(characterMenuPlace->position());
+        h->setEulerAngles({0, 0, 0});
+      }
+      for (int n = 1; n <= kLevels; ++n)
+        if (Level_Enemy[n])
+          if (Component* off = Level_Enemy[n]->getComponentByName("ObjectOff")) off->setEnabled(true);
+      if (Component* ctl = heroController(currentHero())) setFieldObject(ctl, "enemy", nullptr);
+    }
+    if (blackScreenToMenuTimer >= 0.5f) {
+      blackScreenToMenuTimer = 0;
+      blackScreenToMenuDelay = false;
+      blackScreenOut();
+    }
+  }
+  if (blackScreenAgain) {
+    blackScreenAgainTimer += dt;
+    if (blackScreenAgainTimer >= 0.5f) {
+      blackScreenAgain = false;
+      blackScreenAgainTimer = 0;
+      Again();
+      blackScreenAgainDelay = true;
+    }
+  }
+  if (blackScreenAgainDelay) {
+    blackScreenAgainTimer += dt;
+    if (blackScreenAgainTimer >= 0.5f) {
+      if (GameObject* h = currentHero()) h->setEulerAngles({0, 0, 0});
+      blackScreenAgainDelay = false;
+      blackScreenAgainTimer = 0;
+      blackScreenOut();
+    }
+  }
+}
+
+namespace {
+
+struct BossEntry {
+  const char* controller;
+  const char* startOp;
+  std::vector<std::pair<const char*, const char*>> fields;  // reset values
+  const char* anim;                                         // animator field, or null
+  std::vector<const char*> animOff;
+  const char* place;  // position := this field's object, or null
+};
+
+const std::vector<BossEntry>& bossTable() {
+  static const std::vector<BossEntry> t = {
+      {},
+      {"GolemController", "startGolemFight", {{"idleGolem", "true"}}, "Golem_Anim", {"Attack", "Run", "Dead"}, "GolemPlace"},
+      {"GhostController", "GhostStartFight", {{"IdleGhost", "true"}}, "GhostAnim",
+       {"Run", "Attack", "UseSpell", "Disabled", "Dead"}, "GhostPlace"},
+      {"WaterDragonController", "WaterDragon_StartFight", {{"Cooldown", "0"}, {"IdleGhost", "true"}}, nullptr, {},
+       "WaterSplashDive_1"},
+      {"EnemyWizardController", "WizardStartFight", {{"IdleWizard", "true"}}, nullptr, {}, "WizardPlace"},
+      {"GnomeController", "WizardStartFight", {{"idle", "true"}}, nullptr, {}, nullptr},
+      {"GorillaController", "startFight", {{"Idle", "true"}}, nullptr, {}, "Place"},
+      {"LavaGolemController", "StartFight", {{"Idle", "true"}}, nullptr, {}, "Place"},
+      {"ScorpionController", "StartFight", {{"Idle", "true"}}, nullptr, {}, "Place"},
+      {"GiantController", "StartFight", {{"Idle", "true"}}, nullptr, {}, "Place"},
+      {"GodController", "StartFight", {{"Idle", "true"}}, nullptr, {}, "Place"},
+  };
+  return t;
+}
+
+Component* bossController(GameObject* boss, int level) {
+  if (!boss || level < 1 || level > 10) return nullptr;
+  return boss->getComponentByName(bossTable()[level].controller);
+}
+
+void setAnim(GameObject* o, std::initializer_list<const char*> off, std::initializer_list<const char*> on) {
+  Animator* a = o ? o->getComponentInChildren<Animator>() : nullptr;
+  if (!a) return;
+  for (auto* n : off) a->setBool(n, false);
+  for (auto* n : on) a->setBool(n, true);
+}
+
+void copyField(Component* c, const char* to, const char* from) {
+  if (auto v = fieldText(c, from)) setFieldText(c, to, *v);
+}
+
+}  // namespace
+
+void ToLevel_1::startBoss() {
+  int n = ChosingLevel;
+  if (n < 1 || n > kLevels) return;
+  Component* ctl = bossController(Level_Enemy[n].get(), n);
+  callOperation(ctl, bossTable()[n].startOp);
+  OpArg mode;
+  mode.i = ChosingMode;
+  callOperation(ctl, "ChoseMode", mode);
+}
+
+void ToLevel_1::resetBoss(bool toMenu) {
+  int n = ChosingLevel;
+  if (n < 1 || n > kLevels) return;
+  const BossEntry& e = bossTable()[n];
+  Component* ctl = bossController(Level_Enemy[n].get(), n);
+  if (!ctl) return;
+  for (auto& [f, v] : e.fields) setFieldText(ctl, f, v);
+  if (e.anim) {
+    if (GameObject* ao = fieldObject(ctl, e.anim))
+      if (auto* a = ao->getComponent<Animator>()) {
+        for (auto* flag : e.animOff) a->setBool(flag, false);
+        a->setBool("Idle", true);
+      }
+  }
+  if (e.place)
+    if (GameObject* place = fieldObject(ctl, e.place)) Level_Enemy[n]->setPosition(place->position());
+  if (toMenu && n == 10)
+    if (GameObject* titles = fieldObject(ctl, "Titles")) titles->setActive(false);
+}
+
+void ToLevel_1::resetBossStats() {
+  Component* ctl = heroController(currentHero());
+  GameObject* boss = fieldObject(ctl, "enemy");
+  Component* stats = boss ? boss->getComponentByName("EnemyStats") : nullptr;
+  if (!stats) return;
+  copyField(stats, "Health", "MaxHealth");
+  copyField(stats, "Mana", "MaxMana");
+  setFieldText(stats, "MagicResistReducedDuration", "0");
+  setFieldText(stats, "ArmorReducedDuration", "0");
+}
+
+void ToLevel_1::ToLevel1() {
+  auto* heroes = hubGet<ChoesnHero>(cam);
+  GameObject* hero = heroes ? heroes->Hero.get() : nullptr;
+  bool warrior = heroes && heroes->isWarrior();
+  bool wizard = heroes && heroes->isWizard();
+  if (warrior || wizard) {
+    Component* ctl = heroController(hero);
+    show(Level_Chose, false);
+    show(control, true);
+    int n = ChosingLevel;
+    if (n >= 1 && n <= kLevels) {
+      show(Level_Type[n], false);
+      if (level_place[n]) hero->setPosition(level_place[n]->position());
+      setFieldObject(ctl, "enemy", Level_Enemy[n].get());
+      if (Level_Enemy[n])
+        if (Component* off = Level_Enemy[n]->getComponentByName("ObjectOff")) off->setEnabled(false);
+      show(Level_Enemy[n], true);
+      show(LEVEL[n], true);
+      startBoss();
+      if (music)
+        if (auto* src = music->getComponent<AudioSource>()) src->clip = Level_Music[n];
+    }
+    musicOn(music, true);
+    setFieldText(ctl, "camFollow", "true");
+    if (cam)
+      if (auto* c = cam->getComponent<Camera>()) c->orthographicSize = camSize;
+    setOverlay(control_Anim, true);
+    if (warrior) {
+      show(Will, true);
+      show(warriorSkills, true);
+      if (fieldObject(ctl, "Shield")) show(ShieldHealth, true);
+    } else {
+      show(Mana, true);
+      show(wizardSkills, true);
+    }
+  }
+  hideSkillOverlays();
+}
+
+namespace {
+void resetStats(GameObject* hero, bool wizard) {
+  Component* stats = hero ? hero->getComponentByName(wizard ? "WizardStats" : "WarriorStats") : nullptr;
+  copyField(stats, "Health", "MaxHealth");
+  if (wizard)
+    copyField(stats, "Mana", "MaxMana");
+  else
+    setFieldText(stats, "Will", "0");
+}
+
+void resetShield(Component* ctl, const ObjRef& shieldBar) {
+  GameObject* shield = fieldObject(ctl, "Shield");
+  if (!shield) return;
+  shield->setActive(true);
+  Component* ss = shield->getComponentByName("WarriorShieldStats");
+  copyField(ss, "Health", "MaxHealth");
+  if (GameObject* broken = fieldObject(ss, "shieldDestroyed")) broken->setActive(false);
+  show(shieldBar, false);
+}
+
+void emptyCooldowns(GameObject* hero) {
+  // Skill buttons arrive with the skills; until then a hero has none and this does nothing.
+  (void)hero;
+}
+
+void destroyLava(Component* ctl) {
+  if (GameObject* lava = fieldObject(ctl, "Lava")) lava->scene().destroy(lava);
+}
+
+void controllerIdle(Component* ctl, GameObject* hero) {
+  setFieldText(ctl, "OnGround", "true");
+  setAnim(hero, {"Run", "Jump", "Sneak", "DamageTaken", "Dead"}, {"Idle"});
+  setFieldText(ctl, "Dead", "false");
+  setFieldText(ctl, "DamageTaken", "false");
+}
+}  // namespace
+
+void ToLevel_1::Again() {
+  auto* heroes = hubGet<ChoesnHero>(cam);
+  GameObject* hero = heroes ? heroes->Hero.get() : nullptr;
+  bool warrior = heroes && heroes->isWarrior();
+  bool wizard = heroes && heroes->isWizard();
+  if (warrior || wizard) {
+    Component* ctl = heroController(hero);
+    setFieldText(ctl, "DamageTakenTime", "0");
+    setFieldText(ctl, "DamageTaken", "false");
+    setFieldText(ctl, "Disabled", "false");
+    setFieldText(ctl, "DisabledDuration", "0");
+    hero->setEulerAngles({0, 0, 0});
+    resetBoss(false);
+    resetBossStats();
+    controllerIdle(ctl, hero);
+    emptyCooldowns(hero);
+    if (warrior) {
+      resetStats(hero, false);
+      resetShield(ctl, ShieldHealth);
+    } else {
+      destroyLava(ctl);
+      resetStats(hero, true);
+      show(wizardSkills, false);
+    }
+    show(PauseCollider, false);
+    show(rewards, false);
+    if (mode_2_kills_counter) {
+      mode_2_kills_counter->text = "0/3";
+      mode_2_kills_counter->gameObject().setActive(false);
+    }
+  }
+  hideSkillOverlays();
+  ToLevel_1_BlackScreen();
+}
+
+void ToLevel_1::Level1ToMenu() {
+  auto* heroes = hubGet<ChoesnHero>(cam);
+  GameObject* hero = heroes ? heroes->Hero.get() : nullptr;
+  bool warrior = heroes && heroes->isWarrior();
+  bool wizard = heroes && heroes->isWizard();
+  if (warrior || wizard) {
+    Component* ctl = heroController(hero);
+    setFieldText(ctl, "camFollow", "false");
+    if (cam) cam->setPosition({0, 0, -5});
+    setFieldText(ctl, "DamageTakenTime", "0");
+    setFieldText(ctl, "DamageTaken", "false");
+    hero->setEulerAngles({0, 0, 0});
+    resetBoss(true);
+    resetBossStats();
+    if (cam)
+      if (auto* c = cam->getComponent<Camera>()) c->orthographicSize = 9;
+    controllerIdle(ctl, hero);
+    setFieldText(ctl, "Disabled", "false");
+    setFieldText(ctl, "DisabledDuration", "0");
+    if (wizard) {
+      setFieldText(ctl, "Skill_1_Use", "false");
+      if (GameObject* storm = fieldObject(ctl, "Snowstorm")) storm->setActive(false);
+      emptyCooldowns(hero);
+      destroyLava(ctl);
+      resetStats(hero, true);
+      show(Mana, false);
+      show(wizardSkills, false);
+    } else {
+      resetStats(hero, false);
+      emptyCooldowns(hero);
+      show(Will, false);
+      show(warriorSkills, false);
+      resetShield(ctl, ShieldHealth);
+    }
+    show(PauseCollider, false);
+    show(warrior ? warriorEquipments : wizardEquipments, true);
+    show(warrior ? warriorStats : wizardStats, true);
+    show(HeroBackground, true);
+    show(rewards, false);
+    if (mode_2_kills_counter) {
+      mode_2_kills_counter->text = "0/3";
+      mode_2_kills_counter->gameObject().setActive(false);
+    }
+    if (music)
+      if (auto* src = music->getComponent<AudioSource>()) src->clip = Menu_Music;
+    musicOn(music, true);
+  }
+  hideSkillOverlays();
+}
+
+void ToLevel_1::hideSkillOverlays() {
+  for (int k = 1; k <= 6; ++k) {
+    show(WarSkill_Col[k], false);
+    show(WizSkill_Col[k], false);
+  }
+}
+
+}  // namespace tt

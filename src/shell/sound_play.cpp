@@ -1,0 +1,48 @@
+#include "shell/sound_play.hpp"
+
+#include "platform/core/engine.hpp"
+#include "platform/ui/slider.hpp"
+
+namespace tt {
+
+void SoundPlay::reflect(TypeBuilder<SoundPlay>& b) {
+  b.privateField("AUDIO", &SoundPlay::AUDIO)
+      .field("music", &SoundPlay::music)
+      .field("GameVolume", &SoundPlay::GameVolume)
+      .field("MusicVolume", &SoundPlay::MusicVolume);
+  b.op("play", &SoundPlay::play).op("saveVolume", &SoundPlay::saveVolume);
+}
+TT_REGISTER(SoundPlay)
+
+void SoundPlay::start() {
+  AUDIO = gameObject().getComponent<AudioSource>();
+  auto& store = engine().store();
+  if (MusicVolume && store.hasKey("MusicV")) MusicVolume->setValue(store.getFloat("MusicV"));
+  if (GameVolume && store.hasKey("GameV")) GameVolume->setValue(store.getFloat("GameV"));
+}
+
+void SoundPlay::update() {
+  if (AUDIO && GameVolume) AUDIO->setVolume(GameVolume->value());
+  if (music && MusicVolume) music->setVolume(MusicVolume->value());
+}
+
+void SoundPlay::play(AudioClip clip) {
+  if (AUDIO && clip) AUDIO->playOneShot(clip, 1.0f);
+}
+
+void SoundPlay::saveVolume() {
+  auto& store = engine().store();
+  if (MusicVolume) store.setFloat("MusicV", MusicVolume->value());
+  if (GameVolume) store.setFloat("GameV", GameVolume->value());
+  store.commit();
+}
+
+void playSound(const ObjRef& cam, const AudioClip& clip) {
+  if (!cam) return;
+  if (auto* s = cam->getComponent<SoundPlay>()) s->play(clip);
+}
+
+void WallsSound::reflect(TypeBuilder<WallsSound>& b) { b.field("cam", &WallsSound::cam); }
+TT_REGISTER(WallsSound)
+
+}  // namespace tt

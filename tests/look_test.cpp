@@ -1,0 +1,565 @@
+// The procedural look: poses must read differently per flag, stand where the physics puts the feet, and stay
+// cheap; effects repeat exactly for the same age; icons stay upright in the y-down interface.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "content/look/effects.hpp"
+#include "content/look/icons.hpp"
+#include "content/look/look.hpp"
+#include "platform/sdl/render_to_png.hpp"
+
+namespace tt {
+namespace {
+
+// Keeps every triangle so tests can measure what a draw call produced.
+class RecordingCanvas final : public Canvas {
+ public:
+  int width() const override { return 1920; }
+  int height() const override { return 1080; }
+  void clear(Color) override {}
+  void triangles(const Vec2* pts, const Color* colors, std::size_t n) override {
+    pts_.insert(pts_.end(), pts, pts + n);
+    colors_.insert(colors_.end(), colors, colors + n);
+  }
+  void text(std::string_view, Vec2, float, Color, TextAlign, bool) override {}
+  Vec2 measureText(std::string_view s, float px, bool) override { return {static_cast<float>(s.size()) * px, px}; }
+  void clip(float, float, float, float) override {}
+  std::vector<Vec2> pts_;
+  std::vector<Color> colors_;
+};
+
+// What one draw produced, measured back in the drawing's own units.
+struct Shot {
+  int tris = 0;
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+  std::uint64_t hash = 0;
+  double brightness = 0;  // mean of r+g+b over vertices
+  std::vector<Vec2> pts;  // in drawing units
+  std::vector<Color> colors;
+  float width() const { return maxX - minX; }
+  float height() const { return maxY - minY; }
+};
+
+constexpr float kPxPerUnit = 60.0f;  // about a phone's zoom in a fight
+
+Shot finish(const RecordingCanvas& c, float sx, float sy) {
+  Shot s;
+  s.tris = static_cast<int>(c.pts_.size() / 3);
+  s.minX = s.minY = std::numeric_limits<float>::max();
+  s.maxX = s.maxY = std::numeric_limits<float>::lowest();
+  std::uint64_t h = 1469598103934665603ull;
+  auto mixIn = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  for (std::size_t i = 0; i < c.pts_.size(); ++i) {
+    Vec2 q{c.pts_[i].x / sx, c.pts_[i].y / sy};
+    s.pts.push_back(q);
+    s.colors.push_back(c.colors_[i]);
+    s.minX = std::min(s.minX, q.x), s.maxX = std::max(s.maxX, q.x);
+    s.minY = std::min(s.minY, q.y), s.maxY = std::max(s.maxY, q.y);
+    mixIn(static_cast<std::uint64_t>(std::lround(q.x * 1000)));
+    mixIn(static_cast<std::uint64_t>(std::lround(q.y * 1000)));
+    const Color& col = c.colors_[i];
+    mixIn((static_cast<std::uint64_t>(col.r) << 24) | (col.g << 16) | (col.b << 8) | col.a);
+    s.brightness += col.r + col.g + col.b;
+  }
+  if (!c.pts_.empty()) s.brightness /= static_cast<double>(c.pts_.size());
+  s.hash = h;
+  return s;
+}
+
+// World drawings: y up, measured in world units.
+Shot shootWorld(const std::function<void(Painter&)>& draw) {
+  RecordingCanvas c;
+  Painter p(c, Affine2{kPxPerUnit, 0, 0, -kPxPerUnit, 0, 0});
+  draw(p);
+  return finish(c, kPxPerUnit, -kPxPerUnit);
+}
+
+// Interface drawings: already in y-down reference pixels.
+Shot shootUi(const std::function<void(Painter&)>& draw) {
+  RecordingCanvas c;
+  Painter p(c);
+  draw(p);
+  return finish(c, 1, 1);
+}
+
+using DrawFn = void (*)(Painter&, const AnimState&, const look::PoseInput&);
+
+struct PoseCase {
+  const char* name;
+  std::function<void(AnimState&, look::PoseInput&)> set;
+};
+
+PoseCase flag(const char* name, const char* boolName, float attackShield = 0, float attackType = 0) {
+  return {name, [=](AnimState& a, look::PoseInput&) {
+            a.setBool(boolName, true);
+            a.setFloat("AttackShield", attackShield);
+            a.setFloat("AttackType", attackType);
+          }};
+}
+
+// The hero poses a player must tell apart, in the order of the sheet.
+std::vector<PoseCase> heroPoses() {
+  return {
+      flag("idle", "Idle"),
+      {"run", [](AnimState& a, look::PoseInput& in) { a.setBool("Run", true), in.time = 0.1f; }},
+      {"run later", [](AnimState& a, look::PoseInput& in) { a.setBool("Run", true), in.time = 0.4f; }},
+      {"back-pedal",
+       [](AnimState& a, look::PoseInput& in) { a.setBool("Run", true), a.setFloat("RunType", 1), in.time = 0.1f; }},
+      flag("jump", "Jump"),
+      flag("sneak", "Sneak"),
+      flag("swing 0.5", "Idle", 0.5f),
+      flag("swing 1.0", "Idle", 1.0f),
+      flag("swing 1.4", "Idle", 1.4f),
+      flag("strike 1.2", "Idle", 1.2f, 3),
+      flag("strike 0.6", "Idle", 0.6f, 3),
+      flag("skill 0.8", "Idle", 0.8f, -3),
+      flag("skill 1.4", "Idle", 1.4f, -3),
+      flag("spin 0.3", "Idle", 0.3f, 15),
+      flag("spin 0.9", "Idle", 0.9f, 15),
+      {"charging", [](AnimState& a, look::PoseInput& in) { a.setBool("Idle", true), a.setFloat("AttackType", -6),
+                                                           in.time = 0.3f; }},
+      flag("shield -0.5", "Idle", -0.5f),
+      flag("shield -1", "Idle", -1.0f),
+      {"stagger", [](AnimState& a, look::PoseInput& in) { a.setBool("DamageTaken", true), in.hitFlash = 0.6f; }},
+      {"stun", [](AnimState& a, look::PoseInput& in) { a.setBool("Disabled", true), in.time = 0.7f; }},
+      flag("dead", "Dead"),
+      {"bare", [](AnimState& a, look::PoseInput& in) { a.setBool("Idle", true), in.hasWeapon = in.hasShield = false; }},
+  };
+}
+
+std::vector<PoseCase> golemPoses() {
+  auto timed = [](const char* name, const char* f, float stateTime) {
+    return PoseCase{name, [=](AnimState& a, look::PoseInput& in) { a.setBool(f, true), in.stateTime = stateTime; }};
+  };
+  return {
+      flag("idle", "Idle"),
+      {"run", [](AnimState& a, look::PoseInput& in) { a.setBool("Run", true), in.time = 0.2f; }},
+      {"back off",
+       [](AnimState& a, look::PoseInput& in) { a.setBool("Run", true), a.setFloat("RunType", 1), in.time = 0.2f; }},
+      timed("swing 0.1", "Attack", 0.1f),
+      timed("swing 0.28", "Attack", 0.28f),
+      timed("swing 0.5", "Attack", 0.5f),
+      timed("throw 0.1", "Spell", 0.1f),
+      timed("throw 0.3", "Spell", 0.3f),
+      {"stun", [](AnimState& a, look::PoseInput& in) { a.setBool("Disabled", true), in.time = 0.5f; }},
+      {"hit", [](AnimState& a, look::PoseInput& in) { a.setBool("Idle", true), in.hitFlash = 0.7f; }},
+      flag("dead", "Dead"),
+  };
+}
+
+Shot shootPose(DrawFn fn, const PoseCase& pc) {
+  AnimState a;
+  look::PoseInput in;
+  pc.set(a, in);
+  return shootWorld([&](Painter& p) { fn(p, a, in); });
+}
+
+Shot shootPose(DrawFn fn, const std::vector<PoseCase>& table, const char* name) {
+  for (const PoseCase& pc : table)
+    if (std::string(pc.name) == name) return shootPose(fn, pc);
+  ADD_FAILURE() << "no pose " << name;
+  return {};
+}
+
+struct Hero {
+  const char* name;
+  DrawFn fn;
+};
+const Hero kHeroes[] = {{"warrior", look::drawWarrior}, {"wizard", look::drawWizard}};
+
+bool isStandingPose(const std::string& n) { return n != "jump" && n != "dead"; }
+
+TEST(HeroLook, EveryPoseStandsOnItsFeetAtHeroHeight) {
+  for (const Hero& h : kHeroes) {
+    for (const PoseCase& pc : heroPoses()) {
+      SCOPED_TRACE(std::string(h.name) + " " + pc.name);
+      Shot s = shootPose(h.fn, pc);
+      ASSERT_GT(s.tris, 40);
+      EXPECT_LT(s.tris, 3500) << "a hero should stay cheap to draw (the painter adds an edge fringe per shape)";
+      if (!isStandingPose(pc.name)) continue;
+      EXPECT_NEAR(s.minY, 0.0f, 0.15f) << "feet rest on the ground";
+      EXPECT_LT(s.minX, 0.2f);
+      EXPECT_GT(s.maxX, -0.2f);
+      if (std::string(pc.name) != "sneak") {
+        EXPECT_GT(s.maxY, 2.7f);
+        EXPECT_LT(s.maxY, 5.2f) << "a raised blade or rod may top the head, no more";
+      }
+    }
+  }
+}
+
+TEST(HeroLook, JumpSneakAndDeathChangeTheSilhouette) {
+  for (const Hero& h : kHeroes) {
+    SCOPED_TRACE(h.name);
+    auto table = heroPoses();
+    Shot idle = shootPose(h.fn, table, "idle");
+    Shot jump = shootPose(h.fn, table, "jump");
+    Shot sneak = shootPose(h.fn, table, "sneak");
+    Shot dead = shootPose(h.fn, table, "dead");
+    EXPECT_GT(jump.minY, 0.3f) << "legs tucked under";
+    EXPECT_LT(sneak.maxY, idle.maxY - 0.3f) << "crouched lower";
+    EXPECT_LT(dead.maxY, 1.5f) << "lying down";
+    EXPECT_GT(dead.minY, -0.2f) << "not sunk into the ground";
+    EXPECT_GT(dead.width(), 2.0f * dead.height());
+  }
+}
+
+TEST(HeroLook, EveryFlagGivesItsOwnPicture) {
+  for (const Hero& h : kHeroes) {
+    auto table = heroPoses();
+    std::vector<Shot> shots;
+    for (const PoseCase& pc : table) shots.push_back(shootPose(h.fn, pc));
+    for (std::size_t i = 0; i < shots.size(); ++i)
+      for (std::size_t j = i + 1; j < shots.size(); ++j)
+        EXPECT_NE(shots[i].hash, shots[j].hash) << h.name << ": " << table[i].name << " looks like " << table[j].name;
+  }
+}
+
+TEST(HeroLook, WarriorSwingReachesForwardAndOverhead) {
+  auto table = heroPoses();
+  Shot idle = shootPose(look::drawWarrior, table, "idle");
+  Shot raised = shootPose(look::drawWarrior, table, "swing 1.0");
+  Shot strike = shootPose(look::drawWarrior, table, "swing 1.4");
+  EXPECT_LT(raised.minX, idle.minX - 0.5f) << "the wound-up blade points back over the head";
+  EXPECT_GT(strike.maxX, idle.maxX + 0.4f) << "the strike reaches towards the boss";
+}
+
+TEST(HeroLook, ShieldRisesProgressivelyInFront) {
+  // The shield's blue face: its centre moves forward and up as the value goes from 0 to -1.
+  auto shieldCentre = [](float v) {
+    AnimState a;
+    a.setBool("Idle", true);
+    a.setFloat("AttackShield", v);
+    Shot s = shootWorld([&](Painter& p) { look::drawWarrior(p, a, {}); });
+    Vec2 sum{};
+    int n = 0;
+    for (std::size_t i = 0; i < s.pts.size(); ++i) {
+      const Color& c = s.colors[i];
+      if (c.b > 110 && c.b > c.r + 60 && c.b > c.g + 30) sum += s.pts[i], ++n;
+    }
+    EXPECT_GT(n, 0) << "shield face drawn at " << v;
+    return n ? sum * (1.0f / static_cast<float>(n)) : Vec2{};
+  };
+  Vec2 down = shieldCentre(0), half = shieldCentre(-0.5f), up = shieldCentre(-1);
+  EXPECT_GT(half.x, down.x + 0.3f) << "swinging round to the front";
+  EXPECT_GT(up.x, 0.3f) << "in front of the body";
+  EXPECT_GT(half.y, down.y);
+  EXPECT_GT(up.y, half.y) << "still rising to cover the chest";
+}
+
+TEST(HeroLook, BackPedalReadsTheSameForEitherSign) {
+  auto runType = [](float t) {
+    AnimState a;
+    a.setBool("Run", true);
+    a.setFloat("RunType", t);
+    look::PoseInput in;
+    in.time = 0.1f;
+    return shootWorld([&](Painter& p) { look::drawWarrior(p, a, in); }).hash;
+  };
+  EXPECT_EQ(runType(1), runType(-1));
+  EXPECT_NE(runType(1), runType(0));
+}
+
+TEST(HeroLook, HiddenGearAndHitFlash) {
+  for (const Hero& h : kHeroes) {
+    SCOPED_TRACE(h.name);
+    AnimState a;
+    a.setBool("Idle", true);
+    look::PoseInput in;
+    Shot full = shootWorld([&](Painter& p) { h.fn(p, a, in); });
+    in.hasWeapon = false;
+    Shot noWeapon = shootWorld([&](Painter& p) { h.fn(p, a, in); });
+    EXPECT_LT(noWeapon.tris, full.tris);
+    in.hasWeapon = true;
+    in.hitFlash = 1;
+    Shot flash = shootWorld([&](Painter& p) { h.fn(p, a, in); });
+    EXPECT_EQ(flash.tris, full.tris) << "a flash recolours, it does not move";
+    EXPECT_FLOAT_EQ(flash.maxY, full.maxY);
+    EXPECT_GT(flash.brightness, full.brightness + 100);
+  }
+  AnimState a;
+  a.setBool("Idle", true);
+  look::PoseInput in;
+  in.hasShield = false;
+  Shot noShield = shootWorld([&](Painter& p) { look::drawWarrior(p, a, in); });
+  Shot full = shootWorld([&](Painter& p) { look::drawWarrior(p, a, {}); });
+  EXPECT_LT(noShield.tris, full.tris);
+}
+
+// Yellow star points above a given height.
+int starVerticesAbove(const Shot& s, float y) {
+  int n = 0;
+  for (std::size_t i = 0; i < s.pts.size(); ++i) {
+    const Color& c = s.colors[i];
+    if (c.r > 240 && c.g > 190 && c.b < 110 && s.pts[i].y > y) ++n;
+  }
+  return n;
+}
+
+TEST(HeroLook, StunDrawsStarsOverTheHead) {
+  for (const Hero& h : kHeroes) {
+    auto table = heroPoses();
+    EXPECT_GT(starVerticesAbove(shootPose(h.fn, table, "stun"), 2.8f), 0) << h.name;
+    EXPECT_EQ(starVerticesAbove(shootPose(h.fn, table, "idle"), 2.8f), 0) << h.name;
+  }
+}
+
+TEST(HeroLook, IdleBreathesAndRunMovesWithTime) {
+  AnimState a;
+  a.setBool("Idle", true);
+  look::PoseInput t0, t1;
+  t1.time = 0.7f;
+  Shot i0 = shootWorld([&](Painter& p) { look::drawWarrior(p, a, t0); });
+  Shot i1 = shootWorld([&](Painter& p) { look::drawWarrior(p, a, t1); });
+  EXPECT_NE(i0.hash, i1.hash);
+  EXPECT_NEAR(i0.maxY, i1.maxY, 0.1f) << "breathing is small";
+}
+
+TEST(GolemLook, PosesAreBigAndDistinct) {
+  auto table = golemPoses();
+  std::vector<Shot> shots;
+  for (const PoseCase& pc : table) {
+    SCOPED_TRACE(pc.name);
+    Shot s = shootPose(look::drawGolem, pc);
+    ASSERT_GT(s.tris, 60);
+    EXPECT_LT(s.tris, 5000);
+    EXPECT_NEAR(s.minY, 0.0f, 0.2f);
+    if (std::string(pc.name) != "dead") {
+      EXPECT_GT(s.maxY, 4.2f) << "even bent over a slam it towers over the hero";
+      EXPECT_LT(s.maxY, 7.5f);
+    }
+    if (std::string(pc.name) == "idle") {
+      EXPECT_NEAR(s.maxY, 5.6f, 0.6f);
+    }
+    shots.push_back(s);
+  }
+  for (std::size_t i = 0; i < shots.size(); ++i)
+    for (std::size_t j = i + 1; j < shots.size(); ++j)
+      EXPECT_NE(shots[i].hash, shots[j].hash) << table[i].name << " looks like " << table[j].name;
+}
+
+TEST(GolemLook, SwingThrowStunAndDeathRead) {
+  auto table = golemPoses();
+  Shot idle = shootPose(look::drawGolem, table, "idle");
+  Shot raised = shootPose(look::drawGolem, table, "swing 0.28");
+  Shot slammed = shootPose(look::drawGolem, table, "swing 0.5");
+  EXPECT_GT(raised.maxY, idle.maxY + 0.8f) << "fists over the head";
+  EXPECT_GT(slammed.maxX, idle.maxX + 0.4f) << "fists brought down in front";
+  Shot holding = shootPose(look::drawGolem, table, "throw 0.1");
+  Shot thrown = shootPose(look::drawGolem, table, "throw 0.3");
+  EXPECT_GT(holding.tris, thrown.tris) << "the stone is in the hand only before the release";
+  EXPECT_GT(starVerticesAbove(shootPose(look::drawGolem, table, "stun"), 5.0f), 0);
+  Shot dead = shootPose(look::drawGolem, table, "dead");
+  EXPECT_LT(dead.maxY, 2.6f) << "a heap of rocks";
+  EXPECT_GT(dead.width(), dead.height());
+}
+
+TEST(GolemLook, UnknownSwingTimeStillAnimates) {
+  AnimState a;
+  a.setBool("Attack", true);
+  look::PoseInput early, late;
+  early.time = 0.1f, late.time = 0.4f;
+  Shot e = shootWorld([&](Painter& p) { look::drawGolem(p, a, early); });
+  Shot l = shootWorld([&](Painter& p) { look::drawGolem(p, a, late); });
+  EXPECT_NE(e.hash, l.hash);
+}
+
+struct EffectCase {
+  const char* name;
+  std::function<void(Painter&, float)> draw;  // the float is the age or time
+  float life;                                  // > 0: draws nothing from then on
+  float reach;                                 // the effect stays within this radius of its centre
+};
+
+std::vector<EffectCase> effects() {
+  return {
+      {"stone", [](Painter& p, float t) { look::drawStone(p, 0.6f, t * 90); }, 0, 0.7f},
+      {"shards", [](Painter& p, float t) { look::drawStoneShards(p, t); }, look::kStoneShardsLife, 6},
+      {"bomb", [](Painter& p, float t) { look::drawBomb(p, 0.6f, t); }, 0, 1.2f},
+      {"burst", [](Painter& p, float t) { look::drawElectricBurst(p, t); }, 0, 3},
+      {"cogwheel", [](Painter& p, float t) { look::drawCogwheel(p, 0.9f, t * 90); }, 0, 1.0f},
+      {"fireball", [](Painter& p, float t) { look::drawFireball(p, 0.5f, t); }, 0, 1.6f},
+      {"stars", [](Painter& p, float t) { look::drawStunStars(p, {0, 0}, t); }, 0, 1.0f},
+      {"spark", [](Painter& p, float t) { look::drawHitSpark(p, t); }, look::kHitSparkLife, 1.6f},
+      {"dust", [](Painter& p, float t) { look::drawDust(p, t); }, look::kDustLife, 2.5f},
+      {"mana shield", [](Painter& p, float t) { look::drawManaShield(p, 2, t); }, 0, 2.2f},
+  };
+}
+
+TEST(EffectsLook, RepeatExactlyStayNearTheirCentreAndEnd) {
+  for (const EffectCase& e : effects()) {
+    SCOPED_TRACE(e.name);
+    float at = e.life > 0 ? e.life * 0.4f : 0.3f;
+    Shot a = shootWorld([&](Painter& p) { e.draw(p, at); });
+    Shot b = shootWorld([&](Painter& p) { e.draw(p, at); });
+    ASSERT_GT(a.tris, 0);
+    EXPECT_EQ(a.hash, b.hash);
+    EXPECT_GT(a.minX, -e.reach);
+    EXPECT_LT(a.maxX, e.reach);
+    EXPECT_GT(a.minY, -e.reach);
+    EXPECT_LT(a.maxY, e.reach);
+    Shot later = shootWorld([&](Painter& p) { e.draw(p, at + 0.05f); });
+    EXPECT_NE(a.hash, later.hash) << "it moves";
+    if (e.life > 0) {
+      EXPECT_EQ(shootWorld([&](Painter& p) { e.draw(p, e.life); }).tris, 0);
+      EXPECT_EQ(shootWorld([&](Painter& p) { e.draw(p, -0.1f); }).tris, 0);
+    }
+  }
+}
+
+TEST(EffectsLook, ShardsFlyOutAndTheBurstLastsAsLongAsItLives) {
+  Shot early = shootWorld([](Painter& p) { look::drawStoneShards(p, 0.05f); });
+  Shot late = shootWorld([](Painter& p) { look::drawStoneShards(p, 0.4f); });
+  EXPECT_GT(late.width(), early.width() + 1);
+  EXPECT_GT(shootWorld([](Painter& p) { look::drawElectricBurst(p, 30); }).tris, 0);
+}
+
+// Triangle area on either side of the icon's centre line.
+struct Halves {
+  double top = 0, bottom = 0, left = 0, right = 0;
+};
+Halves halves(const Shot& s, Vec2 centre) {
+  Halves h;
+  for (std::size_t i = 0; i + 2 < s.pts.size(); i += 3) {
+    Vec2 a = s.pts[i], b = s.pts[i + 1], c = s.pts[i + 2];
+    double area = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5;
+    Vec2 m = (a + b + c) * (1.0f / 3);
+    (m.y < centre.y ? h.top : h.bottom) += area;
+    (m.x < centre.x ? h.left : h.right) += area;
+  }
+  return h;
+}
+
+const Vec2 kIconAt{300, 200};
+constexpr float kIconSize = 96;
+
+Shot shootIcon(look::Icon icon) {
+  return shootUi([&](Painter& p) { look::drawIcon(p, icon, kIconAt, kIconSize, Color{230, 230, 240, 255}); });
+}
+
+TEST(IconLook, EveryIconFitsItsSquareAndLooksItsOwn) {
+  std::vector<Shot> shots;
+  for (int i = 0; i < look::kIconCount; ++i) {
+    SCOPED_TRACE(i);
+    Shot s = shootIcon(static_cast<look::Icon>(i));
+    ASSERT_GT(s.tris, 0);
+    float half = kIconSize * 0.56f;
+    EXPECT_GT(s.minX, kIconAt.x - half);
+    EXPECT_LT(s.maxX, kIconAt.x + half);
+    EXPECT_GT(s.minY, kIconAt.y - half);
+    EXPECT_LT(s.maxY, kIconAt.y + half);
+    EXPECT_GT(s.width(), kIconSize * 0.3f) << "fills a fair part of the button";
+    shots.push_back(s);
+  }
+  for (std::size_t i = 0; i < shots.size(); ++i)
+    for (std::size_t j = i + 1; j < shots.size(); ++j) EXPECT_NE(shots[i].hash, shots[j].hash) << i << " vs " << j;
+}
+
+TEST(IconLook, IconsAreUprightInTheYDownInterface) {
+  // The lock's heavy body is below its shackle; the trophy's cup is above its base.
+  Halves lock = halves(shootIcon(look::Icon::Lock), kIconAt);
+  EXPECT_GT(lock.bottom, lock.top * 1.5);
+  Halves trophy = halves(shootIcon(look::Icon::Trophy), kIconAt);
+  EXPECT_GT(trophy.top, trophy.bottom);
+  Halves right = halves(shootIcon(look::Icon::ArrowRight), kIconAt);
+  Halves left = halves(shootIcon(look::Icon::ArrowLeft), kIconAt);
+  EXPECT_GT(right.right, right.left);
+  EXPECT_GT(left.left, left.right);
+  Shot jump = shootIcon(look::Icon::Jump);
+  Shot sneak = shootIcon(look::Icon::Sneak);
+  // Both stand on a ground bar at the bottom (largest y in the interface).
+  EXPECT_NEAR(jump.maxY, sneak.maxY, 1.0f);
+  EXPECT_GT(jump.maxY, kIconAt.y + kIconSize * 0.4f);
+}
+
+TEST(IconLook, LevelEmblemsDifferAndOutOfRangeIsSafe) {
+  std::vector<Shot> shots;
+  for (int level = 0; level <= 11; ++level) {
+    SCOPED_TRACE(level);
+    Shot s = shootUi([&](Painter& p) { look::drawLevelEmblem(p, level, kIconAt, kIconSize); });
+    ASSERT_GT(s.tris, 0);
+    EXPECT_GT(s.minY, kIconAt.y - kIconSize * 0.56f);
+    EXPECT_LT(s.maxY, kIconAt.y + kIconSize * 0.56f);
+    shots.push_back(s);
+  }
+  EXPECT_EQ(shots[0].hash, shots[11].hash) << "the same plain medallion";
+  for (std::size_t i = 1; i <= 10; ++i)
+    for (std::size_t j = i + 1; j <= 11; ++j) EXPECT_NE(shots[i].hash, shots[j].hash) << i << " vs " << j;
+}
+
+// ---------------------------------------------------------------- contact sheets, for looking at by eye
+
+void poseSheet(const std::string& path, DrawFn fn, const std::vector<PoseCase>& table, float pxPerUnit, int cell) {
+  const int cols = 6;
+  const int rows = (static_cast<int>(table.size()) + cols - 1) / cols;
+  std::string error;
+  bool ok = sdl::renderToPng(
+      cols * cell, rows * cell,
+      [&](Canvas& c) {
+        for (std::size_t i = 0; i < table.size(); ++i) {
+          float cx = static_cast<float>(static_cast<int>(i) % cols * cell) + cell * 0.5f;
+          float cy = static_cast<float>(static_cast<int>(i) / cols * cell) + cell * 0.86f;
+          Painter p(c, Affine2{pxPerUnit, 0, 0, -pxPerUnit, cx, cy});
+          p.rect({-cell * 0.5f / pxPerUnit, -0.6f}, {cell * 0.5f / pxPerUnit, 0}, Color{60, 70, 60, 255});
+          AnimState a;
+          look::PoseInput in;
+          table[i].set(a, in);
+          fn(p, a, in);
+          Painter ui(c);
+          ui.text(table[i].name, {cx - cell * 0.45f, cy - cell * 0.84f}, 16, Color{255, 255, 255, 255});
+        }
+      },
+      path, error);
+  EXPECT_TRUE(ok) << error;
+}
+
+TEST(LookSheet, DISABLED_RenderSheets) {
+  poseSheet("/tmp/look/warrior.png", look::drawWarrior, heroPoses(), 55, 260);
+  poseSheet("/tmp/look/wizard.png", look::drawWizard, heroPoses(), 55, 260);
+  poseSheet("/tmp/look/golem.png", look::drawGolem, golemPoses(), 36, 300);
+
+  auto fx = effects();
+  const float ages[] = {0.0f, 0.1f, 0.25f, 0.45f, 0.65f};
+  std::string error;
+  EXPECT_TRUE(sdl::renderToPng(
+      5 * 200, static_cast<int>(fx.size()) * 200,
+      [&](Canvas& c) {
+        for (std::size_t r = 0; r < fx.size(); ++r)
+          for (int k = 0; k < 5; ++k) {
+            Painter p(c, Affine2{50, 0, 0, -50, k * 200.0f + 100, static_cast<float>(r) * 200 + 100});
+            fx[r].draw(p, ages[k]);
+            Painter ui(c);
+            ui.text(fx[r].name, {k * 200.0f + 6, static_cast<float>(r) * 200 + 4}, 14, Color{255, 255, 255, 255});
+          }
+      },
+      "/tmp/look/effects.png", error))
+      << error;
+
+  EXPECT_TRUE(sdl::renderToPng(
+      9 * 110, 5 * 110,
+      [&](Canvas& c) {
+        Painter p(c);
+        for (int i = 0; i < look::kIconCount; ++i) {
+          Vec2 at{static_cast<float>(i % 9) * 110 + 55, static_cast<float>(i / 9) * 110 + 55};
+          p.roundedRect(at - Vec2{48, 48}, at + Vec2{48, 48}, 14, Color{20, 24, 34, 200});
+          look::drawIcon(p, static_cast<look::Icon>(i), at, 72, Color{236, 232, 220, 255});
+        }
+        for (int level = 1; level <= 10; ++level) {
+          Vec2 at{static_cast<float>(level - 1) * 99 + 50, 4 * 110 + 55};
+          p.roundedRect(at - Vec2{46, 46}, at + Vec2{46, 46}, 14, Color{40, 44, 60, 255});
+          look::drawLevelEmblem(p, level, at, 80);
+        }
+      },
+      "/tmp/look/icons.png", error))
+      << error;
+}
+
+}  // namespace
+}  // namespace tt

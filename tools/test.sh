@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Set up, build and run every test. --asan builds with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+dir=build/test
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_WERROR=ON)
+if [ "${1:-}" = "--asan" ]; then
+  dir=build/asan
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON)
+fi
+cmake -S . -B "$dir" "${flags[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)"
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300
