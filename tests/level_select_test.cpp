@@ -4,6 +4,7 @@
 #include "engine_fixture.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/to_level_1.hpp"
 
@@ -11,9 +12,14 @@ namespace tt {
 namespace {
 
 // The real game scene over an in-memory store seeded with some saved keys.
+std::shared_ptr<const SoundBank> sharedSounds() {
+  static auto bank = std::make_shared<const SoundBank>();
+  return bank;
+}
+
 struct GameScene {
   testing::EngineFixture f;
-  GameContent content;
+  GameContent content{sharedSounds()};
   explicit GameScene(const std::vector<std::pair<std::string, int>>& keys = {}) {
     for (auto& [k, v] : keys) f.store.setInt(k, v);
     f.store.commit();
@@ -150,7 +156,7 @@ TEST(HeroChoice, BothHeroesStandAtTheMenuPlaceAndTheChosenOneIsShown) {
   EXPECT_TRUE(heroes->isWarrior());
   EXPECT_FALSE(heroes->wizard->activeSelf());
   ASSERT_TRUE(click(g, "Canvas/HeroChoice/ToLevels"));
-  EXPECT_TRUE(g.f.scene().find("LevelSelect")->activeSelf());
+  EXPECT_TRUE(g.f.scene().find("Canvas/LevelSelect")->activeSelf());
   // A level button chooses the level; a locked one refuses the press.
   ASSERT_TRUE(click(g, "Canvas/LevelSelect/Level_1"));
   EXPECT_EQ(g.flow().ChosingLevel, 1);

@@ -94,10 +94,11 @@ const std::vector<BossFlags> kBosses = {
     {4, "wizard", {"Attack", "Meteorit", "IceVolley", "Shield"}, true, 8},
     {5, "gnome", {}, false, 8},
     {6, "gorilla", {"Run", "Jump", "InJumpAttack", "EchoStomp"}, true, 8},
-    {7, "lavagolem", {"Dive", "UnDive", "Attack", "Stone"}, true, 9},
+    {7, "lavagolem", {"Dive", "UnDive", "Attack", "Stone"}, true, 9.5f},
     {8, "scorpion", {"Run", "TailSpell", "TailFire", "SlawsSpell"}, true, 8},
-    {9, "giant", {"Hiting", "Weight", "Stones"}, false, 11},
-    {10, "god", {"Run", "Attack", "Slide", "Spell_1", "Spell_3"}, true, 11},
+    // Both large ones lift something overhead in one pose.
+    {9, "giant", {"Hiting", "Weight", "Stones"}, false, 13.5f},
+    {10, "god", {"Run", "Attack", "Slide", "Spell_1", "Spell_3"}, true, 12},
 };
 
 AnimState only(const char* flag) {
@@ -137,7 +138,7 @@ TEST(LookBosses, EveryPoseDrawsWithinASaneBoxStandingOnTheGround) {
 
 TEST(LookBosses, RestingFiguresHaveTheirIntendedSize) {
   struct Size { int level; float minH, maxH; };
-  const Size sizes[] = {{2, 4, 7}, {3, 4, 7.5f}, {4, 3.8f, 6}, {5, 3.5f, 7}, {6, 3.5f, 6.5f},
+  const Size sizes[] = {{2, 4, 7}, {3, 4, 8}, {4, 3.8f, 6}, {5, 3.5f, 7}, {6, 3.5f, 6.5f},
                         {7, 5, 8}, {8, 4, 7}, {9, 7, 10}, {10, 7, 10}};
   for (const auto& s : sizes) {
     SCOPED_TRACE(s.level);

@@ -655,7 +655,7 @@ TEST_F(UiTest, DISABLED_RenderWidgetPanel) {
   icon.icon = [](Painter& p, Vec2 c, float s) {
     Vec2 star[10];
     for (int i = 0; i < 10; ++i) {
-      float a = 1.5708f + i * 0.6283f;
+      float a = -1.5708f + i * 0.6283f;  // y down: the first point is the top
       float r = (i % 2 ? 0.18f : 0.38f) * s;
       star[i] = {c.x + r * std::cos(a), c.y + r * std::sin(a)};
     }

@@ -1,12 +1,14 @@
 #include "content/game_content.hpp"
 
 #include <array>
+#include <sstream>
 
 #include "content/look/backdrops.hpp"
 #include "content/look/icons.hpp"
 #include "content/look/look.hpp"
 #include "content/ui_kit.hpp"
 #include "content/views.hpp"
+#include "platform/ads/local_ads.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/console/console.hpp"
@@ -92,7 +94,9 @@ Button& badge(Scene& s, GameObject& parent, const std::string& name, Vec2 pos) {
 TT_REGISTER(MenuBackdropView)
 TT_REGISTER(NeedsHero)
 
-GameContent::GameContent() : settings_(Config::loadData("settings.cfg")) {
+GameContent::GameContent(std::shared_ptr<const SoundBank> sounds)
+    : sounds_(sounds ? std::move(sounds) : std::make_shared<const SoundBank>()),
+      settings_(Config::loadData("settings.cfg")) {
   // Check the settings now so a bad file stops the game at start with a clear message.
   (void)settings_.str("ads.gameId");
   (void)settings_.flag("ads.testMode");
@@ -108,7 +112,35 @@ void GameContent::registerScenes(Engine& engine) {
   engine.registerScene(1, [this](Scene& s) { buildGameScene(s); });
 }
 
-void GameContent::attachConsole(Engine&, Console&) {}
+void GameContent::attachConsole(Engine& engine, Console& console) {
+  (void)console;
+  auto* ads = dynamic_cast<LocalAdService*>(&engine.ads());
+  if (!ads) return;
+  // Game-specific console commands: driving the local advert provider as a player (or a test) would.
+  console.setExtra([ads](const std::string& line, std::string& answer) {
+    std::istringstream in(line);
+    std::string cmd, what, value;
+    in >> cmd >> what >> value;
+    if (cmd != "ads") return;
+    if (what == "skip" && value.empty()) {
+      if (!ads->isShowing()) { answer = "error: no advert is showing"; return; }
+      ads->skip();
+    } else if (what == "finish" && value.empty()) {
+      if (!ads->isShowing()) { answer = "error: no advert is showing"; return; }
+      ads->finishNow();
+    } else if ((what == "ready" || what == "supported") && (value == "on" || value == "off")) {
+      (what == "ready" ? ads->ready : ads->supported) = value == "on";
+    } else if (what == "state" && value.empty()) {
+      answer = std::string(ads->isShowing() ? "showing " + ads->placement() : "idle") + ", shown " +
+               std::to_string(ads->shown());
+      return;
+    } else {
+      answer = "error: ads takes skip, finish, state, ready on|off or supported on|off";
+      return;
+    }
+    answer = "ok";
+  });
+}
 
 std::string GameContent::autoplayFight(Engine&, Console&, const std::string&, int, int, const std::string&) {
   return "error: the autoplay bot needs a fight to play";
@@ -156,7 +188,7 @@ void GameContent::buildStartScene(Scene& s) {
 // ---- Scene 1: the game ----------------------------------------------------------------------------
 
 void GameContent::buildGameScene(Scene& s) {
-  const SoundBank& snd = sounds_;
+  const SoundBank& snd = *sounds_;
   // Hub object: the camera with the shared services.
   GameObject& hub = s.create("Main Camera");
   hub.setPosition({0, 0, -5});
@@ -273,15 +305,15 @@ void GameContent::buildGameScene(Scene& s) {
     ObjRef meRef(&me);
     img->icon = [hc, meRef, isWarrior](Painter& p, Vec2 c, float sz) {
       bool chosen = hc && meRef && hc->Hero == meRef;
-      if (chosen) p.circle({c.x, c.y + sz * 0.05f}, sz * 0.75f, Color{240, 196, 70, 60});
+      if (chosen) p.circle({c.x, c.y}, sz * 0.48f, Color{240, 196, 70, 50});
       static AnimState idle = [] { AnimState a; a.setBool("Idle", true); return a; }();
       look::PoseInput in;
       p.push();
-      p.translate({c.x, c.y + sz * 0.62f});
-      p.scale({sz / 2.9f, -sz / 2.9f});  // world units (y up) into the card (y down)
+      p.translate({c.x, c.y + sz * 0.42f});
+      p.scale({sz / 3.6f, -sz / 3.6f});  // world units (y up) into the card (y down)
       if (isWarrior) look::drawWarrior(p, idle, in); else look::drawWizard(p, idle, in);
       p.pop();
-      if (chosen) look::drawIcon(p, Icon::Check, {c.x + sz * 0.55f, c.y - sz * 0.75f}, sz * 0.3f, Color{120, 230, 120, 255});
+      if (chosen) look::drawIcon(p, Icon::Check, {c.x + sz * 0.3f, c.y - sz * 0.4f}, sz * 0.18f, Color{120, 230, 120, 255});
     };
     label(s, card.gameObject(), "Name", ru, en, {0.5f, 0}, {0, 36}, {280, 50}, 32, palette::kText, true);
     card.onClick.push_back(op(&hub, "ChoesnHero", chooseOp));
@@ -304,7 +336,8 @@ void GameContent::buildGameScene(Scene& s) {
   std::array<GameObject*, 11> modePanels{};
   for (int n = 1; n <= 10; ++n) {
     std::string id = std::to_string(n);
-    GameObject& mp = panel(s, canvas, "Level_" + id + "_Type", {0.5f, 0.5f}, {0, -20}, {760, 520}).gameObject();
+    GameObject& mp = panel(s, canvas, "Level_" + id + "_Type", {0.5f, 0.5f}, {0, -20}, {760, 540},
+                           Color{16, 20, 34, 252}).gameObject();
     mp.setActive(false);
     modePanels[n] = &mp;
     flow.Level_Type[n] = &mp;
@@ -352,7 +385,7 @@ void GameContent::buildGameScene(Scene& s) {
                              {"Три победы", "Three kills", "Победите босса трижды", "Defeat the boss three times"},
                              {"Одна жизнь", "One life", "У героя одно очко здоровья", "Your hero has one health point"}};
     for (int m = 1; m <= 3; ++m) {
-      float y = 120.0f - (m - 1) * 105.0f;
+      float y = 125.0f - (m - 1) * 112.0f;
       std::string mid = std::to_string(m);
       Button& chooser = button(s, mp, m == 1 ? "Level_" + id + "_Type_1_Chose" : "Level_" + id + "_Type_" + mid + "_Chose",
                                rows[m - 1].ru, rows[m - 1].en, {0.5f, 0.5f}, {-60, y}, {420, 80},

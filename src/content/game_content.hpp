@@ -15,7 +15,8 @@ class Scene;
 // screen) and scene 1 (the game). Constructing it reads and checks every data file (throws DataError).
 class GameContent {
  public:
-  GameContent();
+  // The sounds may be shared between several games in one process (tests build many).
+  explicit GameContent(std::shared_ptr<const SoundBank> sounds = nullptr);
   ~GameContent();
   void registerScenes(Engine& engine);
   // A one-line notice shown on the next screens (e.g. the saved progress could not be read).
@@ -25,13 +26,14 @@ class GameContent {
   std::string autoplayFight(Engine& engine, Console& console, const std::string& hero, int level, int mode,
                             const std::string& difficulty);
 
-  const SoundBank& sounds() const { return sounds_; }
+  const SoundBank& sounds() const { return *sounds_; }
+  std::shared_ptr<const SoundBank> sharedSounds() const { return sounds_; }
   const Config& settings() const { return settings_; }
 
  private:
   void buildStartScene(Scene& s);
   void buildGameScene(Scene& s);
-  SoundBank sounds_;
+  std::shared_ptr<const SoundBank> sounds_;
   Config settings_;
   std::string notice_;
 };

@@ -41,7 +41,8 @@ Buffer whoosh(float len, float fromHz, float peakHz, float toHz, float q, float 
 }
 
 // A falling sine with a short noise burst: footsteps, impacts, drums of the world.
-Buffer thump(float len, float fromHz, float toHz, float tau, float noiseHz, float noiseGain, std::uint32_t seed) {
+Buffer thump(float len, float fromHz, float toHz, float tau, float noiseHz, float noiseGain,
+             std::uint32_t seed) {
   Buffer body = oscillator(Wave::Sine, curve(len, {{0.0f, fromHz}, {std::min(0.08f, len), toHz}}, true));
   applyDecay(body, 0.001f, tau);
   Buffer dirt = whiteNoise(len, seed);
@@ -53,7 +54,8 @@ Buffer thump(float len, float fromHz, float toHz, float tau, float noiseHz, floa
 }
 
 // Sparse clicks rung through two resonances: gravel, sparks, sizzle.
-Buffer debris(float len, std::initializer_list<Point> density, float lowHz, float highHz, std::uint32_t seed) {
+Buffer debris(float len, std::initializer_list<Point> density, float lowHz, float highHz,
+              std::uint32_t seed) {
   Buffer clicks = crackle(curve(len, density), seed);
   lowPass(clicks, highHz * 1.5f);  // rounder grains: a bare one-sample click would set the peak alone
   Buffer a = clicks, b = clicks;
@@ -475,9 +477,9 @@ struct Tune {
 
 std::vector<Tune> tunes() {
   using I = Instrument;
-  auto make = [](int root, std::array<int, 7> mode, float bpm, int beatsPerBar, std::vector<int> chords, I lead,
-                 Harmony harmony, I harmonyVoice, BassLine bass, Groove groove, float density, float drive,
-                 std::uint32_t seed) {
+  auto make = [](int root, std::array<int, 7> mode, float bpm, int beatsPerBar, std::vector<int> chords,
+                 I lead, Harmony harmony, I harmonyVoice, BassLine bass, Groove groove, float density,
+                 float drive, std::uint32_t seed) {
     music::Style s;
     s.root = root, s.mode = mode, s.bpm = bpm, s.beatsPerBar = beatsPerBar, s.chords = std::move(chords);
     s.lead = lead, s.harmony = harmony, s.harmonyInstrument = harmonyVoice, s.bass = bass, s.groove = groove;
@@ -485,8 +487,8 @@ std::vector<Tune> tunes() {
     return s;
   };
   return {
-      {"menu_music", make(41, Mode::kMajor, 84, 4, {0, 5, 3, 4}, I::SoftLead, Harmony::PadAndArpeggio, I::Pluck,
-                          BassLine::Roots, Groove::Calm, 0.3f, 1.0f, 11)},
+      {"menu_music", make(41, Mode::kMajor, 84, 4, {0, 5, 3, 4}, I::SoftLead, Harmony::PadAndArpeggio,
+                          I::Pluck, BassLine::Roots, Groove::Calm, 0.3f, 1.0f, 11)},
       // Golem: low, dorian, stamping rock with a square lead.
       {"level_1_music", make(38, Mode::kDorian, 100, 4, {0, 3, 0, 6}, I::Lead, Harmony::Pad, I::Pad,
                              BassLine::Pulse, Groove::Rock, 0.55f, 1.5f, 21)},
@@ -509,8 +511,8 @@ std::vector<Tune> tunes() {
       {"level_7_music", make(40, Mode::kPhrygian, 88, 4, {0, 1, 0, 6}, I::Lead, Harmony::Pad, I::Pad,
                              BassLine::Octaves, Groove::Rock, 0.45f, 2.2f, 81)},
       // Scorpion: desert hand drums and a plucked oud-like lead.
-      {"level_8_music", make(38, Mode::kPhrygianDominant, 104, 4, {0, 1, 6, 0}, I::Pluck, Harmony::Pad, I::Pad,
-                             BassLine::Roots, Groove::Desert, 0.7f, 1.2f, 91)},
+      {"level_8_music", make(38, Mode::kPhrygianDominant, 104, 4, {0, 1, 6, 0}, I::Pluck, Harmony::Pad,
+                             I::Pad, BassLine::Roots, Groove::Desert, 0.7f, 1.2f, 91)},
       // Giant: slow, wide, stomping.
       {"level_9_music", make(41, Mode::kMinor, 76, 4, {0, 3, 5, 6}, I::Brass, Harmony::Pad, I::Pad,
                              BassLine::Roots, Groove::Halftime, 0.35f, 1.6f, 101)},

@@ -15,7 +15,7 @@ class SoundBank {
  public:
   SoundBank();
   AudioClip get(std::string_view name) const;  // null for an unknown name
-  std::vector<std::string> names() const;     // sorted
+  std::vector<std::string> names() const;      // sorted
 
  private:
   std::map<std::string, AudioClip, std::less<>> clips_;

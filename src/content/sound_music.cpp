@@ -29,7 +29,8 @@ int semis(const Style& s, int degree) {
   return s.mode[static_cast<std::size_t>(degree - octave * 7)] + 12 * octave;
 }
 
-// Folds a pitch class into a window starting `below` semitones under base: keeps chords and bass close-voiced.
+// Folds a pitch class into a window starting `below` semitones under base: keeps chords and bass
+// close-voiced.
 int fold(int base, int semitones, int below) {
   int rel = ((semitones % 12) + 12) % 12;
   if (rel >= 12 - below) rel -= 12;
@@ -39,15 +40,20 @@ int fold(int base, int semitones, int below) {
 using Rhythm = std::vector<float>;
 
 const std::vector<Rhythm>& rhythms(int beatsPerBar, int tier) {
-  static const std::vector<Rhythm> k4[3] = {
-      {{4}, {2, 2}, {3, 1}, {2, 1, 1}, {1, 1, 2}, {1.5f, 0.5f, 2}},
-      {{1, 1, 1, 1}, {1.5f, 0.5f, 1, 1}, {1, 1, 2}, {0.5f, 0.5f, 1, 2}, {1, 0.5f, 0.5f, 2}, {2, 1, 1}, {1.5f, 0.5f, 2}},
-      {{0.5f, 0.5f, 0.5f, 0.5f, 1, 1},
-       {1, 0.5f, 0.5f, 1, 1},
-       {0.5f, 0.5f, 1, 0.5f, 0.5f, 1},
-       {0.75f, 0.25f, 0.5f, 0.5f, 1, 1},
-       {1, 1, 0.5f, 0.5f, 1},
-       {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1}}};
+  static const std::vector<Rhythm> k4[3] = {{{4}, {2, 2}, {3, 1}, {2, 1, 1}, {1, 1, 2}, {1.5f, 0.5f, 2}},
+                                            {{1, 1, 1, 1},
+                                             {1.5f, 0.5f, 1, 1},
+                                             {1, 1, 2},
+                                             {0.5f, 0.5f, 1, 2},
+                                             {1, 0.5f, 0.5f, 2},
+                                             {2, 1, 1},
+                                             {1.5f, 0.5f, 2}},
+                                            {{0.5f, 0.5f, 0.5f, 0.5f, 1, 1},
+                                             {1, 0.5f, 0.5f, 1, 1},
+                                             {0.5f, 0.5f, 1, 0.5f, 0.5f, 1},
+                                             {0.75f, 0.25f, 0.5f, 0.5f, 1, 1},
+                                             {1, 1, 0.5f, 0.5f, 1},
+                                             {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 1}}};
   static const std::vector<Rhythm> k3[3] = {
       {{3}, {2, 1}, {1, 2}, {1.5f, 1.5f}},
       {{1, 1, 1}, {2, 1}, {1.5f, 0.5f, 1}, {1, 0.5f, 0.5f, 1}},
@@ -77,7 +83,8 @@ class Melody {
       int chord = chordAt(s_, b);
       bool last = cadence && b == firstBar + bars - 1;
       const auto& table = rhythms(s_.beatsPerBar, tier > 0 && rng.uniform() < 0.25f ? tier - 1 : tier);
-      Rhythm rhythm = last ? Rhythm{static_cast<float>(s_.beatsPerBar - 1)} : table[static_cast<std::size_t>(rng.below(static_cast<int>(table.size())))];
+      Rhythm rhythm = last ? Rhythm{static_cast<float>(s_.beatsPerBar - 1)}
+                           : table[static_cast<std::size_t>(rng.below(static_cast<int>(table.size())))];
       float pos = 0.0f;
       for (float dur : rhythm) {
         bool strong = pos == 0.0f || (s_.beatsPerBar == 4 && pos == 2.0f);
@@ -128,7 +135,8 @@ void addChords(const Style& s, int bars, std::vector<Note>& out, bool arpeggio) 
     std::sort(std::begin(tones), std::end(tones));
     float bar = static_cast<float>(b * s.beatsPerBar);
     if (!arpeggio) {
-      for (int t : tones) out.push_back({bar, static_cast<float>(s.beatsPerBar) - 0.05f, static_cast<float>(t), 1.0f});
+      for (int t : tones)
+        out.push_back({bar, static_cast<float>(s.beatsPerBar) - 0.05f, static_cast<float>(t), 1.0f});
       continue;
     }
     // Eighths, up and back: 1 3 5 8 5 3 ...
@@ -138,7 +146,8 @@ void addChords(const Style& s, int bars, std::vector<Note>& out, bool arpeggio) 
     for (int i = 0; i < steps; ++i) {
       int k = s.beatsPerBar == 3 ? order3[i] : order4[i];
       int midi = k == 3 ? tones[0] + 24 : tones[k] + 12;
-      out.push_back({bar + 0.5f * static_cast<float>(i), 0.45f, static_cast<float>(midi), i % 2 == 0 ? 1.0f : 0.75f});
+      out.push_back(
+          {bar + 0.5f * static_cast<float>(i), 0.45f, static_cast<float>(midi), i % 2 == 0 ? 1.0f : 0.75f});
     }
   }
 }
@@ -154,7 +163,8 @@ void addStabs(const Style& s, int bars, std::vector<Note>& out) {
     for (int i = 0; i < n; ++i) {
       float at = s.beatsPerBar == 3 ? at3[i] : at4[i];
       for (int k = 0; k < 3; ++k)
-        out.push_back({bar + at, 0.4f, static_cast<float>(fold(padBase, semis(s, chord + 2 * k), 3) + 12), i == 0 ? 1.0f : 0.8f});
+        out.push_back({bar + at, 0.4f, static_cast<float>(fold(padBase, semis(s, chord + 2 * k), 3) + 12),
+                       i == 0 ? 1.0f : 0.8f});
     }
   }
 }
@@ -177,17 +187,20 @@ void addBass(const Style& s, int bars, std::vector<Note>& out) {
         note(2.0f, static_cast<float>(bpb - 2) - 0.1f, bpb == 3 ? fifth : root, 0.85f);
         break;
       case BassLine::Pulse:
-        for (int i = 0; i < bpb * 2; ++i) note(0.5f * static_cast<float>(i), 0.42f, i == bpb * 2 - 1 ? fifth : root, i % 2 ? 0.7f : 1.0f);
+        for (int i = 0; i < bpb * 2; ++i)
+          note(0.5f * static_cast<float>(i), 0.42f, i == bpb * 2 - 1 ? fifth : root, i % 2 ? 0.7f : 1.0f);
         break;
       case BassLine::Octaves:
-        for (int i = 0; i < bpb * 2; ++i) note(0.5f * static_cast<float>(i), 0.4f, i % 2 ? root + 12 : root, i % 2 ? 0.75f : 1.0f);
+        for (int i = 0; i < bpb * 2; ++i)
+          note(0.5f * static_cast<float>(i), 0.4f, i % 2 ? root + 12 : root, i % 2 ? 0.75f : 1.0f);
         break;
       case BassLine::Walking: {
         int next = rootOf(b + 1);
         int approach = next + (next > root ? -1 : 1);
         int line4[4] = {root, third, fifth, approach};
         int line3[3] = {root, fifth, approach};
-        for (int i = 0; i < bpb; ++i) note(static_cast<float>(i), 0.9f, bpb == 3 ? line3[i] : line4[i], i == 0 ? 1.0f : 0.8f);
+        for (int i = 0; i < bpb; ++i)
+          note(static_cast<float>(i), 0.9f, bpb == 3 ? line3[i] : line4[i], i == 0 ? 1.0f : 0.8f);
         break;
       }
     }
@@ -244,8 +257,8 @@ void addDrums(const Style& s, int bars, std::vector<Part>& parts) {
         if (inFill && v.instrument != Instrument::Kick) continue;
         char c = v.pattern[static_cast<std::size_t>(i) % v.pattern.size()];
         if (c != 'x' && c != 'o') continue;
-        part.notes.push_back({static_cast<float>(b * s.beatsPerBar) + static_cast<float>(i) / kStepsPerBeat, 0.25f,
-                              v.midi, c == 'x' ? 1.0f : 0.55f});
+        part.notes.push_back({static_cast<float>(b * s.beatsPerBar) + static_cast<float>(i) / kStepsPerBeat,
+                              0.25f, v.midi, c == 'x' ? 1.0f : 0.55f});
       }
     }
     parts.push_back(std::move(part));
@@ -254,7 +267,8 @@ void addDrums(const Style& s, int bars, std::vector<Part>& parts) {
     Part fill{Instrument::Tom, 0.32f * s.drumGain, {}};
     float at = static_cast<float>((fillBar + 1) * s.beatsPerBar) - 1.0f;
     const float pitch[4] = {52, 50, 47, 43};
-    for (int i = 0; i < 4; ++i) fill.notes.push_back({at + 0.25f * static_cast<float>(i), 0.25f, pitch[i], 0.9f});
+    for (int i = 0; i < 4; ++i)
+      fill.notes.push_back({at + 0.25f * static_cast<float>(i), 0.25f, pitch[i], 0.9f});
     parts.push_back(std::move(fill));
   }
 }

@@ -25,20 +25,20 @@ struct Mode {
 };
 
 struct Style {
-  int root = 45;                        // tonic in the bass register (MIDI)
+  int root = 45;  // tonic in the bass register (MIDI)
   std::array<int, 7> mode = Mode::kMinor;
   float bpm = 100.0f;
   int beatsPerBar = 4;                  // 3 or 4
   std::vector<int> chords{0, 5, 3, 4};  // scale degrees (0 = tonic), one a bar, repeated
   synth::Instrument lead = synth::Instrument::Lead;
-  int leadOctave = 2;                   // octaves above the root
+  int leadOctave = 2;  // octaves above the root
   Harmony harmony = Harmony::Pad;
   synth::Instrument harmonyInstrument = synth::Instrument::Pad;
   BassLine bass = BassLine::Roots;
   Groove groove = Groove::Rock;
-  float density = 0.5f;                 // 0 calm .. 1 busy melody
+  float density = 0.5f;  // 0 calm .. 1 busy melody
   float leadGain = 0.30f, harmonyGain = 0.12f, bassGain = 0.34f, drumGain = 1.0f;
-  float drive = 1.2f;                   // saturation of the final mix
+  float drive = 1.2f;  // saturation of the final mix
   std::uint32_t seed = 1;
 };
 

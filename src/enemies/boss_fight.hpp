@@ -1,16 +1,15 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "platform/anim/animator.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/ui/text.hpp"
 
 namespace tt {
 
-class Animator;
 class EnemyStats;
 class HeroControllerBase;
-class Text;
 
 // Reward gold of a level's three modes from data/bosses.cfg ("rewards.level_N"); throws DataError on a bad row.
 struct ModeRewards {

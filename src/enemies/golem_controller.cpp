@@ -11,6 +11,7 @@
 #include "platform/ui/ui_fields.hpp"
 #include "progress/choesn_hero.hpp"
 #include "shell/sound_play.hpp"
+#include "world/stone_destroyed.hpp"
 
 namespace tt {
 
@@ -156,8 +157,10 @@ void GolemController::throwStone() {
   if (vx == 0 || !SpellStone) return;
   Vec3 at = StoneSpawn ? StoneSpawn->position() : gameObject().position();
   GameObject& stone = scene().instantiate(*SpellStone, at, gameObject().eulerAngles());
-  if (Component* sd = stone.getComponentByName("StoneDestroyed")) setFieldObject(sd, "cam", cam.get());
+  if (auto* missile = stone.getComponent<StoneDestroyed>()) missile->cam = cam;
   if (auto* rb = stone.getComponent<RigidBody2D>()) rb->setVelocity({vx, 0});
+  // Templates are kept switched off so that they never run; the thrown copy must.
+  stone.setActive(true);
 }
 
 void GolemController::update() {

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "platform/core/game_object.hpp"
 
 namespace tt {
@@ -13,12 +11,11 @@ class SoundBank;
 // The level-1 boss as every scene builds it, with the numbers of data/bosses.cfg:
 //   Golem (tag "Enemy"; RigidBody2D, body BoxCollider2D, Animator, EnemyStats, GolemController, ObjectOff)
 //     DamageArea (trigger; GolemDamageArea), Foot (trigger; GolemSteps), StoneSpawn, DamageTextSpawn,
-//     DamageText (Text template, off), Templates (off) / GolemStone (the stone template, tag "Missile")
+//     DamageText (Text template, off), golemStone (the stone template of data/missiles.cfg, off)
 //   under `arena` (usually the level's scenery): GolemPlace, leftPoint, RightPoint (arena ends, -x and +x),
 //     LeftWall and RightWall (solid, tagged so)
-// The golem starts inactive, as every boss does until its level is entered. `dressStone` is called once
-// on the stone template to give it its missile component (StoneDestroyed) and look; the template keeps its
-// own active flag on under an inactive holder, so copies made at the top level run at once.
+// The golem starts inactive, as every boss does until its level is entered. The difficulty presets'
+// `golemStone` is `stoneTemplate`.
 struct GolemRig {
   GameObject* golem = nullptr;
   GolemController* controller = nullptr;
@@ -40,7 +37,6 @@ struct GolemRigOptions {
   GameObject* parent = nullptr;  // parent of the golem (null: top level)
   const SoundBank* sounds = nullptr;
   bool walls = true;
-  std::function<void(GameObject& stoneTemplate)> dressStone;
 };
 
 GolemRig buildGolem(Scene& scene, const GolemRigOptions& options);

@@ -252,7 +252,7 @@ void WarriorController::sideSkill(bool& use, bool& rising, const Ref<Image>& ico
   }
   if (shieldFloat > 0 && !rising) {
     shieldFloat -= dt * rate;
-    if (shieldFloat < 0) {
+    if (shieldFloat <= 0) {
       animFloat("AttackType", 0);
       attack = false;
       use = false;
@@ -313,7 +313,9 @@ void WarriorController::update() {
     animBool("Run", true);
   }
 
-  // The swing: up to the peak, then down again, both possibly in the same frame.
+  // The swing: up to the peak, then down again, both possibly in the same frame. It ends on reaching 0
+  // as well as below: with frame times that sum exactly the fall lands on 0, and a swing that waits for
+  // "below 0" there would never end and would lock out the shield and the next swing.
   if (attack && timeRuns) {
     if (attackFor && shieldFloat <= kSwingPeak) {
       shieldFloat += dt * rate;
@@ -325,7 +327,7 @@ void WarriorController::update() {
     }
     if (shieldFloat > 0 && !attackFor) {
       shieldFloat -= dt * rate;
-      if (shieldFloat < 0) {
+      if (shieldFloat <= 0) {
         animFloat("AttackType", 0);
         attack = false;
         attackFor = true;
@@ -379,7 +381,7 @@ void WarriorController::update() {
     }
     if (shieldFloat > 0 && !Skill_2_For) {
       shieldFloat -= dt * rate;
-      if (shieldFloat < 0) {
+      if (shieldFloat <= 0) {
         animFloat("AttackType", 0);
         if (Sword) Sword->setActive(true);
         attack = false;
@@ -414,7 +416,7 @@ void WarriorController::update() {
     }
     if (shieldFloat > 0 && !Skill_3_For) {
       shieldFloat -= dt * rate;
-      if (shieldFloat < 0) {
+      if (shieldFloat <= 0) {
         animFloat("AttackType", 0);
         if (Sword) Sword->setActive(true);
         Skill_3_Use = false;

@@ -29,16 +29,16 @@ float noise(float x) {
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 // Backdrop discs are few-sided polygons: large soft shapes need no smooth rims, and the budget is tight.
-void disc(Painter& p, Vec2 c, Vec2 r, Color col) {
-  constexpr int kSides = 14;
-  std::array<Vec2, kSides> pts;
-  for (int i = 0; i < kSides; ++i) {
-    float a = kTau * static_cast<float>(i) / kSides;
+void disc(Painter& p, Vec2 c, Vec2 r, Color col, int sides = 14) {
+  std::array<Vec2, 32> pts;
+  sides = std::clamp(sides, 3, 32);
+  for (int i = 0; i < sides; ++i) {
+    float a = kTau * static_cast<float>(i) / static_cast<float>(sides);
     pts[static_cast<std::size_t>(i)] = {c.x + r.x * std::cos(a), c.y + r.y * std::sin(a)};
   }
-  p.polygon(pts, col);
+  p.polygon(std::span<const Vec2>(pts.data(), static_cast<std::size_t>(sides)), col);
 }
-void disc(Painter& p, Vec2 c, float r, Color col) { disc(p, c, Vec2{r, r}, col); }
+void disc(Painter& p, Vec2 c, float r, Color col, int sides = 14) { disc(p, c, Vec2{r, r}, col, sides); }
 // Specks (stars, snow, embers) are plain squares.
 void speck(Painter& p, Vec2 c, float r, Color col) { p.rect(c - Vec2{r, r}, c + Vec2{r, r}, col); }
 
@@ -128,9 +128,9 @@ void stars(Painter& p, const View& v, float k, int count, float time, Color c) {
 void orb(Painter& p, const View& v, float fx, float fy, float r, Color c, Color halo) {
   Vec2 at{lerp(v.left, v.right, fx), v.yAt(fy)};
   float rr = v.height() * r;
-  disc(p, at, rr * 2.6f, withAlpha(halo, halo.a / 3));
-  disc(p, at, rr * 1.6f, halo);
-  disc(p, at, rr, c);
+  disc(p, at, rr * 2.6f, withAlpha(halo, halo.a / 3), 28);
+  disc(p, at, rr * 1.6f, halo, 28);
+  disc(p, at, rr, c, 28);
 }
 
 void cloud(Painter& p, Vec2 c, float s, Color col) {
@@ -571,6 +571,11 @@ void drawMenuBackdrop(Painter& p, float width, float height, float time) {
     float x = width * 0.65f, b = base + height * (0.18f + 0.2f * hash(8) + 0.16f) - height * 0.01f;
     float s = height * 0.05f;
     Color c = rgb(40, 28, 54);
+    // Sunk onto the needle of the peak, on a widened crag.
+    b -= s * 0.9f;
+    Vec2 crag[] = {{x - s * 2.0f, b - s * 2.4f}, {x + s * 2.0f, b - s * 2.4f}, {x + s * 1.3f, b + 0.5f},
+                   {x - s * 1.3f, b + 0.5f}};
+    p.polygon(crag, rgb(70, 48, 86));
     p.rect({x - s, b}, {x + s, b + s * 1.2f}, c);
     p.rect({x - s * 1.5f, b}, {x - s * 0.9f, b + s * 2.0f}, c);
     p.rect({x + s * 0.9f, b}, {x + s * 1.5f, b + s * 1.7f}, c);

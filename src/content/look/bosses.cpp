@@ -398,7 +398,7 @@ void drawEnemyWizard(Painter& p, const AnimState& a, const PoseInput& in) {
   if (ice) { bSh = 0; bEl = 0; fSh = -40; fEl = 40; staffDeg = 70; gem = rgb(160, 230, 255); gemGlow = 0.8f; }
   if (shield) { fSh = -10; fEl = 90; bSh = -20; bEl = 100; staffDeg = 175; gem = rgb(220, 120, 255); gemGlow = 1; }
   if (f.stun) { fSh = -95; fEl = 10; bSh = -100; bEl = 5; staffDeg = -60; gemGlow = 0; gem = rgb(90, 120, 80); }
-  if (f.dead) { fSh = -160; fEl = 0; bSh = 150; bEl = 0; staffDeg = -150; gemGlow = 0; gem = rgb(70, 80, 70); }
+  if (f.dead) { fSh = -85; fEl = 0; bSh = -95; bEl = 0; staffDeg = 92; gemGlow = 0; gem = rgb(70, 80, 70); }
 
   // The robe from the waist to the ground; it hides the legs.
   Vec2 skirt[] = {{-0.55f, hip.y + 0.1f}, {0.55f, hip.y + 0.1f}, {0.95f, 0.05f},
@@ -639,8 +639,9 @@ void drawGorilla(Painter& p, const AnimState& a, const PoseInput& in) {
   }
 
   p.push();
-  if (f.dead) fallBack(p, 1.0f, 85);
-  else shadow(p, 2.4f);
+  if (f.dead) fallBack(p, 1.2f, 85);
+  else shadow(p, 2.8f);
+  p.scale({1.2f, 1.2f});
   Vec2 up = dirDeg(g.torsoDeg);
   Vec2 shoulder = g.hip + up * 2.0f;
   Vec2 side = Vec2{-up.y, up.x};  // towards the back
@@ -664,8 +665,9 @@ void drawGorilla(Painter& p, const AnimState& a, const PoseInput& in) {
   p.pop();
   // Head, low in front of the shoulders.
   p.push();
-  p.translate(shoulder + up * 0.2f + dirDeg(g.torsoDeg - 90) * 0.55f);
+  p.translate(shoulder + up * 0.3f + dirDeg(g.torsoDeg - 90) * 0.75f);
   p.rotate(g.headDeg);
+  p.scale({1.15f, 1.15f});
   p.circleOutlined({0, 0}, 0.62f, fur.dark, fur.line, ol);
   p.ellipse({-0.1f, 0.45f}, {0.45f, 0.3f}, fur.dark);  // crest
   Vec2 muzzle[] = {{0.05f, 0.15f}, {0.72f, 0.1f}, {0.8f, -0.35f}, {0.5f, -0.55f}, {0.0f, -0.45f}};
@@ -797,7 +799,7 @@ void drawLavaGolem(Painter& p, const AnimState& a, const PoseInput& in) {
   p.circleOutlined(fArm.end, 0.6f, rockFront.dark, rock.line, ol);
   p.circle(fArm.end, 0.22f, withAlpha(magma, 180));
   if (stone) {
-    Vec2 c = lerp(fArm.end, bArm.end, 0.5f) + Vec2{0, 0.9f};
+    Vec2 c = lerp(fArm.end, bArm.end, 0.5f) + Vec2{0, 0.55f};
     p.circle(c, 0.95f, withAlpha(magma, 70));
     Vec2 boulder[] = {c + Vec2{-0.7f, -0.4f}, c + Vec2{0.6f, -0.5f}, c + Vec2{0.75f, 0.3f},
                       c + Vec2{0.1f, 0.7f},   c + Vec2{-0.6f, 0.5f}};
@@ -855,7 +857,7 @@ void drawScorpion(Painter& p, const AnimState& a, const PoseInput& in) {
   p.push();
   if (f.dead) {
     // On its back: the body flipped, the legs curled up.
-    p.translate({0, bodyY + 0.95f});
+    p.translate({0, 1.1f});
     p.scale({1, -1});
     p.translate({0, -bodyY});
   } else {
@@ -1129,8 +1131,8 @@ void drawGod(Painter& p, const AnimState& a, const PoseInput& in) {
     q.frontHand = -60;
     orbGlow = 0;
   } else if (f.dead) {
-    q.frontShoulder = 170, q.backShoulder = 150;
-    q.frontHand = 170;
+    q.frontShoulder = -85, q.frontElbow = 0, q.backShoulder = -95, q.backElbow = 0;
+    q.frontHand = 92;
     orbGlow = 0;
   }
   HumanoidJoints j = solveHumanoid(d, q);
@@ -1153,8 +1155,8 @@ void drawGod(Painter& p, const AnimState& a, const PoseInput& in) {
     }
     p.arc(hc0, hr, 0, 360, 0.06f, hc);
   }
-  // Cape behind, streaming back when moving.
-  {
+  // Cape behind, streaming back when moving; a fallen god lies on it.
+  if (!f.dead) {
     Vec2 n = j.neck;
     float flut = std::sin(t * 4) * 0.08f;
     Vec2 capePts[] = {n + Vec2{-0.05f, 0.05f}, n + Vec2{0.12f, -0.05f},

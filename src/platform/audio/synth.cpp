@@ -37,7 +37,8 @@ inline float sinTurns(float phase) {
   float x = phase < 0.25f ? phase : phase < 0.75f ? 0.5f - phase : phase - 1.0f;
   x *= kTwoPi;
   float x2 = x * x;
-  return x * (1.0f + x2 * (-1.0f / 6.0f + x2 * (1.0f / 120.0f + x2 * (-1.0f / 5040.0f + x2 * (1.0f / 362880.0f)))));
+  return x * (1.0f +
+              x2 * (-1.0f / 6.0f + x2 * (1.0f / 120.0f + x2 * (-1.0f / 5040.0f + x2 * (1.0f / 362880.0f)))));
 }
 
 Buffer scaled(const Buffer& hz, float factor) {
@@ -78,7 +79,9 @@ Buffer curve(float seconds, std::span<const Point> points, bool exponential) {
   Buffer out(sampleCount(seconds), 0.0f);
   if (points.empty()) return out;
   std::size_t n = out.size();
-  auto index = [&](float t) { return std::min(n, static_cast<std::size_t>(std::max(0.0f, std::ceil(t * kRate)))); };
+  auto index = [&](float t) {
+    return std::min(n, static_cast<std::size_t>(std::max(0.0f, std::ceil(t * kRate))));
+  };
   std::size_t i = 0;
   for (std::size_t end = index(points.front().t); i < end; ++i) out[i] = points.front().v;
   for (std::size_t seg = 0; seg + 1 < points.size(); ++seg) {
@@ -159,21 +162,31 @@ Buffer runWave(Wave wave, std::size_t n, Hz hz, float duty) {
   Buffer out(n);
   duty = std::clamp(duty, 0.05f, 0.95f);
   switch (wave) {
-    case Wave::Sine: runOscillator<Wave::Sine>(out, hz, duty); break;
-    case Wave::Square: runOscillator<Wave::Square>(out, hz, duty); break;
-    case Wave::Saw: runOscillator<Wave::Saw>(out, hz, duty); break;
-    case Wave::Triangle: runOscillator<Wave::Triangle>(out, hz, duty); break;
+    case Wave::Sine:
+      runOscillator<Wave::Sine>(out, hz, duty);
+      break;
+    case Wave::Square:
+      runOscillator<Wave::Square>(out, hz, duty);
+      break;
+    case Wave::Saw:
+      runOscillator<Wave::Saw>(out, hz, duty);
+      break;
+    case Wave::Triangle:
+      runOscillator<Wave::Triangle>(out, hz, duty);
+      break;
   }
   return out;
 }
 }  // namespace
 
 Buffer oscillator(Wave wave, const Buffer& hz, float duty) {
-  return runWave(wave, hz.size(), [&hz](std::size_t i) { return hz[i]; }, duty);
+  return runWave(
+      wave, hz.size(), [&hz](std::size_t i) { return hz[i]; }, duty);
 }
 
 Buffer tone(Wave wave, float seconds, float hz, float duty) {
-  return runWave(wave, sampleCount(seconds), [hz](std::size_t) { return hz; }, duty);
+  return runWave(
+      wave, sampleCount(seconds), [hz](std::size_t) { return hz; }, duty);
 }
 
 Buffer fm(const Buffer& hz, float ratio, const Buffer& index) {
@@ -324,7 +337,8 @@ void fadeEdges(Buffer& b, float inSeconds, float outSeconds) {
   std::size_t ni = std::min(std::max<std::size_t>(sampleCount(inSeconds), 1), n);
   std::size_t no = std::min(std::max<std::size_t>(sampleCount(outSeconds), 1), n);
   for (std::size_t i = 0; i < ni; ++i)
-    b[i] *= 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(ni));
+    b[i] *=
+        0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(ni));
   for (std::size_t j = 0; j < no; ++j) {
     float u = no <= 1 ? 0.0f : static_cast<float>(j) / static_cast<float>(no - 1);  // 0 on the last sample
     b[n - 1 - j] *= 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * u);
@@ -405,7 +419,9 @@ void resonantLowPass(Buffer& b, const Buffer& hz, float q) {
 
 // ---- Mixing and levels.
 
-void mixInto(Buffer& dst, const Buffer& src, float at, float gain) { mixAt(dst, src, sampleCount(at), gain, false); }
+void mixInto(Buffer& dst, const Buffer& src, float at, float gain) {
+  mixAt(dst, src, sampleCount(at), gain, false);
+}
 
 void mixAt(Buffer& dst, const Buffer& src, std::size_t offset, float gain, bool wrap) {
   if (src.empty()) return;
@@ -552,7 +568,8 @@ std::vector<Note> parsePattern(std::string_view text, float defaultBeats, float 
 namespace {
 
 std::uint32_t noteSeed(Instrument instrument, float midi) {
-  return static_cast<std::uint32_t>(instrument) * 7919u + static_cast<std::uint32_t>(std::lround(midi * 16.0f));
+  return static_cast<std::uint32_t>(instrument) * 7919u +
+         static_cast<std::uint32_t>(std::lround(midi * 16.0f));
 }
 
 Buffer drum(Instrument instrument, float midi) {
@@ -560,7 +577,8 @@ Buffer drum(Instrument instrument, float midi) {
   switch (instrument) {
     case Instrument::Kick: {
       float len = 0.4f;
-      Buffer body = oscillator(Wave::Sine, curve(len, {{0.0f, 150.0f}, {0.03f, 88.0f}, {0.15f, 50.0f}, {len, 44.0f}}, true));
+      Buffer body = oscillator(
+          Wave::Sine, curve(len, {{0.0f, 150.0f}, {0.03f, 88.0f}, {0.15f, 50.0f}, {len, 44.0f}}, true));
       applyDecay(body, 0.001f, 0.13f);
       Buffer click = whiteNoise(0.012f, seed);
       lowPass(click, 2500.0f);
@@ -717,19 +735,32 @@ Buffer renderNote(Instrument instrument, float midi, float seconds) {
 
 float tailSeconds(Instrument instrument) {
   switch (instrument) {
-    case Instrument::Lead: return 0.12f;
-    case Instrument::SoftLead: return 0.15f;
-    case Instrument::Brass: return 0.1f;
-    case Instrument::Pluck: return 0.25f;
-    case Instrument::Bell: return 1.0f;
-    case Instrument::Bass: return 0.06f;
-    case Instrument::Pad: return 0.5f;
-    case Instrument::Choir: return 0.5f;
-    case Instrument::Kick: return 0.4f;
-    case Instrument::Snare: return 0.25f;
-    case Instrument::HiHat: return 0.08f;
-    case Instrument::Tom: return 0.5f;
-    case Instrument::Shaker: return 0.12f;
+    case Instrument::Lead:
+      return 0.12f;
+    case Instrument::SoftLead:
+      return 0.15f;
+    case Instrument::Brass:
+      return 0.1f;
+    case Instrument::Pluck:
+      return 0.25f;
+    case Instrument::Bell:
+      return 1.0f;
+    case Instrument::Bass:
+      return 0.06f;
+    case Instrument::Pad:
+      return 0.5f;
+    case Instrument::Choir:
+      return 0.5f;
+    case Instrument::Kick:
+      return 0.4f;
+    case Instrument::Snare:
+      return 0.25f;
+    case Instrument::HiHat:
+      return 0.08f;
+    case Instrument::Tom:
+      return 0.5f;
+    case Instrument::Shaker:
+      return 0.12f;
   }
   return 1.0f;
 }
@@ -745,7 +776,8 @@ Buffer renderTune(float bpm, float beats, std::span<const Part> parts, bool loop
       auto key = std::make_tuple(static_cast<int>(part.instrument), std::lround(note.midi * 100.0f), gate);
       auto it = cache.find(key);
       if (it == cache.end())
-        it = cache.emplace(key, renderNote(part.instrument, note.midi, static_cast<float>(gate) / kRate)).first;
+        it = cache.emplace(key, renderNote(part.instrument, note.midi, static_cast<float>(gate) / kRate))
+                 .first;
       auto offset = static_cast<std::size_t>(std::lround(std::max(note.beat, 0.0f) * samplesPerBeat));
       mixAt(out, it->second, offset, part.gain * note.velocity, loop);
     }

@@ -20,15 +20,16 @@ using Buffer = std::vector<float>;
 std::size_t sampleCount(float seconds);
 Buffer silence(float seconds);
 
-// Our own generator: the standard distributions differ between libraries, and clips must be the same everywhere.
+// Our own generator: the standard distributions differ between libraries, and clips must be the same
+// everywhere.
 class Rng {
  public:
   explicit Rng(std::uint32_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
   std::uint32_t next();
-  float uniform();                    // [0, 1)
+  float uniform();  // [0, 1)
   float bipolar() { return uniform() * 2.0f - 1.0f; }
   float range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
-  int below(int n);                   // [0, n)
+  int below(int n);  // [0, n)
 
  private:
   std::uint64_t state_;
@@ -154,16 +155,30 @@ float midiToHz(float midi);
 std::optional<int> noteNumber(std::string_view name);
 
 struct Note {
-  float beat;    // start, in beats from the start of the tune
-  float beats;   // held length
-  float midi;    // pitch; of the drums only the tom is tuned
+  float beat;   // start, in beats from the start of the tune
+  float beats;  // held length
+  float midi;   // pitch; of the drums only the tom is tuned
   float velocity = 1.0f;
 };
 // Space-separated tokens, each a note name, a MIDI number or "r" (rest), optionally ":beats"
 // ("C4 E4:0.5 r:2 67"). Notes follow one another from startBeat. Throws std::invalid_argument on a bad token.
 std::vector<Note> parsePattern(std::string_view text, float defaultBeats = 1.0f, float startBeat = 0.0f);
 
-enum class Instrument { Lead, SoftLead, Brass, Pluck, Bell, Bass, Pad, Choir, Kick, Snare, HiHat, Tom, Shaker };
+enum class Instrument {
+  Lead,
+  SoftLead,
+  Brass,
+  Pluck,
+  Bell,
+  Bass,
+  Pad,
+  Choir,
+  Kick,
+  Snare,
+  HiHat,
+  Tom,
+  Shaker
+};
 // One note, held for `seconds`, plus the instrument's own release tail; always starts and ends at zero.
 Buffer renderNote(Instrument instrument, float midi, float seconds);
 // How long a note goes on sounding after its held part (for drums: their whole length). At most this long.
@@ -174,8 +189,8 @@ struct Part {
   float gain;
   std::vector<Note> notes;
 };
-// Renders all parts into `beats` beats at `bpm`. With loop, tails that pass the end continue at the start, so the
-// tune repeats without a seam. Identical notes are rendered once.
+// Renders all parts into `beats` beats at `bpm`. With loop, tails that pass the end continue at the start, so
+// the tune repeats without a seam. Identical notes are rendered once.
 Buffer renderTune(float bpm, float beats, std::span<const Part> parts, bool loop);
 
 }  // namespace tt::synth

@@ -25,6 +25,7 @@ class Console {
   // Runs a whole stream; stops at the first error when strict. Returns the number of errors.
   int runStream(std::istream& in, std::ostream& out, bool strict, const std::string& sourceName);
   bool quitRequested() const { return quit_; }
+  void setExtra(std::function<void(const std::string&, std::string&)> f) { hooks_.extra = std::move(f); }
   int lineNumber() const { return line_; }
 
   // Advances the game by whole frames of the console's frame time.

@@ -89,3 +89,6 @@ const TypeInfo& ComponentOf<D, Base>::type() const {
   return typeOf<D>();
 }
 }  // namespace tt
+
+// Template definitions that references need live with GameObject.
+#include "platform/core/game_object.hpp"

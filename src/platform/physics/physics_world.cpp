@@ -186,6 +186,8 @@ struct Pair {
   bool trigger = false;
   ColliderRec* ra = nullptr;
   ColliderRec* rb = nullptr;
+  // Whether each side has been told of the enter: a side never told gets no exit either.
+  bool toldA = true, toldB = true;
   bool operator<(const Pair& o) const { return std::tie(a, b, trigger) < std::tie(o.a, o.b, o.trigger); }
   bool operator==(const Pair& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
 };
@@ -203,6 +205,7 @@ struct Event {
   Phase phase;
   bool trigger;
   Side self, other;
+  bool selfIsA = true;  // which side of the pair (a, b ordered by id) self is
 };
 
 // A pair that ended because one of its colliders left the world; reported at the next step. The objects
@@ -210,6 +213,7 @@ struct Event {
 struct PendingExit {
   bool trigger = false;
   Side a, b;
+  bool toldA = true, toldB = true;
   std::vector<std::shared_ptr<GameObject>> keep;
 };
 
@@ -537,6 +541,8 @@ struct PhysicsWorld::Impl {
           e.trigger = p.trigger;
           e.a = sideOf(*p.ra);
           e.b = sideOf(*p.rb);
+          e.toldA = p.toldA;
+          e.toldB = p.toldB;
           keepChain(p.ra->obj, e.keep);
           keepChain(p.ra->owner, e.keep);
           keepChain(p.rb->obj, e.keep);
@@ -548,7 +554,19 @@ struct PhysicsWorld::Impl {
 
   static bool stillIn(const Side& s) { return s.collider->rec_.get() && s.collider->rec_.get()->id == s.id; }
 
+  void markTold(const Event& e) {
+    Pair key;
+    key.a = std::min(e.self.id, e.other.id);
+    key.b = std::max(e.self.id, e.other.id);
+    key.trigger = e.trigger;
+    auto it = std::lower_bound(touching.begin(), touching.end(), key);
+    if (it == touching.end() || !(*it == key)) return;
+    (e.selfIsA ? it->toldA : it->toldB) = true;
+  }
+
   void deliver(const Event& e) {
+    if (e.phase != Phase::Exit && (!stillIn(e.self) || !stillIn(e.other))) return;
+    if (e.phase == Phase::Enter) markTold(e);
     GameObject& own = e.self.collider->gameObject();
     std::vector<Component*> to;
     for (auto& c : own.components()) to.push_back(c.get());
@@ -573,24 +591,27 @@ struct PhysicsWorld::Impl {
     std::vector<PendingExit> left;
     left.swap(pendingExits);
     std::vector<Event> events;
-    for (auto& p : left) {
-      events.push_back({Phase::Exit, p.trigger, p.a, p.b});
-      events.push_back({Phase::Exit, p.trigger, p.b, p.a});
-    }
+    auto exits = [&](bool trigger, const Side& a, const Side& b, bool toldA, bool toldB) {
+      if (toldA) events.push_back({Phase::Exit, trigger, a, b, true});
+      if (toldB) events.push_back({Phase::Exit, trigger, b, a, false});
+    };
+    for (auto& p : left) exits(p.trigger, p.a, p.b, p.toldA, p.toldB);
     std::vector<Pair> ended;
     std::set_difference(touching.begin(), touching.end(), now.begin(), now.end(), std::back_inserter(ended));
-    for (auto& p : ended) {
-      events.push_back({Phase::Exit, p.trigger, sideOf(*p.ra), sideOf(*p.rb)});
-      events.push_back({Phase::Exit, p.trigger, sideOf(*p.rb), sideOf(*p.ra)});
-    }
+    for (auto& p : ended) exits(p.trigger, sideOf(*p.ra), sideOf(*p.rb), p.toldA, p.toldB);
     for (auto& p : now) {
       Side a = sideOf(*p.ra), b = sideOf(*p.rb);
-      if (!std::binary_search(touching.begin(), touching.end(), p)) {
-        events.push_back({Phase::Enter, p.trigger, a, b});
-        events.push_back({Phase::Enter, p.trigger, b, a});
+      auto before = std::lower_bound(touching.begin(), touching.end(), p);
+      if (before == touching.end() || !(*before == p)) {
+        p.toldA = p.toldB = false;
+        events.push_back({Phase::Enter, p.trigger, a, b, true});
+        events.push_back({Phase::Enter, p.trigger, b, a, false});
+      } else {
+        p.toldA = before->toldA;
+        p.toldB = before->toldB;
       }
-      events.push_back({Phase::Stay, p.trigger, a, b});
-      events.push_back({Phase::Stay, p.trigger, b, a});
+      events.push_back({Phase::Stay, p.trigger, a, b, true});
+      events.push_back({Phase::Stay, p.trigger, b, a, false});
     }
     touching = std::move(now);
     for (auto& e : events) deliver(e);

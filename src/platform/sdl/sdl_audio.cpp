@@ -129,13 +129,14 @@ void SdlAudioDevice::pruneCache() {
 std::unique_ptr<SdlAudioDevice::Converted> SdlAudioDevice::convert(const AudioClip& clip) const {
   if (!clip || clip->samples.empty()) return nullptr;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, ClipData::kSampleRate, format_, static_cast<Uint8>(outChannels_),
-                        frequency_) < 0)
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, ClipData::kSampleRate, format_,
+                        static_cast<Uint8>(outChannels_), frequency_) < 0)
     return nullptr;
   auto entry = std::make_unique<Converted>();
   entry->clip = clip;
   auto inBytes = static_cast<int>(clip->samples.size() * sizeof(std::int16_t));
-  entry->bytes.resize(static_cast<std::size_t>(inBytes) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+  entry->bytes.resize(static_cast<std::size_t>(inBytes) *
+                      static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
   std::memcpy(entry->bytes.data(), clip->samples.data(), static_cast<std::size_t>(inBytes));
   int outBytes = inBytes;
   if (cvt.needed) {
@@ -193,7 +194,7 @@ void SdlAudioDevice::playLoop(int channel, const AudioClip& clip) {
   }
   applyVolume(m);
   Mix_PlayChannel(m, next->chunk, -1);
-  applyVolume(m);  // a fade-out in progress is cancelled by the new play
+  applyVolume(m);               // a fade-out in progress is cancelled by the new play
   game.loop = std::move(next);  // frees the previous loop, which no channel plays any more
 }
 

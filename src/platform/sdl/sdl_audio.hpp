@@ -42,11 +42,11 @@ class SdlAudioDevice final : public AudioDevice {
   struct GameChannel {
     bool alive = false;
     float volume = 1.0f;
-    int loopMixer = -1;  // reserved mixer channel, -1 until the first loop
+    int loopMixer = -1;               // reserved mixer channel, -1 until the first loop
     std::unique_ptr<Converted> loop;  // owned here, not cached: music is large and plays one at a time
   };
   struct MixerChannel {
-    int owner = -1;     // game channel that last played here
+    int owner = -1;  // game channel that last played here
     float scale = 1.0f;
     bool reserved = false;
   };

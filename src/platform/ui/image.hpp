@@ -26,8 +26,8 @@ class Image : public ComponentOf<Image> {
   bool fillFromEnd = false;
   // Blocks touches on everything under it (the press goes to the nearest button at or above this object).
   bool raycastTarget = true;
-  // The picture: a name for inspection and a drawer in reference pixels (y up), centred, `size` the
-  // smaller side of the rectangle. Drawn over the shape.
+  // The picture: a name for inspection and a drawer in reference pixels, y DOWN about `centre` (as on
+  // screen), `size` the smaller side of the rectangle. Drawn over the shape.
   std::string picture;
   IconDrawer icon;
 

@@ -296,7 +296,14 @@ struct UiSystem::Impl {
       }
     }
     drawOutline(p, img, r);
-    if (img.icon) img.icon(p, r.centre(), std::min(r.w, r.h));
+    if (img.icon) {
+      // Pictures are drawn y-down around their centre, like the screen they end up on.
+      Vec2 c = r.centre();
+      p.push();
+      p.concat(Affine2{1, 0, 0, -1, 0, 2 * c.y});
+      img.icon(p, c, std::min(r.w, r.h));
+      p.pop();
+    }
   }
 
   void drawSlider(Painter& p, const Slider& s, const Rect& r) {

@@ -1,0 +1,50 @@
+#include "content/missile_views.hpp"
+
+#include <cmath>
+
+#include "content/look/effects.hpp"
+#include "platform/core/engine.hpp"
+
+namespace tt {
+
+void MissileView::reflect(TypeBuilder<MissileView>& b) {
+  b.field("kind", &MissileView::kind)
+      .field("radius", &MissileView::radius)
+      .field("spin", &MissileView::spin)
+      .privateField("age", &MissileView::age_);
+}
+TT_REGISTER(MissileView)
+
+void MissileView::update() { age_ += engine().time().deltaTime(); }
+
+void MissileView::draw(Painter& p) {
+  const float turn = age_ * spin;
+  switch (kind) {
+    case Kind::Stone: look::drawStone(p, radius, turn); break;
+    case Kind::Bomb: look::drawBomb(p, radius, age_); break;
+    case Kind::Fireball: look::drawFireball(p, radius, age_); break;
+    case Kind::Cogwheel: look::drawCogwheel(p, radius, turn); break;
+    case Kind::Bubble: {
+      // Water bubbles wobble as they fly; a bright rim and a highlight keep them readable on water.
+      float wobble = 1.0f + 0.06f * std::sin(age_ * 11.0f);
+      p.circleOutlined({0, 0}, radius * wobble, Color{110, 180, 235, 120}, Color{200, 235, 255, 230}, radius * 0.1f);
+      p.circle({-radius * 0.35f, radius * 0.35f}, radius * 0.2f, Color{240, 250, 255, 220});
+      break;
+    }
+    case Kind::StoneShards:
+    case Kind::ElectricBurst: {
+      // The look functions draw these bursts about one unit across; scale them to the missile they came from.
+      const float s = radius / 0.5f;
+      p.push();
+      p.scale({s, s});
+      if (kind == Kind::StoneShards)
+        look::drawStoneShards(p, age_);
+      else
+        look::drawElectricBurst(p, age_);
+      p.pop();
+      break;
+    }
+  }
+}
+
+}  // namespace tt

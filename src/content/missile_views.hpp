@@ -1,0 +1,23 @@
+#pragma once
+// The look of boss missiles and their break effects.
+#include "platform/render/drawable.hpp"
+
+namespace tt {
+
+// Draws a missile or a break effect from its age since it appeared and its spin.
+class MissileView : public ComponentOf<MissileView, Drawable> {
+  TT_COMPONENT(MissileView)
+  enum class Kind { Stone = 0, Bomb = 1, Fireball = 2, Cogwheel = 3, StoneShards = 4, ElectricBurst = 5, Bubble = 6 };
+  Kind kind = Kind::Stone;
+  float radius = 0.5f;  // world units; the bursts scale with it (0.5 draws them at their own size)
+  float spin = 0;       // degrees per second
+  float age() const { return age_; }
+
+  void update() override;
+  void draw(Painter& p) override;
+
+ private:
+  float age_ = 0;
+};
+
+}  // namespace tt

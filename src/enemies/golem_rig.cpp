@@ -1,0 +1,163 @@
+#include "enemies/golem_rig.hpp"
+
+#include <string>
+
+#include "content/sound_bank.hpp"
+#include "enemies/boss_fight.hpp"
+#include "enemies/enemy_stats.hpp"
+#include "enemies/golem_controller.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/core/config.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "platform/ui/text.hpp"
+#include "world/small_components.hpp"
+#include "world/missile_templates.hpp"
+
+namespace tt {
+
+namespace {
+
+GameObject& child(Scene& scene, GameObject& parent, const char* name, Vec2 at, bool active = true) {
+  GameObject& o = scene.create(name, &parent);
+  o.setLocalPosition({at.x, at.y, 0});
+  o.setActive(active);
+  return o;
+}
+
+GameObject& marker(Scene& scene, GameObject* parent, const char* name, Vec3 world) {
+  GameObject& o = scene.create(name, parent);
+  o.setPosition(world);
+  return o;
+}
+
+GameObject& wall(Scene& scene, GameObject* parent, const char* tag, Vec3 world, Vec2 size) {
+  GameObject& o = marker(scene, parent, tag, world);
+  o.tag = tag;
+  auto& box = o.addComponent<BoxCollider2D>();
+  box.size = size;
+  box.friction = 0;
+  return o;
+}
+
+AudioClip clip(const SoundBank* sounds, const char* name) { return sounds ? sounds->get(name) : AudioClip{}; }
+
+}  // namespace
+
+GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
+  const Config cfg = Config::loadData("bosses.cfg");
+  auto num = [&](const std::string& key) { return cfg.num(key); };
+  auto vec = [&](const std::string& key) { return cfg.vec2(key); };
+
+  GolemRig rig;
+  const Vec3 c = o.arenaCentre;
+  const float half = num("golemArena.halfWidth");
+  const Vec2 placeOffset = vec("golemArena.placeOffset");
+
+  // Arena markers: RightPoint on +x, so that near it the golem runs and throws toward -x.
+  rig.place = &marker(scene, o.arena, "GolemPlace", {c.x + placeOffset.x, c.y + placeOffset.y, 0});
+  rig.leftPoint = &marker(scene, o.arena, "leftPoint", {c.x - half, c.y, 0});
+  rig.rightPoint = &marker(scene, o.arena, "RightPoint", {c.x + half, c.y, 0});
+  if (o.walls) {
+    Vec2 size = vec("golemArena.wallSize");
+    float wx = half + size.x / 2;
+    rig.leftWall = &wall(scene, o.arena, "LeftWall", {c.x - wx, c.y + size.y / 2, 0}, size);
+    rig.rightWall = &wall(scene, o.arena, "RightWall", {c.x + wx, c.y + size.y / 2, 0}, size);
+  }
+
+  GameObject& g = scene.create("Golem", o.parent);
+  g.tag = "Enemy";
+  g.setPosition(rig.place->position());
+  g.setEulerAngles({0, 180, 0});
+  rig.golem = &g;
+
+  auto& body = g.addComponent<RigidBody2D>();
+  body.mass = num("golem.mass");
+  body.gravityScale = num("golem.gravityScale");
+  body.linearDrag = num("golem.linearDrag");
+  body.fixedRotation = true;
+  auto& hull = g.addComponent<BoxCollider2D>();
+  hull.size = vec("golem.bodySize");
+  hull.offset = vec("golem.bodyOffset");
+  hull.friction = 0;
+
+  auto& anim = g.addComponent<Animator>();
+  for (const char* b : {"Idle", "Run", "Attack", "Spell", "Dead", "Disabled"}) anim.addBool(b);
+  anim.addFloat("RunType");
+  anim.setBool("Idle", true);
+
+  auto& stats = g.addComponent<EnemyStats>();
+  stats.cam = o.cam;
+  stats.Speed = num("golem.speed");
+  stats.SlowSpeed = num("golem.slowSpeed");
+  stats.MaxMana = stats.Mana = num("golem.maxMana");
+  rig.stats = &stats;
+
+  GameObject& textSpawn = child(scene, g, "DamageTextSpawn", vec("golem.damageTextOffset"));
+  GameObject& label = child(scene, g, "DamageText", {0, 0}, false);
+  auto& text = label.addComponent<Text>();
+  text.color = Color{255, 220, 90, 255};
+  text.fontSize = 30;
+  text.bold = true;
+  auto& labelLife = label.addComponent<ObjectDestroyed>();
+  labelLife.LifeTime = 0.8f;
+  labelLife.TimerOn = true;
+  stats.damageText = &text;
+  stats.damageTextSpawn = &textSpawn;
+
+  auto& ctl = g.addComponent<GolemController>();
+  ctl.cam = o.cam;
+  ctl.Golem_Anim = &anim;
+  ctl.GolemPlace = rig.place;
+  ctl.leftPoint = rig.leftPoint;
+  ctl.RightPoint = rig.rightPoint;
+  ctl.golemRigidBody = &body;
+  ctl.velocity = {0, num("golem.velocityY")};
+  ctl.Hit = clip(o.sounds, "golem_swipe");
+  ctl.Punch = clip(o.sounds, "golem_hit");
+  ctl.Dead = clip(o.sounds, "golem_dead");
+  ModeRewards gold = bossRewards(1);
+  ctl.reward_mode_1 = gold.mode1;
+  ctl.reward_mode_2 = gold.mode2;
+  ctl.reward_mode_3 = gold.mode3;
+  ctl.idleGolem = true;
+  rig.controller = &ctl;
+
+  GameObject& area = child(scene, g, "DamageArea", {0, 0});
+  auto& areaBox = area.addComponent<BoxCollider2D>();
+  areaBox.isTrigger = true;
+  areaBox.size = vec("golem.damageAreaSize");
+  areaBox.offset = vec("golem.damageAreaOffset");
+  area.addComponent<GolemDamageArea>().Golem = &g;
+  ctl.DamageArea = &area;
+  rig.damageArea = &area;
+
+  GameObject& foot = child(scene, g, "Foot", vec("golem.footOffset"));
+  auto& sole = foot.addComponent<CircleCollider2D>();
+  sole.isTrigger = true;
+  sole.radius = num("golem.footRadius");
+  auto& steps = foot.addComponent<GolemSteps>();
+  steps.cam = o.cam;
+  steps.Golem = &g;
+  steps.step = clip(o.sounds, "golem_step");
+  rig.foot = &foot;
+
+  ctl.StoneSpawn = &child(scene, g, "StoneSpawn", vec("golem.stoneSpawn"));
+
+  // The stone prototype: switched off, so it never runs; the golem switches its copies on.
+  GameObject& stone =
+      buildStoneTemplate(scene, o.cam, clip(o.sounds, "stone_break"), missileSpec("golemStone"), &g);
+  ctl.SpellStone = &stone;
+  rig.stoneTemplate = &stone;
+
+  auto& off = g.addComponent<ObjectOff>();
+  off.Level = o.arena;
+  off.setEnabled(false);
+
+  g.setActive(false);
+  return rig;
+}
+
+}  // namespace tt

@@ -1,0 +1,43 @@
+#include "world/cogwheel.hpp"
+
+#include "platform/core/engine.hpp"
+#include "shell/sound_play.hpp"
+#include "world/missile_contact.hpp"
+
+namespace tt {
+
+void Cogwheel::reflect(TypeBuilder<Cogwheel>& b) {
+  b.field("cam", &Cogwheel::cam)
+      .field("stoneDestroyed", &Cogwheel::stoneDestroyed)
+      .field("StoneDamage", &Cogwheel::StoneDamage)
+      .field("speed", &Cogwheel::speed)
+      .field("destroy", &Cogwheel::destroy)
+      .field("pereodicSound", &Cogwheel::pereodicSound)
+      .field("pereodicSoundTimer", &Cogwheel::pereodicSoundTimer)
+      .field("pereodicSoundCicle", &Cogwheel::pereodicSoundCicle);
+}
+TT_REGISTER(Cogwheel)
+
+void Cogwheel::update() {
+  float dt = engine().time().deltaTime();
+  GameObject& o = gameObject();
+  o.setPosition(o.position() + o.right() * (speed * dt));
+  pereodicSoundTimer += dt;
+  if (pereodicSoundCicle <= pereodicSoundTimer) {
+    playSound(cam, pereodicSound);
+    pereodicSoundTimer = 0;
+  }
+}
+
+bool Cogwheel::touch(Collider2D& other) {
+  MissileHitInfo info;
+  info.cam = cam;
+  info.breakEffect = stoneDestroyed;
+  info.breakSound = destroy;
+  info.damage = StoneDamage;
+  info.kind = DamageKind::Physical;
+  info.terrain = MissileTerrain::RightWallOnly;
+  return missileContact(gameObject(), other, info);
+}
+
+}  // namespace tt

@@ -1,0 +1,48 @@
+#include "world/electric_bomb_exp.hpp"
+
+#include "heroes/hero_controller_base.hpp"
+#include "heroes/warrior_stats.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "shell/sound_play.hpp"
+
+namespace tt {
+
+void ElectricBombExp::reflect(TypeBuilder<ElectricBombExp>& b) {
+  b.field("cam", &ElectricBombExp::cam)
+      .field("Duration", &ElectricBombExp::Duration)
+      .field("destroy", &ElectricBombExp::destroy);
+}
+TT_REGISTER(ElectricBombExp)
+
+bool ElectricBombExp::touch(Collider2D& other) {
+  GameObject& self = gameObject();
+  if (self.destroyed()) return false;
+  GameObject& hit = other.gameObject();
+  const std::string& tag = hit.tag;
+  if (tag == "WarriorShield") {
+    playSound(cam, destroy);
+    if (auto* shield = hit.getComponentInParent<WarriorShieldStats>()) playSound(cam, shield->ShieldBlock);
+    scene().destroy(&self);
+    return true;
+  }
+  if (tag == "Warrior" || tag == "Wizard") {
+    auto* ctrl = hit.getComponentInParent<HeroControllerBase>();
+    if (!ctrl || ctrl->shieldFloat <= -1.0f) return false;
+    // A stun already running is replaced by the full duration; DamageTaken does not protect.
+    ctrl->Disabled = true;
+    ctrl->DisabledDuration = Duration;
+    playSound(cam, destroy);
+    scene().destroy(&self);
+    return true;
+  }
+  if (tag == "WizardShield") {
+    playSound(cam, destroy);
+    if (auto* ctrl = hit.getComponentInParent<HeroControllerBase>()) playSound(cam, ctrl->manaShieldBlockClip());
+    scene().destroy(&self);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tt

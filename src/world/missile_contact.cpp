@@ -1,0 +1,97 @@
+#include "world/missile_contact.hpp"
+
+#include "platform/core/scene.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "shell/sound_play.hpp"
+#include "world/bomb_inst.hpp"
+#include "world/cogwheel.hpp"
+#include "world/electric_bomb_exp.hpp"
+#include "world/stone_destroyed.hpp"
+
+namespace tt {
+
+GameObject* spawnBreakEffect(const GameObject& missile, const ObjRef& effect, const ObjRef& cam,
+                             const AudioClip& sound, bool rotated) {
+  GameObject* copy = nullptr;
+  if (effect) {
+    Vec3 euler = rotated ? missile.eulerAngles() : Vec3{};
+    copy = &missile.scene().instantiate(*effect, missile.position(), euler);
+    if (auto* burst = copy->getComponent<ElectricBombExp>()) burst->cam = cam;
+    copy->setActive(true);
+  }
+  playSound(cam, sound);
+  return copy;
+}
+
+namespace {
+
+bool isTerrain(const std::string& tag, MissileTerrain rule) {
+  if (rule == MissileTerrain::RightWallOnly) return tag == "RightWall";
+  return tag == "Ground" || tag == "RightWall" || tag == "LeftWall" || tag == "Water";
+}
+
+}  // namespace
+
+bool missileContact(GameObject& missile, Collider2D& other, const MissileHitInfo& info) {
+  if (missile.destroyed()) return false;
+  const std::string& tag = other.gameObject().tag;
+  auto breakNow = [&] {
+    spawnBreakEffect(missile, info.breakEffect, info.cam, info.breakSound);
+    missile.scene().destroy(&missile);
+  };
+
+  if (tag == "WarriorShield" || tag == "WizardShield") {
+    // The break is heard before the shield's block sound, which the hero hit plays.
+    spawnBreakEffect(missile, info.breakEffect, info.cam, info.breakSound);
+    HeroHitCase which = tag == "WarriorShield" ? HeroHitCase::WarriorShield : HeroHitCase::WizardShield;
+    heroHit(info.cam, other, info.damage, info.kind, heroHitBit(which));
+    missile.scene().destroy(&missile);
+    return true;
+  }
+  if (tag == "Warrior") {
+    // Breaks on an uncovered warrior even during his short invulnerability, hurting him or not.
+    HeroHitResult r = heroHit(info.cam, other, info.damage, info.kind, heroHitBit(HeroHitCase::Warrior));
+    if (r.hitCase != HeroHitCase::Warrior || !r.guardOpen) return false;
+    breakNow();
+    return true;
+  }
+  if (tag == "Wizard") {
+    // A wizard already hit lets the missile fly on whole.
+    HeroHitResult r = heroHit(info.cam, other, info.damage, info.kind, heroHitBit(HeroHitCase::Wizard));
+    if (!r.applied) return false;
+    breakNow();
+    return true;
+  }
+  if (isTerrain(tag, info.terrain)) {
+    breakNow();
+    return true;
+  }
+  return false;
+}
+
+ObjRef missileBreakTemplate(const GameObject& missile) {
+  if (auto* s = missile.getComponent<StoneDestroyed>()) return s->stoneDestroyed;
+  if (auto* b = missile.getComponent<BombInst>()) return b->stoneDestroyed;
+  if (auto* c = missile.getComponent<Cogwheel>()) return c->stoneDestroyed;
+  return {};
+}
+
+namespace {
+
+ObjRef missileHub(const GameObject& missile) {
+  if (auto* s = missile.getComponent<StoneDestroyed>()) return s->cam;
+  if (auto* b = missile.getComponent<BombInst>()) return b->cam;
+  if (auto* c = missile.getComponent<Cogwheel>()) return c->cam;
+  return {};
+}
+
+}  // namespace
+
+void shootDownMissile(GameObject& missile) {
+  if (missile.destroyed()) return;
+  // Shot down silently: only the effect, unrotated.
+  spawnBreakEffect(missile, missileBreakTemplate(missile), missileHub(missile), AudioClip{}, false);
+  missile.scene().destroy(&missile);
+}
+
+}  // namespace tt

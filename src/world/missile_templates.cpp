@@ -1,0 +1,163 @@
+#include "world/missile_templates.hpp"
+
+#include "content/look/effects.hpp"
+#include "platform/core/config.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "world/bomb_inst.hpp"
+#include "world/cogwheel.hpp"
+#include "world/electric_bomb_exp.hpp"
+#include "world/small_components.hpp"
+
+namespace tt {
+
+namespace {
+
+MissileView::Kind parseLook(const Config& cfg, const std::string& key) {
+  const std::string v = cfg.str(key);
+  if (v == "stone") return MissileView::Kind::Stone;
+  if (v == "bomb") return MissileView::Kind::Bomb;
+  if (v == "fireball") return MissileView::Kind::Fireball;
+  if (v == "cogwheel") return MissileView::Kind::Cogwheel;
+  if (v == "bubble") return MissileView::Kind::Bubble;
+  if (v == "burst") return MissileView::Kind::ElectricBurst;
+  throw DataError(cfg.file() + ": field " + key + ": expected stone, bomb, fireball, cogwheel, bubble or burst");
+}
+
+StoneDestroyed::Type parseDamageType(const Config& cfg, const std::string& key) {
+  const std::string v = cfg.str(key);
+  if (v == "Physical") return StoneDestroyed::Type::Physical;
+  if (v == "Magic") return StoneDestroyed::Type::Magic;
+  throw DataError(cfg.file() + ": field " + key + ": expected Physical or Magic");
+}
+
+GameObject& makeTemplate(Scene& scene, const std::string& name, GameObject* parent) {
+  GameObject& o = scene.create(name, parent);
+  o.setActive(false);
+  return o;
+}
+
+void addLifetime(GameObject& o, float seconds) {
+  auto& life = o.addComponent<ObjectDestroyed>();
+  life.LifeTime = seconds;
+  life.TimerOn = true;
+}
+
+void addView(GameObject& o, MissileView::Kind look, float radius, float spin) {
+  auto& view = o.addComponent<MissileView>();
+  view.kind = look;
+  view.radius = radius;
+  view.spin = spin;
+}
+
+// Body, collider, look and lifetime: everything a flying missile has besides its rules.
+GameObject& makeMissileBody(Scene& scene, const MissileSpec& spec, GameObject* parent) {
+  GameObject& o = makeTemplate(scene, spec.name, parent);
+  o.tag = "Missile";
+  auto& rb = o.addComponent<RigidBody2D>();
+  rb.bodyType = BodyType::Dynamic;
+  rb.gravityScale = spec.gravity;
+  rb.fixedRotation = true;
+  auto& col = o.addComponent<CircleCollider2D>();
+  col.radius = spec.radius;
+  col.isTrigger = !spec.solid;
+  col.friction = 0;  // a solid wheel slides along the ground at the speed it was given
+  addView(o, spec.look, spec.radius, spec.spin);
+  addLifetime(o, spec.lifetime);
+  return o;
+}
+
+GameObject& makeShards(Scene& scene, const MissileSpec& spec, GameObject* parent) {
+  return buildBreakEffectTemplate(scene, spec.name + "Break", MissileView::Kind::StoneShards, spec.radius,
+                                  look::kStoneShardsLife, parent);
+}
+
+}  // namespace
+
+MissileSpec missileSpec(const Config& cfg, const std::string& section) {
+  auto key = [&](const char* k) { return section + "." + k; };
+  MissileSpec s;
+  s.name = section;
+  s.radius = cfg.num(key("radius"), 0.05f, 10.0f);
+  s.gravity = cfg.num(key("gravity"), -10.0f, 10.0f);
+  s.lifetime = cfg.num(key("lifetime"), 0.1f, 60.0f);
+  s.look = parseLook(cfg, key("look"));
+  if (cfg.has(key("damageType"))) s.damageType = parseDamageType(cfg, key("damageType"));
+  if (cfg.has(key("damage"))) s.damage = cfg.num(key("damage"), 0.0f, 100000.0f);
+  if (cfg.has(key("spin"))) s.spin = cfg.num(key("spin"), -100000.0f, 100000.0f);
+  if (cfg.has(key("solid"))) s.solid = cfg.flag(key("solid"));
+  // A stun that is not positive would never clear.
+  if (cfg.has(key("duration"))) s.duration = cfg.num(key("duration"), 0.05f, 60.0f);
+  if (cfg.has(key("speed"))) s.speed = cfg.num(key("speed"), -1000.0f, 1000.0f);
+  if (cfg.has(key("soundCycle"))) s.soundCycle = cfg.num(key("soundCycle"), 0.01f, 60.0f);
+  return s;
+}
+
+MissileSpec missileSpec(const std::string& section) { return missileSpec(Config::loadData("missiles.cfg"), section); }
+
+GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, MissileView::Kind look, float radius,
+                                     float lifetime, GameObject* parent) {
+  GameObject& o = makeTemplate(scene, name, parent);
+  addView(o, look, radius, 0);
+  addLifetime(o, lifetime);
+  return o;
+}
+
+GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileSpec& spec,
+                               GameObject* parent) {
+  GameObject& o = makeMissileBody(scene, spec, parent);
+  auto& sd = o.addComponent<StoneDestroyed>();
+  sd.cam = cam;
+  sd.stoneDestroyed = &makeShards(scene, spec, parent);
+  sd.StoneDamage = spec.damage;
+  sd.destroy = std::move(breakSound);
+  sd.DamageType = spec.damageType;
+  return o;
+}
+
+GameObject& buildElectricBurstTemplate(Scene& scene, const ObjRef& cam, AudioClip sound, const MissileSpec& spec,
+                                       GameObject* parent) {
+  GameObject& o = makeTemplate(scene, spec.name, parent);
+  // No body: it stays where the bomb broke, and the heroes' bodies bring the contacts.
+  auto& col = o.addComponent<CircleCollider2D>();
+  col.radius = spec.radius;
+  col.isTrigger = true;
+  auto& burst = o.addComponent<ElectricBombExp>();
+  burst.cam = cam;
+  burst.Duration = spec.duration;
+  burst.destroy = std::move(sound);
+  addView(o, MissileView::Kind::ElectricBurst, spec.radius, 0);
+  addLifetime(o, spec.lifetime);
+  return o;
+}
+
+GameObject& buildBombTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, AudioClip burstSound,
+                              const MissileSpec& bomb, const MissileSpec& burst, GameObject* parent) {
+  GameObject& o = makeMissileBody(scene, bomb, parent);
+  auto& b = o.addComponent<BombInst>();
+  b.cam = cam;
+  b.stoneDestroyed = &buildElectricBurstTemplate(scene, cam, std::move(burstSound), burst, parent);
+  b.StoneDamage = bomb.damage;
+  b.destroy = std::move(breakSound);
+  return o;
+}
+
+GameObject& buildCogwheelTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, AudioClip rollSound,
+                                  const MissileSpec& spec, GameObject* parent) {
+  MissileSpec rolling = spec;
+  // Turn as fast as the rim travels, so the wheel reads as rolling along its axis.
+  if (rolling.spin == 0 && rolling.radius > 0) rolling.spin = -rolling.speed / rolling.radius / kDegToRad;
+  GameObject& o = makeMissileBody(scene, rolling, parent);
+  auto& c = o.addComponent<Cogwheel>();
+  c.cam = cam;
+  c.stoneDestroyed = &makeShards(scene, spec, parent);
+  c.StoneDamage = spec.damage;
+  c.speed = spec.speed;
+  c.destroy = std::move(breakSound);
+  c.pereodicSound = std::move(rollSound);
+  c.pereodicSoundCicle = spec.soundCycle;
+  return o;
+}
+
+}  // namespace tt

@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+
+#include "content/missile_views.hpp"
+#include "platform/audio/audio_device.hpp"
+#include "platform/core/game_object.hpp"
+#include "world/stone_destroyed.hpp"
+
+namespace tt {
+
+class Config;
+class Scene;
+
+// The tunable numbers of one missile template (a section of data/missiles.cfg).
+struct MissileSpec {
+  std::string name;            // the section, also the template object's name
+  float radius = 0.5f;         // world units
+  float gravity = 0;           // body gravity scale; 0 flies straight
+  float lifetime = 5;          // seconds before a missile that met nothing removes itself
+  StoneDestroyed::Type damageType = StoneDestroyed::Type::Physical;
+  float damage = 0;            // StoneDamage until a difficulty preset writes it
+  MissileView::Kind look = MissileView::Kind::Stone;
+  float spin = 0;              // degrees per second, for the look only
+  bool solid = false;          // a solid body (lands and rolls) instead of a trigger
+  float duration = 0;          // electric burst: seconds of stun
+  float speed = 0;             // cogwheel: units per second along its own right axis
+  float soundCycle = 0;        // cogwheel: seconds between whirs
+};
+
+// Reads one section; throws DataError naming the file and field when a value is missing or out of range.
+MissileSpec missileSpec(const Config& cfg, const std::string& section);
+MissileSpec missileSpec(const std::string& section);  // from data/missiles.cfg
+
+// Every builder makes switched-off template objects (they never run; creators switch their copies on)
+// under `parent` when one is given. Each missile template carries a body, a circle collider tagged
+// "Missile", its missile component, a MissileView and an ObjectDestroyed lifetime that is counting, plus
+// a separate break-effect template that its `stoneDestroyed` names.
+
+// A short-lived effect: a MissileView of the given look that removes itself after `lifetime`.
+GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, MissileView::Kind look, float radius,
+                                     float lifetime, GameObject* parent = nullptr);
+GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileSpec& spec,
+                               GameObject* parent = nullptr);
+// The stunning burst: a trigger (not a "Missile": nothing shoots it down) with ElectricBombExp.
+GameObject& buildElectricBurstTemplate(Scene& scene, const ObjRef& cam, AudioClip sound, const MissileSpec& spec,
+                                       GameObject* parent = nullptr);
+// The electric bomb with its own burst template (built from `burst`).
+GameObject& buildBombTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, AudioClip burstSound,
+                              const MissileSpec& bomb, const MissileSpec& burst, GameObject* parent = nullptr);
+GameObject& buildCogwheelTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, AudioClip rollSound,
+                                  const MissileSpec& spec, GameObject* parent = nullptr);
+
+}  // namespace tt

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Renders every menu screen through the real renderer off-screen into out/screens/ (both languages).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exe=${TT_EXE:-build/release/tentrials}
+if [ ! -x "$exe" ]; then
+  bash tools/setup.sh
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTT_TESTS=OFF -DTT_BENCH=OFF >/dev/null
+  cmake --build build/release -j"$(nproc)" --target tentrials
+fi
+mkdir -p out/screens
+for lang in en ru; do
+  sed "s#@OUT@#out/screens/$lang#g" tools/screens.txt > "out/screens/script-$lang.txt"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$exe" --headless --strict --lang "$lang" \
+    --script "out/screens/script-$lang.txt"
+done
+echo "screens written to out/screens/"
