@@ -128,7 +128,7 @@ TEST_F(FightFrame, ReplayedModePaysGoldButNoTokenAndWritesNoKey) {
   EXPECT_EQ(te->store.getInt("WarriorGold"), 60);
   EXPECT_EQ(ads->rewards, 4);
   EXPECT_EQ(te->store.getInt("rewards"), 4);
-  EXPECT_FALSE(nextLevel->interactable);  // nothing reopened: the start-up already did it in a real scene
+  EXPECT_EQ(te->store.getInt(levelKey(1, 1)), 1);
 }
 
 TEST_F(FightFrame, TamperedLevelKeyShowsVictoryButPaysNothing) {

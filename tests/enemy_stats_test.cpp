@@ -40,6 +40,7 @@ class EnemyStatsTest : public BossScene {
       wizardCtl->enemy = boss;
     };
     build();
+    frames(1);  // start-ups
   }
 };
 
@@ -82,7 +83,7 @@ TEST_F(EnemyStatsTest, DamageNumberIsACopyAtTheSpawnUnderItsParentAndTheTemplate
 
 TEST_F(EnemyStatsTest, FractionalLossIsRoundedAwayAtTheNextFrameAndTheBarShowsTheUnclampedValue) {
   s->Armor = -4;
-  frames(1);
+  frames(1);  // the factor follows the armour
   bossHit(hub, 10, DamageKind::Physical);  // 10.87
   frames(1);
   EXPECT_FLOAT_EQ(s->Health, 89);

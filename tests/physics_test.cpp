@@ -33,9 +33,12 @@ class PhysicsProbe : public ComponentOf<PhysicsProbe> {
   void onTriggerStay(Collider2D& o) override { note("TS", o); }
   void onTriggerExit(Collider2D& o) override { note("TX", o); }
 
-  int count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+  int count(const std::string& entry) const {
+    return static_cast<int>(std::count(log.begin(), log.end(), entry));
+  }
   int countPrefix(const std::string& p) const {
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](auto& e) { return e.rfind(p, 0) == 0; }));
+    return static_cast<int>(
+        std::count_if(log.begin(), log.end(), [&](auto& e) { return e.rfind(p, 0) == 0; }));
   }
 
  private:
@@ -56,7 +59,7 @@ constexpr float kStep = 0.02f;  // one frame of this length runs exactly one phy
 
 enum class Body { None, Dynamic, Kinematic, Static };
 
-struct Spec {
+struct Desc {
   std::string name;
   Vec2 pos;
   Vec2 size{1, 1};
@@ -74,32 +77,32 @@ struct Made {
   Collider2D* col;
 };
 
-Made make(Scene& s, const Spec& spec) {
-  GameObject& o = s.create(spec.name, spec.parent);
-  o.tag = spec.name;
-  if (spec.parent)
-    o.setLocalPosition({spec.pos.x, spec.pos.y, 0});
+Made make(Scene& s, const Desc& d) {
+  GameObject& o = s.create(d.name, d.parent);
+  o.tag = d.name;
+  if (d.parent)
+    o.setLocalPosition({d.pos.x, d.pos.y, 0});
   else
-    o.setPosition({spec.pos.x, spec.pos.y, 0});
+    o.setPosition({d.pos.x, d.pos.y, 0});
   RigidBody2D* rb = nullptr;
-  if (spec.body != Body::None) {
+  if (d.body != Body::None) {
     rb = &o.addComponent<RigidBody2D>();
-    rb->bodyType = spec.body == Body::Dynamic ? BodyType::Dynamic
-                   : spec.body == Body::Kinematic ? BodyType::Kinematic
-                                                  : BodyType::Static;
-    rb->gravityScale = spec.gravityScale;
+    rb->bodyType = d.body == Body::Dynamic     ? BodyType::Dynamic
+                   : d.body == Body::Kinematic ? BodyType::Kinematic
+                                               : BodyType::Static;
+    rb->gravityScale = d.gravityScale;
   }
   Collider2D* col;
-  if (spec.circle) {
+  if (d.circle) {
     auto& c = o.addComponent<CircleCollider2D>();
-    c.radius = spec.size.x * 0.5f;
+    c.radius = d.size.x * 0.5f;
     col = &c;
   } else {
     auto& b = o.addComponent<BoxCollider2D>();
-    b.size = spec.size;
+    b.size = d.size;
     col = &b;
   }
-  col->isTrigger = spec.trigger;
+  col->isTrigger = d.trigger;
   auto& probe = o.addComponent<PhysicsProbe>();
   return {&o, &probe, rb, col};
 }
@@ -108,7 +111,7 @@ struct World {
   TestEngine t;
   Scene* scene;
   World() : scene(&t.build()) {}
-  Made add(const Spec& s) { return make(*scene, s); }
+  Made add(const Desc& s) { return make(*scene, s); }
   void steps(int n) { t.frames(n, kStep); }
   PhysicsWorld& physics() { return scene->physics(); }
 };
@@ -275,16 +278,24 @@ TEST(PhysicsRemoval, ALeavingColliderEndsItsPairsAtTheNextStep) {
     SCOPED_TRACE(c.label);
     World w;
     // The leaver is the zone (trigger cases) or the ground (solid cases); the stayer watches.
-    Made leaver = c.solid ? w.add({"Leaver", {0, 0}, {10, 1}}) : w.add({"Leaver", {0, 0}, {2, 2}, Body::None, true});
-    Made stayer = c.solid ? w.add({"Stayer", {0, 1}, {1, 1}, Body::Dynamic}) : w.add({"Stayer", {0, 0}, {0.5f, 0.5f}});
+    Made leaver =
+        c.solid ? w.add({"Leaver", {0, 0}, {10, 1}}) : w.add({"Leaver", {0, 0}, {2, 2}, Body::None, true});
+    Made stayer =
+        c.solid ? w.add({"Stayer", {0, 1}, {1, 1}, Body::Dynamic}) : w.add({"Stayer", {0, 0}, {0.5f, 0.5f}});
     const std::string kind = c.solid ? "C" : "T";
     w.steps(3);
     ASSERT_EQ(stayer.probe->count(kind + "E:Leaver"), 1);
 
     switch (c.how) {
-      case Leave::DisableCollider: leaver.col->setEnabled(false); break;
-      case Leave::DeactivateObject: leaver.obj->setActive(false); break;
-      case Leave::DestroyObject: w.scene->destroy(leaver.obj); break;
+      case Leave::DisableCollider:
+        leaver.col->setEnabled(false);
+        break;
+      case Leave::DeactivateObject:
+        leaver.obj->setActive(false);
+        break;
+      case Leave::DestroyObject:
+        w.scene->destroy(leaver.obj);
+        break;
     }
     EXPECT_EQ(w.physics().overlapPoint({0, 0}, PhysicsWorld::kAllLayers).size(), c.solid ? 0u : 1u);
     w.steps(2);  // the destroyed object's memory is gone after the first frame: the exit must still read it
@@ -375,9 +386,9 @@ TEST(PhysicsForces, RelativeForceTurnsWithTheInPlaneAngleButNotWithTheFacing) {
   };
   const Case cases[] = {
       {{0, 0, 0}, {1, 0}},
-      {{0, 180, 0}, {1, 0}},     // facing left still pushes +x
+      {{0, 180, 0}, {1, 0}},  // facing left still pushes +x
       {{0, 0, 90}, {0, 1}},
-      {{0, 180, 90}, {0, -1}},   // mirrored: the up axis is turned by -90
+      {{0, 180, 90}, {0, -1}},  // mirrored: the up axis is turned by -90
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("y " + std::to_string(c.euler.y) + " z " + std::to_string(c.euler.z));
@@ -490,7 +501,8 @@ TEST(PhysicsQueries, FindCollidersWhereTheirObjectsAreNow) {
   EXPECT_EQ(tagsOf(p.overlapBox({3, 0}, {8, 1})), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(tagsOf(p.overlapBox({3, 0}, {8, 1}, PhysicsWorld::kAllLayers & ~(1u << 3))),
             (std::vector<std::string>{"A", "B"}));
-  EXPECT_EQ(tagsOf(p.overlapBox({3, 0}, {8, 1}, PhysicsWorld::kAllLayers, false)), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(tagsOf(p.overlapBox({3, 0}, {8, 1}, PhysicsWorld::kAllLayers, false)),
+            (std::vector<std::string>{"A", "C"}));
   EXPECT_EQ(tagsOf(p.overlapCircle({3, 0}, 0.6f)), (std::vector<std::string>{"B"}));
 
   auto hit = p.raycast({10, 0}, {-2, 0}, 20);
@@ -498,7 +510,8 @@ TEST(PhysicsQueries, FindCollidersWhereTheirObjectsAreNow) {
   EXPECT_EQ(hit->collider, c.col);
   EXPECT_NEAR(hit->distance, 3.5f, 1e-4f);
   EXPECT_NEAR(hit->normal.x, 1.0f, 1e-5f);
-  hit = p.raycast({10, 0}, {-1, 0}, 20, PhysicsWorld::kAllLayers & ~(1u << 3));  // skips C, and B is a trigger
+  hit =
+      p.raycast({10, 0}, {-1, 0}, 20, PhysicsWorld::kAllLayers & ~(1u << 3));  // skips C, and B is a trigger
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider, a.col);
   EXPECT_FALSE(p.raycast({10, 0}, {0, 1}, 20));
@@ -528,8 +541,8 @@ TEST(PhysicsContacts, RebuildingAFixtureKeepsItsContactsGoing) {
   auto* box = static_cast<BoxCollider2D*>(hero.col);
   auto* inside = static_cast<BoxCollider2D*>(inZone.col);
   for (int i = 0; i < 20; ++i) {
-    box->size = {1.0f + 0.01f * (i % 5), 1.0f};       // the resting body's own box
-    inside->offset = {0.05f * (i % 3), 0};            // a body-less trigger-side collider
+    box->size = {1.0f + 0.01f * (i % 5), 1.0f};  // the resting body's own box
+    inside->offset = {0.05f * (i % 3), 0};       // a body-less trigger-side collider
     blade.obj->setLocalPosition({1.0f + 0.02f * i, 0.1f, 0});
     hero.obj->setLocalEulerAngles({0, (i % 2) ? 180.0f : 0.0f, 0});  // facing flips the child
     w.steps(1);
@@ -549,8 +562,12 @@ std::vector<std::uint32_t> runPile(int frames) {
   w.add({"Zone", {0, 3}, {6, 2}, Body::None, true});
   std::vector<Made> boxes;
   for (int i = 0; i < 24; ++i)
-    boxes.push_back(w.add({"Box", {-3.0f + (i % 6) * 1.1f + (i / 6) * 0.3f, 1.5f + (i / 6) * 1.2f}, {1, 1},
-                           Body::Dynamic, false, i % 4 == 0}));
+    boxes.push_back(w.add({"Box",
+                           {-3.0f + (i % 6) * 1.1f + (i / 6) * 0.3f, 1.5f + (i / 6) * 1.2f},
+                           {1, 1},
+                           Body::Dynamic,
+                           false,
+                           i % 4 == 0}));
   for (auto& b : boxes) b.rb->fixedRotation = false;
   w.steps(frames);
   std::vector<std::uint32_t> bits;

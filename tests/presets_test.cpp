@@ -5,6 +5,7 @@
 
 #include "enemies/difficulty_level.hpp"
 #include "enemies/enemy_stats.hpp"
+#include "platform/core/config.hpp"
 #include "platform/ui/text.hpp"
 #include "test_support.hpp"
 #include "world/bomb_inst.hpp"
@@ -157,7 +158,9 @@ TEST_F(PresetScene, StartAppliesTheStoredPresetOrTheConfiguredOneAndWritesIt) {
     EXPECT_FLOAT_EQ(stoneDamage("golemStone"), c.golemHealth == 777 ? 7 : c.golemHealth == 100 ? 6 : c.golemHealth == 125 ? 8 : 14);
     EXPECT_EQ(te->store.hasKey("difLevel"), c.keyAfter);
     EXPECT_EQ(te->store.getInt("difLevel"), c.keyValue);
-    if (c.golemHealth == 777) EXPECT_TRUE(shown(dl->EASY) && shown(dl->NORMAL) && shown(dl->HARD));
+    if (c.golemHealth == 777) {
+      EXPECT_TRUE(shown(dl->EASY) && shown(dl->NORMAL) && shown(dl->HARD));
+    }
   }
 }
 

@@ -98,6 +98,8 @@ struct TestEngine {
   }
 };
 
-inline std::unique_ptr<TestEngine> makeEngine(std::uint64_t seed = 1) { return std::make_unique<TestEngine>(seed); }
+inline std::unique_ptr<TestEngine> makeEngine(std::uint64_t seed = 1) {
+  return std::make_unique<TestEngine>(seed);
+}
 
 }  // namespace tt::testing

@@ -19,6 +19,15 @@
 #include "shell/english_text.hpp"
 #include "shell/sound_play.hpp"
 #include "world/small_components.hpp"
+#include "enemies/boss_fight.hpp"
+#include "enemies/enemy_stats.hpp"
+#include "enemies/golem_controller.hpp"
+#include "enemies/golem_rig.hpp"
+#include "heroes/warrior_controller.hpp"
+#include "heroes/warrior_rig.hpp"
+#include "heroes/warrior_stats.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
 
 namespace tt {
 
@@ -228,7 +237,21 @@ void GameContent::buildGameScene(Scene& s) {
     h.setActive(false);
     return h;
   };
-  GameObject& warrior = makeHero("Warrior", CharacterView::Kind::Warrior, "Warrior");
+  WarriorRig wrig = buildWarrior(s, &hub, menuPlace.position(), &snd);
+  GameObject& warrior = *wrig.warrior;
+  {
+    auto& v = warrior.addComponent<CharacterView>();
+    v.kind = CharacterView::Kind::Warrior;
+    v.order = 10;
+    v.weapon = wrig.sword;
+    v.shield = wrig.shield;
+    warrior.setActive(false);
+  }
+  // The heroes stand on an invisible floor while the menus are shown.
+  GameObject& menuFloor = s.create("MenuFloor");
+  menuFloor.tag = "Ground";
+  menuFloor.setPosition({menuPlace.position().x, menuPlace.position().y - 0.5f, 0});
+  menuFloor.addComponent<BoxCollider2D>().size = {30, 1};
   GameObject& wizard = makeHero("Wizard", CharacterView::Kind::Wizard, "Wizard");
   heroes.warrior = &warrior;
   heroes.wizard = &wizard;
@@ -243,7 +266,13 @@ void GameContent::buildGameScene(Scene& s) {
     bd.level = n;
     bd.order = -50;
     GameObject& ground = s.create("Ground", &scenery);
+    ground.tag = "Ground";
     ground.setLocalPosition({0, -8, 0});
+    {
+      auto& col = ground.addComponent<BoxCollider2D>();
+      col.size = {80, 2};
+      col.offset = {0, -1};
+    }
     auto& gv = ground.addComponent<GroundView>();
     gv.level = n;
     gv.width = 60;
@@ -251,16 +280,29 @@ void GameContent::buildGameScene(Scene& s) {
     scenery.setActive(false);
     GameObject& place = s.create("level_" + id + "_place");
     place.setPosition({x0 - 12, -8, 0});
-    GameObject& boss = s.create("Boss_" + id);
-    boss.tag = "Enemy";
-    boss.setPosition({x0 + 12, -8, 0});
-    boss.setLocalEulerAngles({0, 180, 0});
-    boss.addComponent<Animator>().setBool("Idle", true);
+    GameObject* bossObj = nullptr;
+    if (n == 1) {
+      GolemRigOptions go;
+      go.cam = &hub;
+      go.arenaCentre = {x0, -8, 0};
+      go.arena = &scenery;
+      go.sounds = &snd;
+      GolemRig grig = buildGolem(s, go);
+      bossObj = grig.golem;
+    } else {
+      bossObj = &s.create("Boss_" + id);
+      bossObj->tag = "Enemy";
+      bossObj->setPosition({x0 + 12, -8, 0});
+      bossObj->setLocalEulerAngles({0, 180, 0});
+      bossObj->addComponent<Animator>().setBool("Idle", true);
+      bossObj->addComponent<ObjectOff>();
+    }
+    GameObject& boss = *bossObj;
     auto& bv = boss.addComponent<CharacterView>();
     bv.kind = CharacterView::Kind::Boss;
     bv.level = n;
     bv.order = 9;
-    auto& off = boss.addComponent<ObjectOff>();
+    auto& off = *boss.getComponent<ObjectOff>();
     off.Level = &scenery;
     off.setEnabled(false);
     boss.setActive(false);
@@ -475,21 +517,96 @@ void GameContent::buildGameScene(Scene& s) {
   Button& sBack = button(s, sPanel, "Back", "Назад", "Back", {0.5f, 0}, {-190, 60}, {340, 70}, {.icon = Icon::ArrowLeft, .fontSize = 24});
   sBack.onClick.push_back(showOnly({&menu}, {&settings}));
 
-  // Fight screen overlay (its controls come with the fight).
+  // Fight screen: thumb-sized hold buttons in the bottom corners, bars at the top, pause and result panels.
   flow.control = &fight;
-  fight.addComponent<Animator>();
-  flow.control_Anim = fight.getComponent<Animator>();
-  Button& toMenu = button(s, fight, "ToMenu", "", "", {1, 1}, {-60, -60}, {80, 80}, {.icon = Icon::Home});
-  toMenu.onClick.push_back(op(&hub, "ToLevel_1", "ToLevel_1_ToMenu_BlackScreen"));
+  auto& fightAnim = fight.addComponent<Animator>();
+  flow.control_Anim = &fightAnim;
+  auto hold = [&](const std::string& name, Icon icon, Vec2 anchor, Vec2 pos, const char* down, const char* up) {
+    Button& b = button(s, fight, name, "", "", anchor, pos, {110, 110},
+                       {.fill = Color{30, 40, 70, 190}, .radius = 55, .icon = icon});
+    b.gameObject().getComponent<Image>()->shape = ImageShape::Circle;
+    b.onPress.push_back(op(&warrior, "WarriorController", down));
+    if (up) b.onRelease.push_back(op(&warrior, "WarriorController", up));
+    return &b;
+  };
+  hold("RunBack", Icon::ArrowLeft, {0, 0}, {95, 95}, "RunBack", "RunBackUp");
+  hold("RunForward", Icon::ArrowRight, {0, 0}, {235, 95}, "RunForward", "RunForwardUp");
+  hold("Attack", Icon::Sword, {1, 0}, {-95, 95}, "attacking", nullptr);
+  hold("Shield", Icon::Shield, {1, 0}, {-235, 95}, "shield", "shieldOff");
+  hold("Jump", Icon::Jump, {1, 0}, {-95, 235}, "Jump", "JumpingOff");
+  hold("Sneak", Icon::Sneak, {1, 0}, {-235, 235}, "SneakDown", "SneakUp");
+  // Bars: the hero's health and will on the left, the boss's health on the right.
+  auto bar = [&](GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Color fill) -> Slider& {
+    Slider& sl = slider(s, parent, name, anchor, pos, {360, 26}, 0, 100, 100);
+    sl.interactable = false;
+    sl.showHandle = false;
+    sl.fillColor = fill;
+    return sl;
+  };
+  Slider& heroHealth = bar(fight, "HeroHealth", {0, 1}, {210, -40}, Color{220, 60, 60, 255});
+  Slider& heroWill = bar(canvas, "WillBar", {0, 1}, {210, -76}, Color{240, 170, 50, 255});
+  Slider& shieldBar = bar(canvas, "ShieldBar", {0, 1}, {210, -112}, Color{120, 170, 230, 255});
+  heroWill.gameObject().setActive(false);
+  shieldBar.gameObject().setActive(false);
+  flow.Will = &heroWill.gameObject();
+  flow.ShieldHealth = &shieldBar.gameObject();
+  if (auto* ws = warrior.getComponent<WarriorStats>()) {
+    ws->HealthSlider = &heroHealth;
+    ws->WillSlider = &heroWill;
+  }
+  if (wrig.shield)
+    if (auto* ss = wrig.shield->getComponent<WarriorShieldStats>()) ss->healthBar = &shieldBar;
+  Slider& bossHealth = bar(fight, "BossHealth", {1, 1}, {-210, -40}, Color{170, 80, 220, 255});
+  if (auto* es = flow.Level_Enemy[1] ? flow.Level_Enemy[1]->getComponent<EnemyStats>() : nullptr) es->HealthSlider = &bossHealth;
+  Button& pause = button(s, fight, "Pause", "", "", {0.5f, 1}, {0, -50}, {80, 80}, {.icon = Icon::Pause});
+  GameObject& pausePanel = panel(s, canvas, "PauseCollider", {0.5f, 0.5f}, {0, 0}, {560, 360}).gameObject();
+  label(s, pausePanel, "Title", "Пауза", "Paused", {0.5f, 1}, {0, -60}, {500, 60}, 44, kGold, true);
+  Button& resume = button(s, pausePanel, "Resume", "Продолжить", "Resume", {0.5f, 0.5f}, {0, 10}, {380, 76},
+                          {.icon = Icon::Play, .fontSize = 26});
+  Button& pRetry = button(s, pausePanel, "Retry", "Заново", "Retry", {0.5f, 0}, {-100, 60}, {180, 70},
+                          {.icon = Icon::Retry, .fontSize = 22});
+  Button& pMenu = button(s, pausePanel, "Menu", "Меню", "Menu", {0.5f, 0}, {100, 60}, {180, 70},
+                         {.icon = Icon::Home, .fontSize = 22});
+  pausePanel.setActive(false);
+  flow.PauseCollider = &pausePanel;
+  pause.onClick.push_back(op(&hub, "ToLevel_1", "Pause"));
+  pause.onClick.push_back(Binding::setActive(&pausePanel, true));
+  resume.onClick.push_back(Binding::setActive(&pausePanel, false));
+  resume.onClick.push_back(op(&hub, "ToLevel_1", "UnPause"));
+  pRetry.onClick.push_back(op(&hub, "ToLevel_1", "ToLevel_1_Again_BlackScreen"));
+  pMenu.onClick.push_back(op(&hub, "ToLevel_1", "ToLevel_1_ToMenu_BlackScreen"));
   fight.setActive(false);
 
-  Text& kills = dynamicText(s, canvas, "Mode2Kills", {0.5f, 1}, {0, -40}, {200, 50}, 34, kGold, true);
+  Text& kills = dynamicText(s, canvas, "Mode2Kills", {0.5f, 1}, {0, -110}, {200, 50}, 34, kGold, true);
   kills.text = "0/3";
   kills.gameObject().setActive(false);
   flow.mode_2_kills_counter = &kills;
+  // The result panel: the result word, the gold and the advert token; then retry or back to the menu.
   GameObject& result = panel(s, canvas, "Rewards", {0.5f, 0.5f}, {0, 0}, {620, 420}).gameObject();
+  Text& winLose = dynamicText(s, result, "Win_Lose_Text", {0.5f, 1}, {0, -60}, {560, 70}, 52, kGold, true);
+  label(s, result, "GoldLabel", "Золото", "Gold", {0.5f, 0.5f}, {-120, 40}, {200, 44}, 28);
+  Text& goldText = dynamicText(s, result, "reward_Text", {0.5f, 0.5f}, {120, 40}, {200, 44}, 32, kGold, true);
+  label(s, result, "TokenLabel", "Реклама за золото", "Adverts for gold", {0.5f, 0.5f}, {-120, -15}, {260, 44}, 24);
+  Text& tokenText = dynamicText(s, result, "reward_Rewards", {0.5f, 0.5f}, {120, -15}, {200, 44}, 32, palette::kText, true);
+  Button& retry = button(s, result, "Again", "Заново", "Retry", {0.5f, 0}, {-140, 60}, {240, 76}, {.icon = Icon::Retry, .fontSize = 26});
+  retry.onClick.push_back(op(&hub, "ToLevel_1", "ToLevel_1_Again_BlackScreen"));
+  Button& back2 = button(s, result, "ToMenu", "В меню", "Menu", {0.5f, 0}, {140, 60}, {240, 76}, {.icon = Icon::Home, .fontSize = 26});
+  back2.onClick.push_back(op(&hub, "ToLevel_1", "ToLevel_1_ToMenu_BlackScreen"));
   result.setActive(false);
   flow.rewards = &result;
+  for (int n = 1; n <= 10; ++n) {
+    auto* frame = flow.Level_Enemy[n] ? flow.Level_Enemy[n]->getComponent<BossFight>() : nullptr;
+    if (!frame) continue;
+    frame->control = &fight;
+    frame->controlHidden = &fightAnim;
+    frame->mode_2_kills_counter = &kills;
+    frame->rewards = &result;
+    frame->reward_Text = &goldText;
+    frame->reward_Rewards = &tokenText;
+    frame->Win_Lose_Text = &winLose;
+    frame->cam = &hub;
+  }
+  flow.warriorSkills = nullptr;
 
   // Black screen: fades in and out over the transitions.
   GameObject& black = stretched(s, &canvas, "BlackScreen");

@@ -1,4 +1,5 @@
 #include "platform/physics/box_collider_2d.hpp"
+
 #include "platform/core/game_object.hpp"
 
 namespace tt {

@@ -14,7 +14,7 @@ class RigidBody2D;
 struct ColliderShape {
   enum class Kind { Box, Circle } kind = Kind::Box;
   Vec2 offset;
-  Vec2 size{1, 1};  // box
+  Vec2 size{1, 1};      // box
   float radius = 0.5f;  // circle
   bool operator==(const ColliderShape&) const = default;
 };

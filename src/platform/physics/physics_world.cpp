@@ -68,14 +68,19 @@ constexpr int kPositionIterations = 3;
 
 b2BodyType toB2(BodyType t) {
   switch (t) {
-    case BodyType::Dynamic: return b2_dynamicBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic:
+      return b2_dynamicBody;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Static:
+      return b2_staticBody;
   }
   return b2_staticBody;
 }
 
-int clampLayer(int l) { return l < 0 ? 0 : (l >= PhysicsWorld::kLayerCount ? PhysicsWorld::kLayerCount - 1 : l); }
+int clampLayer(int l) {
+  return l < 0 ? 0 : (l >= PhysicsWorld::kLayerCount ? PhysicsWorld::kLayerCount - 1 : l);
+}
 
 // The angle of an object's up axis in the view plane: a facing turn of 180 degrees about y leaves it 0.
 float inPlaneAngle(const GameObject& o) {
@@ -108,8 +113,8 @@ ColliderRec* recOf(const b2Fixture* f) {
 
 bool near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f; }
 bool sameGeometry(const Geometry& a, const Geometry& b) {
-  return a.circle == b.circle && near(a.centre, b.centre) && near(a.axisX, b.axisX) && near(a.axisY, b.axisY) &&
-         std::fabs(a.radius - b.radius) < 1e-5f;
+  return a.circle == b.circle && near(a.centre, b.centre) && near(a.axisX, b.axisX) &&
+         near(a.axisY, b.axisY) && std::fabs(a.radius - b.radius) < 1e-5f;
 }
 
 Vec3 rotScale(const GameObject& o, Vec3 v) {
@@ -217,23 +222,44 @@ struct PendingExit {
   std::vector<std::shared_ptr<GameObject>> keep;
 };
 
-void keepChain(GameObject* o, std::vector<std::shared_ptr<GameObject>>& keep) {
-  for (; o; o = o->parent())
-    if (auto sp = o->weak_from_this().lock()) keep.push_back(std::move(sp));
+// Keeps the whole tree around an object: objects point at their parents and children without owning them,
+// so a callback walking from the other collider must not meet a freed one.
+void keepTree(GameObject* o, std::vector<std::shared_ptr<GameObject>>& keep) {
+  if (!o) return;
+  while (o->parent()) o = o->parent();
+  std::vector<GameObject*> stack{o};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    if (auto sp = g->weak_from_this().lock()) keep.push_back(std::move(sp));
+    for (auto* c : g->children()) stack.push_back(c);
+  }
 }
 
 void call(Component& c, const Event& e, Collider2D& other) {
   if (e.trigger) {
     switch (e.phase) {
-      case Phase::Enter: c.onTriggerEnter(other); break;
-      case Phase::Stay: c.onTriggerStay(other); break;
-      case Phase::Exit: c.onTriggerExit(other); break;
+      case Phase::Enter:
+        c.onTriggerEnter(other);
+        break;
+      case Phase::Stay:
+        c.onTriggerStay(other);
+        break;
+      case Phase::Exit:
+        c.onTriggerExit(other);
+        break;
     }
   } else {
     switch (e.phase) {
-      case Phase::Enter: c.onCollisionEnter(other); break;
-      case Phase::Stay: c.onCollisionStay(other); break;
-      case Phase::Exit: c.onCollisionExit(other); break;
+      case Phase::Enter:
+        c.onCollisionEnter(other);
+        break;
+      case Phase::Stay:
+        c.onCollisionStay(other);
+        break;
+      case Phase::Exit:
+        c.onCollisionExit(other);
+        break;
     }
   }
 }
@@ -284,6 +310,7 @@ struct PhysicsWorld::Impl {
   bool refilterAll = false;
   std::vector<Pair> touching;  // sorted
   std::vector<PendingExit> pendingExits;
+  std::vector<Component*> recipients;
 
   bool collide(int a, int b) const { return (matrix[clampLayer(a)] >> clampLayer(b)) & 1u; }
 
@@ -419,7 +446,8 @@ struct PhysicsWorld::Impl {
     }
     if (rb.gravityScale != b.gravityScale) b.body->SetGravityScale(b.gravityScale = rb.gravityScale);
     if (rb.linearDrag != b.linearDrag) b.body->SetLinearDamping(b.linearDrag = std::max(0.0f, rb.linearDrag));
-    if (rb.angularDrag != b.angularDrag) b.body->SetAngularDamping(b.angularDrag = std::max(0.0f, rb.angularDrag));
+    if (rb.angularDrag != b.angularDrag)
+      b.body->SetAngularDamping(b.angularDrag = std::max(0.0f, rb.angularDrag));
   }
 
   // The body weighs its configured mass whatever its fixtures; they only set the centre and the inertia.
@@ -520,7 +548,8 @@ struct PhysicsWorld::Impl {
         if (o.isTrigger && o.id < t->id) return;  // that trigger tests the pair itself
         if (!collide(t->layer, o.layer)) return;
         if (!b2TestOverlap(box, boundsOf(o))) return;
-        if (!b2TestOverlap(t->fixture->GetShape(), 0, o.fixture->GetShape(), 0, xf, o.body->body->GetTransform()))
+        if (!b2TestOverlap(t->fixture->GetShape(), 0, o.fixture->GetShape(), 0, xf,
+                           o.body->body->GetTransform()))
           return;
         addPair(out, t.get(), &o, true);
       });
@@ -543,10 +572,8 @@ struct PhysicsWorld::Impl {
           e.b = sideOf(*p.rb);
           e.toldA = p.toldA;
           e.toldB = p.toldB;
-          keepChain(p.ra->obj, e.keep);
-          keepChain(p.ra->owner, e.keep);
-          keepChain(p.rb->obj, e.keep);
-          keepChain(p.rb->owner, e.keep);
+          keepTree(p.ra->obj, e.keep);
+          keepTree(p.rb->obj, e.keep);
           pendingExits.push_back(std::move(e));
         }
     touching.erase(std::remove_if(touching.begin(), touching.end(), gone), touching.end());
@@ -568,13 +595,15 @@ struct PhysicsWorld::Impl {
     if (e.phase != Phase::Exit && (!stillIn(e.self) || !stillIn(e.other))) return;
     if (e.phase == Phase::Enter) markTold(e);
     GameObject& own = e.self.collider->gameObject();
-    std::vector<Component*> to;
+    std::vector<Component*>& to = recipients;  // reused: dispatch never nests
+    to.clear();
     for (auto& c : own.components()) to.push_back(c.get());
     // Solid contacts of a child collider are its body's too; trigger contacts stay with the child.
     if (!e.trigger && e.self.owner && e.self.owner != &own)
       for (auto& c : e.self.owner->components()) to.push_back(c.get());
     if (e.trigger)
-      if (Component* f = e.self.collider->triggerForwardTarget(); f && &f->gameObject() != &own) to.push_back(f);
+      if (Component* f = e.self.collider->triggerForwardTarget(); f && &f->gameObject() != &own)
+        to.push_back(f);
     for (Component* c : to) {
       // Callbacks may destroy, deactivate or switch off anything: check right before each call.
       if (e.phase != Phase::Exit && (!stillIn(e.self) || !stillIn(e.other))) return;
@@ -591,6 +620,7 @@ struct PhysicsWorld::Impl {
     std::vector<PendingExit> left;
     left.swap(pendingExits);
     std::vector<Event> events;
+    events.reserve(now.size() * 2 + (left.size() + touching.size()) * 2);
     auto exits = [&](bool trigger, const Side& a, const Side& b, bool toldA, bool toldB) {
       if (toldA) events.push_back({Phase::Exit, trigger, a, b, true});
       if (toldB) events.push_back({Phase::Exit, trigger, b, a, false});
@@ -625,7 +655,8 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderRec*> found;
     queryAabb(box, [&](ColliderRec& r) {
       if (!((mask >> r.layer) & 1u) || (r.isTrigger && !triggers)) return;
-      if (b2TestOverlap(&shape, 0, r.fixture->GetShape(), 0, xf, r.body->body->GetTransform())) found.push_back(&r);
+      if (b2TestOverlap(&shape, 0, r.fixture->GetShape(), 0, xf, r.body->body->GetTransform()))
+        found.push_back(&r);
     });
     return sorted(found);
   }
@@ -692,8 +723,8 @@ std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 p, std::uint32_t layerM
 std::vector<Collider2D*> PhysicsWorld::overlapBox(Vec2 centre, Vec2 size, std::uint32_t layerMask,
                                                   bool includeTriggers) {
   b2PolygonShape box;
-  box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, kMinHalfExtent), std::max(std::fabs(size.y) * 0.5f, kMinHalfExtent),
-               b2Vec2(centre.x, centre.y), 0);
+  box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, kMinHalfExtent),
+               std::max(std::fabs(size.y) * 0.5f, kMinHalfExtent), b2Vec2(centre.x, centre.y), 0);
   b2Transform id;
   id.SetIdentity();
   return impl_->overlapping(box, id, layerMask, includeTriggers);
@@ -739,7 +770,8 @@ std::optional<RaycastHit2D> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, f
   cb.triggers = includeTriggers;
   w.world.RayCast(&cb, p1, p2);
   if (!cb.best) return std::nullopt;
-  return RaycastHit2D{cb.best->comp, {cb.point.x, cb.point.y}, {cb.normal.x, cb.normal.y}, cb.fraction * maxDistance};
+  return RaycastHit2D{
+      cb.best->comp, {cb.point.x, cb.point.y}, {cb.normal.x, cb.normal.y}, cb.fraction * maxDistance};
 }
 
 int PhysicsWorld::bodyCount() const { return impl_->world.GetBodyCount(); }
@@ -815,7 +847,8 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
   Impl& w = *impl_;
   w.detach(*rec);
   w.dropPairsOf(*rec);
-  w.colliders.erase(std::find_if(w.colliders.begin(), w.colliders.end(), [rec](auto& p) { return p.get() == rec; }));
+  w.colliders.erase(
+      std::find_if(w.colliders.begin(), w.colliders.end(), [rec](auto& p) { return p.get() == rec; }));
 }
 
 }  // namespace tt

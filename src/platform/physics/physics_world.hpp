@@ -70,7 +70,8 @@ class PhysicsWorld {
 
   // Colliders under a point, inside an axis-aligned box or a circle, on the layers of layerMask (bit n =
   // layer n), in a stable order. Objects moved since the last step are seen where they are now.
-  std::vector<Collider2D*> overlapPoint(Vec2 p, std::uint32_t layerMask = kAllLayers, bool includeTriggers = true);
+  std::vector<Collider2D*> overlapPoint(Vec2 p, std::uint32_t layerMask = kAllLayers,
+                                        bool includeTriggers = true);
   std::vector<Collider2D*> overlapBox(Vec2 centre, Vec2 size, std::uint32_t layerMask = kAllLayers,
                                       bool includeTriggers = true);
   std::vector<Collider2D*> overlapCircle(Vec2 centre, float radius, std::uint32_t layerMask = kAllLayers,
