@@ -127,5 +127,3 @@ void BM_StepCostRatio(benchmark::State& state) {
 BENCHMARK(BM_StepCostRatio)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

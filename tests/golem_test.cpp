@@ -6,7 +6,10 @@
 
 #include "boss_fixture.hpp"
 #include "enemies/golem_controller.hpp"
+#include "enemies/difficulty_level.hpp"
 #include "enemies/golem_rig.hpp"
+#include "heroes/warrior_controller.hpp"
+#include "heroes/warrior_rig.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "world/stone_destroyed.hpp"
@@ -15,7 +18,7 @@ namespace tt::test {
 namespace {
 
 class GolemScene : public BossScene {
- protected:
+ public:  // the state table's rows reach in through a reference
   GolemRig rig;
   GolemController* g = nullptr;
   EnemyStats* s = nullptr;
@@ -346,6 +349,125 @@ TEST(GolemDamageAreaRules, EachSwingMayLandOnce) {
     EXPECT_EQ(area->damageDeal, r.dealAfter);
     EXPECT_EQ(area->damage, r.damageAfter);
   }
+}
+
+}  // namespace
+}  // namespace tt::test
+
+namespace tt::test {
+namespace {
+
+// The real warrior against the real golem on an arena of ground and walls.
+class GolemDuel : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 1.0f / 64;
+  std::unique_ptr<testing::TestEngine> te = testing::makeEngine(11);
+  GameObject* hub = nullptr;
+  WarriorRig hero;
+  WarriorController* w = nullptr;
+  WarriorStats* ws = nullptr;
+  GolemRig rig;
+  GolemController* g = nullptr;
+
+  void build(int preset) {
+    te->build([&](Scene& s) {
+      hub = &s.create("Main Camera");
+      hub->addComponent<AudioSource>();
+      hub->addComponent<SoundPlay>();
+      auto& choice = hub->addComponent<ChoesnHero>();
+      hub->addComponent<ToLevel_1>().cam = hub;
+      hub->addComponent<ReclamRewards>();
+      s.setMainCamera(hub);
+      GameObject& ground = s.create("Ground");
+      ground.tag = "Ground";
+      ground.setPosition({0, -0.5f, 0});
+      ground.addComponent<BoxCollider2D>().size = {80, 1};
+      hero = buildWarrior(s, hub, {-12, 1.5f, 0});
+      w = hero.warrior->getComponent<WarriorController>();
+      ws = hero.warrior->getComponent<WarriorStats>();
+      choice.warrior = hero.warrior;
+      choice.Hero = hero.warrior;
+      GolemRigOptions o;
+      o.cam = hub;
+      rig = buildGolem(s, o);
+      g = rig.controller;
+      g->rewards = &s.create("Rewards");
+      g->rewards->setActive(false);
+      g->Win_Lose_Text = &s.create("WinLose").addComponent<Text>();
+    });
+    EnemyStats& st = *rig.stats;
+    st.Damage = presetValue("golem", "Damage", preset);
+    st.Armor = presetValue("golem", "Armor", preset);
+    st.MagicResist = presetValue("golem", "MagicResist", preset);
+    st.MaxHealth = st.Health = presetValue("golem", "MaxHealth", preset);
+    rig.stoneTemplate->getComponent<StoneDestroyed>()->StoneDamage = presetValue("golemStone", "StoneDamage", preset);
+    // Level entry, as the flow does it.
+    w->enemy = rig.golem;
+    rig.golem->setActive(true);
+    g->startGolemFight();
+    g->ChoseMode(1);
+  }
+  void frames(int n) { te->frames(n, kDt); }
+};
+
+TEST_F(GolemDuel, ASwingLandsOnceAndTheRaisedShieldTakesIt) {
+  build(difficultyLevel::kNormal);
+  frames(2);
+  auto* area = rig.damageArea->getComponent<GolemDamageArea>();
+  auto* body = hero.warrior->getComponent<BoxCollider2D>();
+  g->StartGolem = false;
+  g->attackGolem = true;
+  frames(1);
+  ASSERT_TRUE(area->damageDeal);
+  float before = ws->Health;
+  area->onTriggerStay(*body);  // in the area on the swing's first frame: hit at once
+  EXPECT_LT(ws->Health, before);
+  EXPECT_TRUE(area->damage);
+  float after = ws->Health;
+  w->DamageTaken = false;
+  area->onTriggerStay(*body);  // the same swing never lands twice
+  EXPECT_FLOAT_EQ(ws->Health, after);
+
+  // Next swing, shield up: the shield pays, the body is untouched.
+  g->attackGolem = false;
+  frames(1);
+  g->attackGolem = true;
+  frames(1);
+  auto* shield = hero.shield->getComponent<WarriorShieldStats>();
+  float shieldBefore = shield->Health;
+  area->onTriggerStay(*hero.shield->getComponent<BoxCollider2D>());
+  EXPECT_LT(shield->Health, shieldBefore);
+  EXPECT_FLOAT_EQ(ws->Health, after);
+}
+
+// A bot that only runs in, swings, and raises its shield while the golem swings or throws beats the easy
+// golem with the starting gear.
+TEST_F(GolemDuel, SimpleBotBeatsTheEasyGolem) {
+  build(difficultyLevel::kEasy);
+  bool shielding = false, running = false;
+  int frame = 0;
+  for (; frame < 64 * 120 && !g->dead && !w->Dead; ++frame) {
+    float d = rig.golem->position().x - hero.warrior->position().x;
+    bool danger = g->attackGolem || g->UseSpell;
+    if (danger != shielding) {
+      danger ? w->shield() : w->shieldOff();
+      shielding = danger;
+    }
+    bool far = d > 3.0f;
+    if (far && !danger && !running) {
+      w->RunForward();
+      running = true;
+    } else if ((!far || danger) && running) {
+      w->RunForwardUp();
+      running = false;
+    }
+    if (!far && !danger) w->attacking();
+    frames(1);
+  }
+  EXPECT_TRUE(g->dead) << "after " << frame / 64.0f << " s the golem has " << rig.stats->Health
+                       << " health and the warrior " << ws->Health;
+  EXPECT_FALSE(w->Dead);
+  EXPECT_EQ(g->Win_Lose_Text->text, "Победа");
 }
 
 }  // namespace

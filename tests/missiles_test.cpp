@@ -300,10 +300,15 @@ TEST_F(MissileTest, EachMissileAgainstEachHeroPartFollowsTheContactTable) {
     EXPECT_EQ(countLive(breakName(row.kind)) - effectsBefore, row.breaks ? 1 : 0);
     float health = onWarrior ? warriorStats->Health : wizardStats->Health;
     EXPECT_FLOAT_EQ(100 - health, row.healthLoss);
-    if (row.target == Target::WarriorShield) EXPECT_FLOAT_EQ(100 - shield->Health, row.shieldLoss);
-    if (!onWarrior) EXPECT_FLOAT_EQ(50 - wizardStats->Mana, row.shieldLoss);
-    // Taking a hit (body or shield) gives the warrior 5 % of his will.
-    if (onWarrior) EXPECT_FLOAT_EQ(warriorStats->Will, (row.healthLoss > 0 || row.shieldLoss > 0) ? 55.0f : 50.0f);
+    if (onWarrior) {
+      if (row.target == Target::WarriorShield) {
+        EXPECT_FLOAT_EQ(100 - shield->Health, row.shieldLoss);
+      }
+      // Taking a hit (body or shield) gives the warrior 5 % of his will.
+      EXPECT_FLOAT_EQ(warriorStats->Will, (row.healthLoss > 0 || row.shieldLoss > 0) ? 55.0f : 50.0f);
+    } else {
+      EXPECT_FLOAT_EQ(50 - wizardStats->Mana, row.shieldLoss);
+    }
     if (!m.destroyed()) engine.scene().destroy(&m);
     frame();
   }
@@ -499,7 +504,8 @@ TEST_F(MissileTest, ACogwheelRollsAlongItsOwnAxisAndWhirsAtItsPeriod) {
   EXPECT_NEAR(left.position().x, -4, 1e-3);
   EXPECT_NEAR(right.position().y, 100, 1e-3);
   // Period 0.25 s: four whirs a second from each wheel.
-  EXPECT_EQ(std::count(sounds().begin(), sounds().end(), "whir"), 8);
+  std::vector<std::string> heard = sounds();
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "whir"), 8);
 }
 
 // ---- Lifetimes
@@ -564,7 +570,9 @@ TEST_F(MissileTest, AHeroProjectileShootsDownEveryKindOfMissileLeavingItsEffectU
     std::vector<GameObject*> after = liveNamed(breakName(k));
     ASSERT_EQ(after.size(), before.size() + 1);
     for (GameObject* o : after)
-      if (std::find(before.begin(), before.end(), o) == before.end()) EXPECT_FLOAT_EQ(o->eulerAngles().y, 0);
+      if (std::find(before.begin(), before.end(), o) == before.end()) {
+        EXPECT_FLOAT_EQ(o->eulerAngles().y, 0);
+      }
   }
   EXPECT_FLOAT_EQ(warriorStats->Health, 100);
   EXPECT_FLOAT_EQ(wizardStats->Health, 100);

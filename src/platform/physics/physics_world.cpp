@@ -166,7 +166,7 @@ void makePolygon(const Geometry& g, b2PolygonShape& poly) {
   Vec2 ax = atLeast(g.axisX, {1, 0});
   Vec2 ay = atLeast(g.axisY, {0, 1});
   float cross = ax.x * ay.y - ax.y * ay.x;
-  if (std::fabs(cross) < kMinHalfExtent * kMinHalfExtent) {  // flattened to a line: keep a speck
+  if (std::fabs(cross) < kMinHalfExtent * kMinHalfExtent) {  // flattened to a line: keep a tiny box
     poly.SetAsBox(kMinHalfExtent, kMinHalfExtent, b2Vec2(g.centre.x, g.centre.y), 0);
     return;
   }
@@ -620,7 +620,7 @@ struct PhysicsWorld::Impl {
     std::vector<PendingExit> left;
     left.swap(pendingExits);
     std::vector<Event> events;
-    events.reserve(now.size() * 2 + (left.size() + touching.size()) * 2);
+    events.reserve(now.size() * 4 + (left.size() + touching.size()) * 2);
     auto exits = [&](bool trigger, const Side& a, const Side& b, bool toldA, bool toldB) {
       if (toldA) events.push_back({Phase::Exit, trigger, a, b, true});
       if (toldB) events.push_back({Phase::Exit, trigger, b, a, false});
