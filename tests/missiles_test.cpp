@@ -411,9 +411,9 @@ TEST_F(MissileTest, AStoneOverlappingTheWarriorAndTheGroundHurtsOnceInRealPhysic
   floor.setPosition({-30, 18});
   floor.addComponent<BoxCollider2D>().size = {10, 1};
   frame();
-  GameObject& m = launch(Kind::PhysicalStone, {-30, 18.6f});
+  ObjRef ref = &launch(Kind::PhysicalStone, {-30, 18.6f});
   frame(3);
-  EXPECT_TRUE(m.destroyed());
+  EXPECT_FALSE(ref);
   EXPECT_FLOAT_EQ(warriorStats->Health, warriorCtrl->DamageTaken ? 95.0f : 100.0f);
   EXPECT_EQ(countLive("StoneBreak"), 1);
 }
@@ -425,8 +425,9 @@ TEST_F(MissileTest, AFallingStoneBreaksOnTheGround) {
   floor.addComponent<BoxCollider2D>().size = {20, 1};
   GameObject& m = launch(Kind::PhysicalStone, {0, 5});
   m.getComponent<RigidBody2D>()->gravityScale = 1;
+  ObjRef ref = &m;
   frame(64);
-  EXPECT_TRUE(m.destroyed());
+  EXPECT_FALSE(ref);
   EXPECT_EQ(countLive("StoneBreak"), 1);
 }
 
@@ -529,13 +530,14 @@ TEST_F(MissileTest, EveryTemplateCarriesACountingLifetimeAndStraysRemoveThemselv
   GameObject& stray = launch(Kind::PhysicalStone);
   GameObject& burst = engine.scene().instantiate(*missileBreakTemplate(*tmpl[Kind::Bomb]), Vec3{0, 100}, Vec3{});
   burst.setActive(true);
+  ObjRef strayRef = &stray, burstRef = &burst;  // objects are freed at the end of the frame that removed them
   frame(2 * 64 - 2);
-  EXPECT_FALSE(stray.destroyed());
+  EXPECT_TRUE(strayRef);
   frame(4);
-  EXPECT_TRUE(stray.destroyed());  // lifetime 2 s
-  EXPECT_FALSE(burst.destroyed());
+  EXPECT_FALSE(strayRef);  // lifetime 2 s
+  EXPECT_TRUE(burstRef);
   frame(2 * 64);
-  EXPECT_TRUE(burst.destroyed());  // lifetime 4 s
+  EXPECT_FALSE(burstRef);  // lifetime 4 s
 }
 
 TEST_F(MissileTest, ShardsFadeAndRemoveThemselves) {
@@ -563,10 +565,11 @@ TEST_F(MissileTest, AHeroProjectileShootsDownEveryKindOfMissileLeavingItsEffectU
     auto& c = shot.addComponent<CircleCollider2D>();
     c.isTrigger = true;
     shot.addComponent<MissileTestHunter>();
+    ObjRef ref = &m, shotRef = &shot;
     std::vector<GameObject*> before = liveNamed(breakName(k));
     frame(3);
-    EXPECT_TRUE(m.destroyed());
-    EXPECT_TRUE(shot.destroyed());
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(shotRef);
     std::vector<GameObject*> after = liveNamed(breakName(k));
     ASSERT_EQ(after.size(), before.size() + 1);
     for (GameObject* o : after)

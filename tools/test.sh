@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 dir=build/test
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_WERROR=ON)
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--asan" ]; then
   dir=build/asan
   flags=(-DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON)

@@ -66,7 +66,7 @@ void Console::advanceFrames(long n) {
   }
 }
 
-GameObject* Console::resolveObject(const std::string& spec, std::string& error) const {
+GameObject* Console::resolveObject(const std::string& path, std::string& error) const {
   if (!engine_.hasScene()) {
     error = "no scene is loaded";
     return nullptr;
@@ -74,7 +74,7 @@ GameObject* Console::resolveObject(const std::string& spec, std::string& error) 
   Scene& s = engine_.scene();
   std::vector<std::string> parts;
   std::string cur;
-  for (char ch : spec) {
+  for (char ch : path) {
     if (ch == ':') {
       parts.push_back(cur);
       cur.clear();

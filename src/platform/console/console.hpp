@@ -33,7 +33,7 @@ class Console {
   std::function<void()> beforeFrame;  // e.g. the autoplay bot's input for the next frame
 
   // Resolves "hub", "hub:Comp.Field[:Comp.Field...]" or a scene path "A/B/C".
-  GameObject* resolveObject(const std::string& spec, std::string& error) const;
+  GameObject* resolveObject(const std::string& path, std::string& error) const;
 
  private:
   Engine& engine_;

@@ -351,7 +351,7 @@ bool callOperation(Component* c, std::string_view op, const OpArg& arg = {});
 
 }  // namespace tt
 
-// Declares the spec-facing type name and the reflect hook inside a component class.
+// Declares the game-facing type name and the reflect hook inside a component class.
 #define TT_COMPONENT(Name)                        \
  public:                                          \
   static constexpr const char* kTypeName = #Name; \
