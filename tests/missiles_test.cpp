@@ -74,8 +74,8 @@ AudioClip clip(const std::string& name) {
   return c;
 }
 
-MissileSpec spec(const std::string& name, float radius = 0.5f) {
-  MissileSpec s;
+MissileShape shape(const std::string& name, float radius = 0.5f) {
+  MissileShape s;
   s.name = name;
   s.radius = radius;
   s.gravity = 0;
@@ -152,17 +152,17 @@ class MissileTest : public ::testing::Test {
     }
 
     GameObject& holder = s.create("Templates");
-    MissileSpec magic = spec("MagicStone");
+    MissileShape magic = shape("MagicStone");
     magic.damageType = StoneDestroyed::Type::Magic;
-    MissileSpec burst = spec("Burst", 1.0f);
+    MissileShape burst = shape("Burst", 1.0f);
     burst.duration = 1.5f;
     burst.lifetime = 4;
-    MissileSpec cog = spec("Cog", 0.6f);
+    MissileShape cog = shape("Cog", 0.6f);
     cog.speed = 4;
     cog.soundCycle = 0.25f;
-    tmpl[Kind::PhysicalStone] = &buildStoneTemplate(s, hub, clip("stoneBreak"), spec("Stone"), &holder);
+    tmpl[Kind::PhysicalStone] = &buildStoneTemplate(s, hub, clip("stoneBreak"), shape("Stone"), &holder);
     tmpl[Kind::MagicStone] = &buildStoneTemplate(s, hub, clip("stoneBreak"), magic, &holder);
-    tmpl[Kind::Bomb] = &buildBombTemplate(s, hub, clip("bombBreak"), clip("zap"), spec("Bomb"), burst, &holder);
+    tmpl[Kind::Bomb] = &buildBombTemplate(s, hub, clip("bombBreak"), clip("zap"), shape("Bomb"), burst, &holder);
     tmpl[Kind::Cog] = &buildCogwheelTemplate(s, hub, clip("cogBreak"), clip("whir"), cog, &holder);
   }
 
@@ -656,19 +656,19 @@ TEST(MissileData, EverySectionOfTheMissileFileLoadsWithALifetimeAndTheStunIsPosi
                             "giantStones",         "GodSpell_1",          "GodSpell_2"};
   for (const char* s : sections) {
     SCOPED_TRACE(s);
-    MissileSpec m = missileSpec(cfg, s);
+    MissileShape m = missileShape(cfg, s);
     EXPECT_GT(m.lifetime, 0);
     EXPECT_GT(m.radius, 0);
   }
-  EXPECT_GT(missileSpec(cfg, "enemyWizardElectricBurst").duration, 0);
-  EXPECT_GT(missileSpec(cfg, "gnomeWheel").soundCycle, 0);
-  EXPECT_TRUE(missileSpec(cfg, "gnomeWheel").solid);
+  EXPECT_GT(missileShape(cfg, "enemyWizardElectricBurst").duration, 0);
+  EXPECT_GT(missileShape(cfg, "gnomeWheel").soundCycle, 0);
+  EXPECT_TRUE(missileShape(cfg, "gnomeWheel").solid);
 }
 
 TEST(MissileData, ABadValueNamesTheFileAndTheField) {
   const Config bad = Config::parse("[rock]\nradius = 0.5\ngravity = 0\nlifetime = 0\nlook = stone\n", "m.cfg");
   try {
-    missileSpec(bad, "rock");
+    missileShape(bad, "rock");
     FAIL() << "a zero lifetime must be refused";
   } catch (const DataError& e) {
     EXPECT_NE(std::string(e.what()).find("m.cfg"), std::string::npos);
@@ -676,7 +676,7 @@ TEST(MissileData, ABadValueNamesTheFileAndTheField) {
   }
   const Config kind = Config::parse("[rock]\nradius = 0.5\ngravity = 0\nlifetime = 1\nlook = stone\n"
                                     "damageType = Fire\n", "m.cfg");
-  EXPECT_THROW(missileSpec(kind, "rock"), DataError);
+  EXPECT_THROW(missileShape(kind, "rock"), DataError);
 }
 
 }  // namespace

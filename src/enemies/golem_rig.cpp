@@ -148,7 +148,7 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
 
   // The stone prototype: switched off, so it never runs; the golem switches its copies on.
   GameObject& stone =
-      buildStoneTemplate(scene, o.cam, clip(o.sounds, "stone_break"), missileSpec("golemStone"), &g);
+      buildStoneTemplate(scene, o.cam, clip(o.sounds, "stone_break"), missileShape("golemStone"), &g);
   ctl.SpellStone = &stone;
   rig.stoneTemplate = &stone;
 

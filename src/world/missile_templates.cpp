@@ -52,32 +52,32 @@ void addView(GameObject& o, MissileView::Kind look, float radius, float spin) {
 }
 
 // Body, collider, look and lifetime: everything a flying missile has besides its rules.
-GameObject& makeMissileBody(Scene& scene, const MissileSpec& spec, GameObject* parent) {
-  GameObject& o = makeTemplate(scene, spec.name, parent);
+GameObject& makeMissileBody(Scene& scene, const MissileShape& shape, GameObject* parent) {
+  GameObject& o = makeTemplate(scene, shape.name, parent);
   o.tag = "Missile";
   auto& rb = o.addComponent<RigidBody2D>();
   rb.bodyType = BodyType::Dynamic;
-  rb.gravityScale = spec.gravity;
+  rb.gravityScale = shape.gravity;
   rb.fixedRotation = true;
   auto& col = o.addComponent<CircleCollider2D>();
-  col.radius = spec.radius;
-  col.isTrigger = !spec.solid;
+  col.radius = shape.radius;
+  col.isTrigger = !shape.solid;
   col.friction = 0;  // a solid wheel slides along the ground at the speed it was given
-  addView(o, spec.look, spec.radius, spec.spin);
-  addLifetime(o, spec.lifetime);
+  addView(o, shape.look, shape.radius, shape.spin);
+  addLifetime(o, shape.lifetime);
   return o;
 }
 
-GameObject& makeShards(Scene& scene, const MissileSpec& spec, GameObject* parent) {
-  return buildBreakEffectTemplate(scene, spec.name + "Break", MissileView::Kind::StoneShards, spec.radius,
+GameObject& makeShards(Scene& scene, const MissileShape& shape, GameObject* parent) {
+  return buildBreakEffectTemplate(scene, shape.name + "Break", MissileView::Kind::StoneShards, shape.radius,
                                   look::kStoneShardsLife, parent);
 }
 
 }  // namespace
 
-MissileSpec missileSpec(const Config& cfg, const std::string& section) {
+MissileShape missileShape(const Config& cfg, const std::string& section) {
   auto key = [&](const char* k) { return section + "." + k; };
-  MissileSpec s;
+  MissileShape s;
   s.name = section;
   s.radius = cfg.num(key("radius"), 0.05f, 10.0f);
   s.gravity = cfg.num(key("gravity"), -10.0f, 10.0f);
@@ -94,7 +94,7 @@ MissileSpec missileSpec(const Config& cfg, const std::string& section) {
   return s;
 }
 
-MissileSpec missileSpec(const std::string& section) { return missileSpec(Config::loadData("missiles.cfg"), section); }
+MissileShape missileShape(const std::string& section) { return missileShape(Config::loadData("missiles.cfg"), section); }
 
 GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, MissileView::Kind look, float radius,
                                      float lifetime, GameObject* parent) {
@@ -104,36 +104,36 @@ GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, Miss
   return o;
 }
 
-GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileSpec& spec,
+GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
                                GameObject* parent) {
-  GameObject& o = makeMissileBody(scene, spec, parent);
+  GameObject& o = makeMissileBody(scene, shape, parent);
   auto& sd = o.addComponent<StoneDestroyed>();
   sd.cam = cam;
-  sd.stoneDestroyed = &makeShards(scene, spec, parent);
-  sd.StoneDamage = spec.damage;
+  sd.stoneDestroyed = &makeShards(scene, shape, parent);
+  sd.StoneDamage = shape.damage;
   sd.destroy = std::move(breakSound);
-  sd.DamageType = spec.damageType;
+  sd.DamageType = shape.damageType;
   return o;
 }
 
-GameObject& buildElectricBurstTemplate(Scene& scene, const ObjRef& cam, AudioClip sound, const MissileSpec& spec,
+GameObject& buildElectricBurstTemplate(Scene& scene, const ObjRef& cam, AudioClip sound, const MissileShape& shape,
                                        GameObject* parent) {
-  GameObject& o = makeTemplate(scene, spec.name, parent);
+  GameObject& o = makeTemplate(scene, shape.name, parent);
   // No body: it stays where the bomb broke, and the heroes' bodies bring the contacts.
   auto& col = o.addComponent<CircleCollider2D>();
-  col.radius = spec.radius;
+  col.radius = shape.radius;
   col.isTrigger = true;
   auto& burst = o.addComponent<ElectricBombExp>();
   burst.cam = cam;
-  burst.Duration = spec.duration;
+  burst.Duration = shape.duration;
   burst.destroy = std::move(sound);
-  addView(o, MissileView::Kind::ElectricBurst, spec.radius, 0);
-  addLifetime(o, spec.lifetime);
+  addView(o, MissileView::Kind::ElectricBurst, shape.radius, 0);
+  addLifetime(o, shape.lifetime);
   return o;
 }
 
 GameObject& buildBombTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, AudioClip burstSound,
-                              const MissileSpec& bomb, const MissileSpec& burst, GameObject* parent) {
+                              const MissileShape& bomb, const MissileShape& burst, GameObject* parent) {
   GameObject& o = makeMissileBody(scene, bomb, parent);
   auto& b = o.addComponent<BombInst>();
   b.cam = cam;
@@ -144,19 +144,19 @@ GameObject& buildBombTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSo
 }
 
 GameObject& buildCogwheelTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, AudioClip rollSound,
-                                  const MissileSpec& spec, GameObject* parent) {
-  MissileSpec rolling = spec;
+                                  const MissileShape& shape, GameObject* parent) {
+  MissileShape rolling = shape;
   // Turn as fast as the rim travels, so the wheel reads as rolling along its axis.
   if (rolling.spin == 0 && rolling.radius > 0) rolling.spin = -rolling.speed / rolling.radius / kDegToRad;
   GameObject& o = makeMissileBody(scene, rolling, parent);
   auto& c = o.addComponent<Cogwheel>();
   c.cam = cam;
-  c.stoneDestroyed = &makeShards(scene, spec, parent);
-  c.StoneDamage = spec.damage;
-  c.speed = spec.speed;
+  c.stoneDestroyed = &makeShards(scene, shape, parent);
+  c.StoneDamage = shape.damage;
+  c.speed = shape.speed;
   c.destroy = std::move(breakSound);
   c.pereodicSound = std::move(rollSound);
-  c.pereodicSoundCicle = spec.soundCycle;
+  c.pereodicSoundCicle = shape.soundCycle;
   return o;
 }
 

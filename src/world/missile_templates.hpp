@@ -12,7 +12,7 @@ class Config;
 class Scene;
 
 // The tunable numbers of one missile template (a section of data/missiles.cfg).
-struct MissileSpec {
+struct MissileShape {
   std::string name;            // the section, also the template object's name
   float radius = 0.5f;         // world units
   float gravity = 0;           // body gravity scale; 0 flies straight
@@ -28,8 +28,8 @@ struct MissileSpec {
 };
 
 // Reads one section; throws DataError naming the file and field when a value is missing or out of range.
-MissileSpec missileSpec(const Config& cfg, const std::string& section);
-MissileSpec missileSpec(const std::string& section);  // from data/missiles.cfg
+MissileShape missileShape(const Config& cfg, const std::string& section);
+MissileShape missileShape(const std::string& section);  // from data/missiles.cfg
 
 // Every builder makes switched-off template objects (they never run; creators switch their copies on)
 // under `parent` when one is given. Each missile template carries a body, a circle collider tagged
@@ -39,15 +39,15 @@ MissileSpec missileSpec(const std::string& section);  // from data/missiles.cfg
 // A short-lived effect: a MissileView of the given look that removes itself after `lifetime`.
 GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, MissileView::Kind look, float radius,
                                      float lifetime, GameObject* parent = nullptr);
-GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileSpec& spec,
+GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
                                GameObject* parent = nullptr);
 // The stunning burst: a trigger (not a "Missile": nothing shoots it down) with ElectricBombExp.
-GameObject& buildElectricBurstTemplate(Scene& scene, const ObjRef& cam, AudioClip sound, const MissileSpec& spec,
+GameObject& buildElectricBurstTemplate(Scene& scene, const ObjRef& cam, AudioClip sound, const MissileShape& shape,
                                        GameObject* parent = nullptr);
 // The electric bomb with its own burst template (built from `burst`).
 GameObject& buildBombTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, AudioClip burstSound,
-                              const MissileSpec& bomb, const MissileSpec& burst, GameObject* parent = nullptr);
+                              const MissileShape& bomb, const MissileShape& burst, GameObject* parent = nullptr);
 GameObject& buildCogwheelTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, AudioClip rollSound,
-                                  const MissileSpec& spec, GameObject* parent = nullptr);
+                                  const MissileShape& shape, GameObject* parent = nullptr);
 
 }  // namespace tt
