@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.hpp"
+#include "test_support.hpp"
 #include "platform/core/scene.hpp"
 
 namespace tt {
 namespace {
 
-using testing::EngineFixture;
+using testing::TestEngine;
 
 std::vector<std::string>* gLog = nullptr;
 
@@ -64,7 +64,7 @@ TEST(EngineLifecycle, StartRunsOnceOnFirstActivationBeforeFirstUpdate) {
   LogGuard g;
   Probe* hidden = nullptr;
   Probe* shown = nullptr;
-  EngineFixture f([&](Scene& s) {
+  TestEngine f([&](Scene& s) {
     GameObject& a = s.create("Shown");
     shown = &a.addComponent<Probe>();
     shown->label = "shown";
@@ -97,7 +97,7 @@ TEST(EngineLifecycle, StartRunsOnceOnFirstActivationBeforeFirstUpdate) {
 TEST(EngineLifecycle, DisabledComponentStartsWhenFirstEnabledAndInactiveParentBlocksChildren) {
   Probe* p = nullptr;
   GameObject* parent = nullptr;
-  EngineFixture f([&](Scene& s) {
+  TestEngine f([&](Scene& s) {
     parent = &s.create("Parent");
     GameObject& child = s.create("Child", parent);
     p = &child.addComponent<Probe>();
@@ -120,7 +120,7 @@ TEST(EngineLifecycle, DisabledComponentStartsWhenFirstEnabledAndInactiveParentBl
 TEST(EngineLifecycle, StartupResultsDoNotDependOnStartOrder) {
   // Each probe counts how many others had started before it; with shuffled orders every probe still starts.
   for (std::uint64_t seed : {0ull, 3ull, 11ull}) {
-    EngineFixture f([&](Scene& s) {
+    TestEngine f([&](Scene& s) {
       if (seed) s.shuffleStartOrder(seed);
       for (int i = 0; i < 6; ++i) s.create("P" + std::to_string(i)).addComponent<Probe>();
     });
@@ -132,7 +132,7 @@ TEST(EngineLifecycle, StartupResultsDoNotDependOnStartOrder) {
 TEST(EngineDestroy, DestroyedObjectReadsEmptyAtOnceAndIsFreedAtFrameEnd) {
   GameObject* victim = nullptr;
   Probe* watcher = nullptr;
-  EngineFixture f([&](Scene& s) {
+  TestEngine f([&](Scene& s) {
     victim = &s.create("Victim");
     s.create("Child", victim).addComponent<Probe>();
     watcher = &s.create("Watcher").addComponent<Probe>();
@@ -154,7 +154,7 @@ TEST(EngineDestroy, DestroyedObjectReadsEmptyAtOnceAndIsFreedAtFrameEnd) {
 TEST(EngineDestroy, NoMoreCallbacksAfterDestroyInTheSameFrame) {
   // The first object destroys the second during its update; the second must not update that frame.
   Probe* late = nullptr;
-  EngineFixture f([&](Scene& s) {
+  TestEngine f([&](Scene& s) {
     auto& k = s.create("Killer").addComponent<Killer>();
     late = &s.create("Late").addComponent<Probe>();
     k.target = &late->gameObject();
@@ -167,7 +167,7 @@ TEST(EngineDestroy, NoMoreCallbacksAfterDestroyInTheSameFrame) {
 TEST(EngineCopies, TemplateCopyRemapsInnerReferencesAndKeepsOuterOnes) {
   GameObject* tmpl = nullptr;
   GameObject* outside = nullptr;
-  EngineFixture f([&](Scene& s) {
+  TestEngine f([&](Scene& s) {
     outside = &s.create("Outside");
     tmpl = &s.create("Template");
     GameObject& part = s.create("Part", tmpl);
@@ -200,30 +200,30 @@ TEST(EngineCopies, TemplateCopyRemapsInnerReferencesAndKeepsOuterOnes) {
 
 TEST(EngineTime, TimeScaleZeroRunsUpdatesWithZeroTimeAndNoPhysicsSteps) {
   Probe* p = nullptr;
-  EngineFixture f([&](Scene& s) { p = &s.create("P").addComponent<Probe>(); });
+  TestEngine f([&](Scene& s) { p = &s.create("P").addComponent<Probe>(); });
   f.frames(64);  // one second
   EXPECT_EQ(p->fixed, 50) << "0.02 s physics steps of scaled time";
-  f.engine->time().setTimeScale(0);
+  f.engine.time().setTimeScale(0);
   int updates = p->updates;
   f.frames(64);
   EXPECT_EQ(p->fixed, 50);
   EXPECT_EQ(p->updates, updates + 64);
-  EXPECT_EQ(f.engine->time().deltaTime(), 0.0f);
-  f.engine->time().setTimeScale(2);
+  EXPECT_EQ(f.engine.time().deltaTime(), 0.0f);
+  f.engine.time().setTimeScale(2);
   f.frames(32);
   EXPECT_EQ(p->fixed, 100);
 }
 
 TEST(EngineTime, AVerySlowFrameIsCappedInsteadOfSpiralling) {
   Probe* p = nullptr;
-  EngineFixture f([&](Scene& s) { p = &s.create("P").addComponent<Probe>(); });
+  TestEngine f([&](Scene& s) { p = &s.create("P").addComponent<Probe>(); });
   f.frames(1, 3.0f);
   EXPECT_LE(p->fixed, Time::kMaxStepsPerFrame);
-  EXPECT_FLOAT_EQ(f.engine->time().deltaTime(), Time::kMaxFrame);
+  EXPECT_FLOAT_EQ(f.engine.time().deltaTime(), Time::kMaxFrame);
 }
 
 TEST(EngineTransform, FacingTurnMirrorsChildrenAndPositionsRoundTrip) {
-  EngineFixture f([](Scene& s) {
+  TestEngine f([](Scene& s) {
     GameObject& hero = s.create("Hero");
     GameObject& sword = s.create("Sword", &hero);
     sword.setLocalPosition({1.5f, 0.5f, 0});
@@ -240,7 +240,7 @@ TEST(EngineTransform, FacingTurnMirrorsChildrenAndPositionsRoundTrip) {
 }
 
 TEST(EngineReflection, FieldsAndOperationsByName) {
-  EngineFixture f([](Scene& s) { s.create("P").addComponent<Probe>(); });
+  TestEngine f([](Scene& s) { s.create("P").addComponent<Probe>(); });
   Component* c = f.scene().find("P")->getComponentByName("Probe");
   ASSERT_NE(c, nullptr);
   EXPECT_TRUE(setFieldText(c, "label", "hello"));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "test_support.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "heroes/hero_controller_base.hpp"
 #include "heroes/warrior_controller.hpp"
@@ -23,27 +24,6 @@
 #include "shell/sound_play.hpp"
 
 namespace tt::test {
-
-class HeroFakeAds final : public AdService {
- public:
-  bool isSupported() const override { return false; }
-  void initialize(const std::string&, bool) override {}
-  bool isInitialized() const override { return false; }
-  bool isReady(const std::string&) const override { return false; }
-  void show(const std::string&, std::function<void(AdResult)>) override {}
-  bool isShowing() const override { return false; }
-  void tick(float) override {}
-};
-
-class HeroFakeApp final : public AppServices {
- public:
-  void loadScene(int) override {}
-  void setQuality(int) override {}
-  int quality() const override { return 1; }
-  void quit() override {}
-  bool openUrl(const std::string&) override { return false; }
-  std::string systemLanguage() const override { return "en"; }
-};
 
 // Stands in for the wizard's controller: the shared fields plus its mana-shield sound.
 class StandInWizard : public ComponentOf<StandInWizard, HeroControllerBase> {
@@ -67,8 +47,8 @@ class HeroScene : public ::testing::Test {
 
   MemoryPrefs store;
   NullAudioDevice audio;
-  HeroFakeAds ads;
-  HeroFakeApp app;
+  testing::FakeAds ads;
+  testing::FakeApp app;
   Engine engine{store, audio, ads, app, 7};
 
   GameObject* hub = nullptr;

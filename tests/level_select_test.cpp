@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/game_content.hpp"
-#include "engine_fixture.hpp"
+#include "test_support.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_system.hpp"
@@ -18,13 +18,13 @@ std::shared_ptr<const SoundBank> sharedSounds() {
 }
 
 struct GameScene {
-  testing::EngineFixture f;
+  testing::TestEngine f;
   GameContent content{sharedSounds()};
   explicit GameScene(const std::vector<std::pair<std::string, int>>& keys = {}) {
     for (auto& [k, v] : keys) f.store.setInt(k, v);
     f.store.commit();
-    content.registerScenes(*f.engine);
-    f.engine->loadScene(1);
+    content.registerScenes(f.engine);
+    f.engine.loadScene(1);
     f.frames(1);
   }
   ToLevel_1& flow() { return *f.scene().mainCamera()->getComponent<ToLevel_1>(); }
@@ -42,7 +42,9 @@ TEST(LevelSelect, FreshInstallOpensOnlyLevelOneModeOne) {
   GameScene g;
   auto& t = g.flow();
   for (int n = 1; n <= 10; ++n) {
-    if (n > 1) EXPECT_FALSE(g.open(t.Level[n])) << n;
+    if (n > 1) {
+      EXPECT_FALSE(g.open(t.Level[n])) << n;
+    }
     EXPECT_FALSE(g.open(t.Level_Type_1[n])) << n;
     EXPECT_FALSE(g.open(t.Level_Type_2[n])) << n;
     EXPECT_FALSE(g.open(t.Level_Type_3[n])) << n;
@@ -133,7 +135,7 @@ TEST(Resets, DeleteKeysCancelKeepsEverythingAndConfirmErasesAll) {
   EXPECT_FALSE(g.f.store.hasKey("WarriorGold"));
   EXPECT_FALSE(g.f.store.hasKey("Level_1_Type_1"));
   EXPECT_FALSE(g.f.store.crashed().hasKey("Level_1_Type_1"));
-  EXPECT_EQ(g.f.engine->time().timeScale(), 1.0f);
+  EXPECT_EQ(g.f.engine.time().timeScale(), 1.0f);
 }
 
 TEST(HeroChoice, BothHeroesStandAtTheMenuPlaceAndTheChosenOneIsShown) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "test_support.hpp"
 #include "content/missile_views.hpp"
 #include "heroes/hero_controller_base.hpp"
 #include "heroes/warrior_controller.hpp"
@@ -56,16 +57,6 @@ TT_REGISTER(MissileTestHunter)
 namespace {
 
 constexpr float kDt = 1.0f / 64;
-
-class MissileFakeApp final : public AppServices {
- public:
-  void loadScene(int) override {}
-  void setQuality(int) override {}
-  int quality() const override { return 1; }
-  void quit() override {}
-  bool openUrl(const std::string&) override { return false; }
-  std::string systemLanguage() const override { return "en"; }
-};
 
 AudioClip clip(const std::string& name) {
   auto c = std::make_shared<ClipData>();
@@ -203,7 +194,7 @@ class MissileTest : public ::testing::Test {
   MemoryPrefs store;
   NullAudioDevice audio;
   LocalAdService ads;
-  MissileFakeApp app;
+  testing::FakeApp app;
   Engine engine{store, audio, ads, app};
 
   GameObject* hub = nullptr;

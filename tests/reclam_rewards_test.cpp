@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "test_support.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
 #include "platform/ads/local_ads.hpp"
@@ -20,16 +21,6 @@ namespace tt {
 namespace {
 
 constexpr float kDt = 1.0f / 64;
-
-class RewardsFakeApp final : public AppServices {
- public:
-  void loadScene(int) override {}
-  void setQuality(int) override {}
-  int quality() const override { return 1; }
-  void quit() override {}
-  bool openUrl(const std::string&) override { return false; }
-  std::string systemLanguage() const override { return "en"; }
-};
 
 // The hub with its hero choice and the advert component, both heroes' stats, the labels and the panels.
 class RewardsTest : public ::testing::Test {
@@ -84,7 +75,7 @@ class RewardsTest : public ::testing::Test {
   MemoryPrefs store;
   NullAudioDevice audio;
   LocalAdService ads;
-  RewardsFakeApp app;
+  testing::FakeApp app;
   Engine engine{store, audio, ads, app};
   GameObject* hub = nullptr;
   ChoesnHero* choice = nullptr;

@@ -81,6 +81,9 @@ struct TestEngine {
   Engine engine;
 
   explicit TestEngine(std::uint64_t seed = 1) : engine(store, audio, ads, app, seed) { app.engine = &engine; }
+  explicit TestEngine(std::function<void(Scene&)> builder, std::uint64_t seed = 1) : TestEngine(seed) {
+    build(std::move(builder));
+  }
   TestEngine(const TestEngine&) = delete;
   TestEngine& operator=(const TestEngine&) = delete;
 
@@ -90,7 +93,7 @@ struct TestEngine {
     return engine.scene();
   }
   Scene& scene() { return engine.scene(); }
-  void frames(int n, float dt) {
+  void frames(int n, float dt = 1.0f / 64.0f) {
     for (int i = 0; i < n; ++i) {
       engine.input().beginFrame();
       engine.frame(dt);

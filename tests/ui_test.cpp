@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "test_support.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/app/app_services.hpp"
@@ -39,32 +40,6 @@ void UiProbe::reflect(TypeBuilder<UiProbe>& b) {
 TT_REGISTER(UiProbe)
 
 namespace {
-
-class UiFakeAds final : public AdService {
- public:
-  bool isSupported() const override { return false; }
-  void initialize(const std::string&, bool) override {}
-  bool isInitialized() const override { return false; }
-  bool isReady(const std::string&) const override { return false; }
-  void show(const std::string&, std::function<void(AdResult)> cb) override {
-    if (cb) cb(AdResult::Failed);
-  }
-  bool isShowing() const override { return false; }
-  void tick(float) override {}
-};
-
-class UiFakeApp final : public AppServices {
- public:
-  void loadScene(int) override {}
-  void setQuality(int q) override { quality_ = q; }
-  int quality() const override { return quality_; }
-  void quit() override {}
-  bool openUrl(const std::string&) override { return false; }
-  std::string systemLanguage() const override { return "en"; }
-
- private:
-  int quality_ = 1;
-};
 
 // Counts what reaches the canvas, so a test can tell whether anything was drawn.
 class CountingCanvas final : public Canvas {
@@ -129,8 +104,8 @@ class UiTest : public ::testing::Test {
 
   MemoryPrefs store;
   NullAudioDevice audio;
-  UiFakeAds ads;
-  UiFakeApp app;
+  testing::FakeAds ads;
+  testing::FakeApp app;
   Engine engine{store, audio, ads, app};
   bool loaded = loadEmpty(engine);
   GameObject* probeObj = &engine.scene().create("Probe");

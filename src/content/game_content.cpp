@@ -395,7 +395,7 @@ void GameContent::buildGameScene(Scene& s) {
       bool open = self && self->interactable;
       look::drawLevelEmblem(p, n, {c.x, c.y - sz * 0.12f}, sz * (open ? 0.95f : 0.8f));
       if (!open) {
-        p.circle({c.x, c.y - sz * 0.12f}, sz * 0.55f, Color{10, 10, 16, 150});
+        p.circle({c.x, c.y - sz * 0.12f}, sz * 0.42f, Color{10, 10, 16, 150});
         look::drawIcon(p, Icon::Lock, {c.x, c.y - sz * 0.12f}, sz * 0.5f, Color{210, 210, 220, 255});
       }
     };
@@ -606,7 +606,6 @@ void GameContent::buildGameScene(Scene& s) {
     frame->Win_Lose_Text = &winLose;
     frame->cam = &hub;
   }
-  flow.warriorSkills = nullptr;
 
   // Black screen: fades in and out over the transitions.
   GameObject& black = stretched(s, &canvas, "BlackScreen");

@@ -27,7 +27,7 @@ void GolemController::reflect(TypeBuilder<GolemController>& b) {
   frameField(b, "distanceToRight", &BossFight::distanceToRight);
   b.field("distanceWithHeroAndEnemy", &G::distanceWithHeroAndEnemy)
       .field("golemRigidBody", &G::golemRigidBody)
-      .custom(ui::vec2Field("velocity", &G::velocity));
+      .field("velocity", &G::velocity);
   frameField(b, "speed", &BossFight::speed);
   b.field("StartGolem", &G::StartGolem)
       .field("startTimer", &G::startTimer)

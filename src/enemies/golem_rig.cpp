@@ -13,19 +13,13 @@
 #include "platform/physics/circle_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/ui/text.hpp"
+#include "world/rig_parts.hpp"
 #include "world/small_components.hpp"
 #include "world/missile_templates.hpp"
 
 namespace tt {
 
 namespace {
-
-GameObject& child(Scene& scene, GameObject& parent, const char* name, Vec2 at, bool active = true) {
-  GameObject& o = scene.create(name, &parent);
-  o.setLocalPosition({at.x, at.y, 0});
-  o.setActive(active);
-  return o;
-}
 
 GameObject& marker(Scene& scene, GameObject* parent, const char* name, Vec3 world) {
   GameObject& o = scene.create(name, parent);
@@ -42,7 +36,6 @@ GameObject& wall(Scene& scene, GameObject* parent, const char* tag, Vec3 world, 
   return o;
 }
 
-AudioClip clip(const SoundBank* sounds, const char* name) { return sounds ? sounds->get(name) : AudioClip{}; }
 
 }  // namespace
 
@@ -95,15 +88,8 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   stats.MaxMana = stats.Mana = num("golem.maxMana");
   rig.stats = &stats;
 
-  GameObject& textSpawn = child(scene, g, "DamageTextSpawn", vec("golem.damageTextOffset"));
-  GameObject& label = child(scene, g, "DamageText", {0, 0}, false);
-  auto& text = label.addComponent<Text>();
-  text.color = Color{255, 220, 90, 255};
-  text.fontSize = 30;
-  text.bold = true;
-  auto& labelLife = label.addComponent<ObjectDestroyed>();
-  labelLife.LifeTime = 0.8f;
-  labelLife.TimerOn = true;
+  GameObject& textSpawn = rigChild(scene, g, "DamageTextSpawn", vec("golem.damageTextOffset"));
+  Text& text = damageNumberTemplate(scene, g, "DamageText", Color{255, 220, 90, 255});
   stats.damageText = &text;
   stats.damageTextSpawn = &textSpawn;
 
@@ -115,9 +101,9 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   ctl.RightPoint = rig.rightPoint;
   ctl.golemRigidBody = &body;
   ctl.velocity = {0, num("golem.velocityY")};
-  ctl.Hit = clip(o.sounds, "golem_swipe");
-  ctl.Punch = clip(o.sounds, "golem_hit");
-  ctl.Dead = clip(o.sounds, "golem_dead");
+  ctl.Hit = rigClip(o.sounds, "golem_swipe");
+  ctl.Punch = rigClip(o.sounds, "golem_hit");
+  ctl.Dead = rigClip(o.sounds, "golem_dead");
   ModeRewards gold = bossRewards(1);
   ctl.reward_mode_1 = gold.mode1;
   ctl.reward_mode_2 = gold.mode2;
@@ -125,7 +111,7 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   ctl.idleGolem = true;
   rig.controller = &ctl;
 
-  GameObject& area = child(scene, g, "DamageArea", {0, 0});
+  GameObject& area = rigChild(scene, g, "DamageArea", {0, 0});
   auto& areaBox = area.addComponent<BoxCollider2D>();
   areaBox.isTrigger = true;
   areaBox.size = vec("golem.damageAreaSize");
@@ -134,21 +120,21 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   ctl.DamageArea = &area;
   rig.damageArea = &area;
 
-  GameObject& foot = child(scene, g, "Foot", vec("golem.footOffset"));
+  GameObject& foot = rigChild(scene, g, "Foot", vec("golem.footOffset"));
   auto& sole = foot.addComponent<CircleCollider2D>();
   sole.isTrigger = true;
   sole.radius = num("golem.footRadius");
   auto& steps = foot.addComponent<GolemSteps>();
   steps.cam = o.cam;
   steps.Golem = &g;
-  steps.step = clip(o.sounds, "golem_step");
+  steps.step = rigClip(o.sounds, "golem_step");
   rig.foot = &foot;
 
-  ctl.StoneSpawn = &child(scene, g, "StoneSpawn", vec("golem.stoneSpawn"));
+  ctl.StoneSpawn = &rigChild(scene, g, "StoneSpawn", vec("golem.stoneSpawn"));
 
   // The stone prototype: switched off, so it never runs; the golem switches its copies on.
   GameObject& stone =
-      buildStoneTemplate(scene, o.cam, clip(o.sounds, "stone_break"), missileShape("golemStone"), &g);
+      buildStoneTemplate(scene, o.cam, rigClip(o.sounds, "stone_break"), missileShape("golemStone"), &g);
   ctl.SpellStone = &stone;
   rig.stoneTemplate = &stone;
 

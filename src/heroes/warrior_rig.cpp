@@ -1,5 +1,7 @@
 #include "heroes/warrior_rig.hpp"
 
+#include "world/rig_parts.hpp"
+
 #include "content/sound_bank.hpp"
 #include "heroes/steps.hpp"
 #include "heroes/sword_damage.hpp"
@@ -16,32 +18,6 @@
 
 namespace tt {
 
-namespace {
-
-GameObject& child(Scene& scene, GameObject& parent, const char* name, Vec2 at, bool active = true) {
-  GameObject& o = scene.create(name, &parent);
-  o.setLocalPosition({at.x, at.y, 0});
-  o.setActive(active);
-  return o;
-}
-
-Text& damageLabel(Scene& scene, GameObject& parent, const char* name, Color color) {
-  GameObject& o = child(scene, parent, name, {0, 0}, false);
-  Text& t = o.addComponent<Text>();
-  t.color = color;
-  t.fontSize = 30;
-  t.bold = true;
-  // Each shown number removes itself shortly after it appears.
-  auto& life = o.addComponent<ObjectDestroyed>();
-  life.LifeTime = 0.8f;
-  life.TimerOn = true;
-  return t;
-}
-
-AudioClip clip(const SoundBank* sounds, const char* name) { return sounds ? sounds->get(name) : AudioClip{}; }
-
-}  // namespace
-
 WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const SoundBank* sounds, GameObject* parent) {
   const Config cfg = Config::loadData("heroes.cfg");
   auto num = [&](const char* key) { return cfg.num(std::string("warrior.") + key); };
@@ -57,8 +33,8 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   sides.setPosition(position);
   rig.sides = &sides;
   const float side = num("sidePointOffset");
-  GameObject& leftPoint = child(scene, sides, "leftPoint", {-side, 0});
-  GameObject& rightPoint = child(scene, sides, "RightPoint", {side, 0});
+  GameObject& leftPoint = rigChild(scene, sides, "leftPoint", {-side, 0});
+  GameObject& rightPoint = rigChild(scene, sides, "RightPoint", {side, 0});
 
   // Moves the side points before anything this frame measures from them.
   auto& follow = w.addComponent<PosRot>();
@@ -97,14 +73,14 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   ctrl.RightPoint = &rightPoint;
 
   // Shield: a solid child so that its contacts reach the controller; switched on only when fully up.
-  GameObject& shield = child(scene, w, "Shield", {0, 0});
+  GameObject& shield = rigChild(scene, w, "Shield", {0, 0});
   shield.tag = "WarriorShield";
   auto& shieldBox = shield.addComponent<BoxCollider2D>();
   shieldBox.size = vec("shieldSize");
   shieldBox.offset = vec("shieldOffset");
   shieldBox.friction = 0;
   shieldBox.setEnabled(false);
-  GameObject& broken = child(scene, w, "ShieldDestroyed", {0, 0}, false);
+  GameObject& broken = rigChild(scene, w, "ShieldDestroyed", {0, 0}, false);
   auto& shieldStats = shield.addComponent<WarriorShieldStats>();
   shieldStats.cam = cam;
   shieldStats.shieldDestroyed = &broken;
@@ -112,11 +88,11 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   shieldStats.MaxHealth = shieldStats.Health = num("shieldHealth");
   shieldStats.Armor = num("shieldArmor");
   shieldStats.MagicResist = num("shieldMagicResist");
-  shieldStats.ShieldBlock = clip(sounds, "shield_block");
+  shieldStats.ShieldBlock = rigClip(sounds, "shield_block");
   ctrl.Shield = &shield;
   rig.shield = &shield;
 
-  GameObject& sword = child(scene, w, "Sword", {0, 0});
+  GameObject& sword = rigChild(scene, w, "Sword", {0, 0});
   auto& blade = sword.addComponent<BoxCollider2D>();
   blade.isTrigger = true;
   blade.size = vec("swordSize");
@@ -125,30 +101,30 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   ctrl.Sword = &sword;
   rig.sword = &sword;
 
-  GameObject& foot = child(scene, w, "Foot", vec("footOffset"));
+  GameObject& foot = rigChild(scene, w, "Foot", vec("footOffset"));
   auto& sole = foot.addComponent<CircleCollider2D>();
   sole.isTrigger = true;
   sole.radius = num("footRadius");
   auto& steps = foot.addComponent<Steps>();
   steps.cam = cam;
-  steps.step = clip(sounds, "step");
-  steps.WaterStep = clip(sounds, "water_step");
+  steps.step = rigClip(sounds, "step");
+  steps.WaterStep = rigClip(sounds, "water_step");
   rig.foot = &foot;
 
-  ctrl.cameraFollowObject = &child(scene, w, "CameraFollow", vec("cameraFollowOffset"));
-  ctrl.damageTextSpawn = &child(scene, w, "DamageTextSpawn", vec("damageTextOffset"));
-  ctrl.damageText = &damageLabel(scene, w, "DamageText", Color{235, 70, 60, 255});
-  ctrl.damageShieldText = &damageLabel(scene, w, "DamageShieldText", Color{150, 190, 255, 255});
-  ctrl.Skill_2_Spawn = &child(scene, w, "SkillSpawn", {1.2f, 0.8f});
-  ctrl.Skill_2_InHand = &child(scene, w, "DaggerInHand", {0.8f, 0.4f}, false);
-  ctrl.Skill_3_InHand = &child(scene, w, "FlaskInHand", {0.8f, 0.4f}, false);
+  ctrl.cameraFollowObject = &rigChild(scene, w, "CameraFollow", vec("cameraFollowOffset"));
+  ctrl.damageTextSpawn = &rigChild(scene, w, "DamageTextSpawn", vec("damageTextOffset"));
+  ctrl.damageText = &damageNumberTemplate(scene, w, "DamageText", Color{235, 70, 60, 255});
+  ctrl.damageShieldText = &damageNumberTemplate(scene, w, "DamageShieldText", Color{150, 190, 255, 255});
+  ctrl.Skill_2_Spawn = &rigChild(scene, w, "SkillSpawn", {1.2f, 0.8f});
+  ctrl.Skill_2_InHand = &rigChild(scene, w, "DaggerInHand", {0.8f, 0.4f}, false);
+  ctrl.Skill_3_InHand = &rigChild(scene, w, "FlaskInHand", {0.8f, 0.4f}, false);
 
-  ctrl.swordSwipe = clip(sounds, "sword_swipe");
-  ctrl.swordSlice = clip(sounds, "sword_slice");
-  ctrl.pain = clip(sounds, "warrior_pain");
-  ctrl.Step = clip(sounds, "step");
-  ctrl.WaterStep = clip(sounds, "water_step");
-  ctrl.LavaLanding = clip(sounds, "lava_landing");
+  ctrl.swordSwipe = rigClip(sounds, "sword_swipe");
+  ctrl.swordSlice = rigClip(sounds, "sword_slice");
+  ctrl.pain = rigClip(sounds, "warrior_pain");
+  ctrl.Step = rigClip(sounds, "step");
+  ctrl.WaterStep = rigClip(sounds, "water_step");
+  ctrl.LavaLanding = rigClip(sounds, "lava_landing");
   return rig;
 }
 

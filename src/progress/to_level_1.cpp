@@ -10,6 +10,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "heroes/hero_controller_base.hpp"
 #include "progress/choesn_hero.hpp"
 
 namespace tt {
@@ -174,13 +175,9 @@ void ToLevel_1::DeleteKeys() {
 // ---- Transitions ---------------------------------------------------------------------------------
 
 namespace {
-// The hero controller and stats are reached by name: level flow resets fields that every hero has under
-// the same names, and bosses through the per-level table below.
-Component* heroController(GameObject* hero) {
-  if (!hero) return nullptr;
-  if (Component* c = hero->getComponentByName("WarriorController")) return c;
-  return hero->getComponentByName("WizardController");
-}
+// Level flow resets hero fields by the names both controllers share, and bosses through the per-level
+// table below, so later heroes and bosses need nothing here.
+Component* heroController(GameObject* hero) { return heroControllerOn(hero); }
 void setOverlay(const Ref<Animator>& a, bool shown) {
   if (!a) return;
   a->setBool("Hidden", !shown);
@@ -223,36 +220,35 @@ GameObject* ToLevel_1::currentHero() const {
   return heroes ? heroes->Hero.get() : nullptr;
 }
 
+namespace {
+// Advances a transition timer; true once it has reached the limit (timers are compared after adding).
+bool advance(float& timer, float dt, float limit) {
+  timer += dt;
+  return timer >= limit;
+}
+}  // namespace
+
 void ToLevel_1::transitions() {
   float dt = engine().time().deltaTime();
-  if (blackScreen) {
-    blackScreenTimer += dt;
-    if (blackScreenTimer >= 0.5f) {
-      musicOn(music, false);
-      blackScreen = false;
-      blackScreenTimer = 0;
-      ToLevel1();
-      blackScreenDelay = true;
-    }
+  if (blackScreen && advance(blackScreenTimer, dt, 0.5f)) {
+    musicOn(music, false);
+    blackScreen = false;
+    blackScreenTimer = 0;
+    ToLevel1();
+    blackScreenDelay = true;
   }
-  if (blackScreenDelay) {
-    blackScreenTimer += dt;
-    if (blackScreenTimer >= 0.5f) {
-      if (GameObject* h = currentHero()) h->setEulerAngles({0, 0, 0});
-      blackScreenDelay = false;
-      blackScreenTimer = 0;
-      blackScreenOut();
-    }
+  if (blackScreenDelay && advance(blackScreenTimer, dt, 0.5f)) {
+    if (GameObject* h = currentHero()) h->setEulerAngles({0, 0, 0});
+    blackScreenDelay = false;
+    blackScreenTimer = 0;
+    blackScreenOut();
   }
-  if (blackScreenToMenu) {
-    blackScreenToMenuTimer += dt;
-    if (blackScreenToMenuTimer >= 0.5f) {
-      musicOn(music, false);
-      blackScreenToMenu = false;
-      blackScreenToMenuDelay = true;
-      blackScreenToMenuTimer = 0;
-      Level1ToMenu();
-    }
+  if (blackScreenToMenu && advance(blackScreenToMenuTimer, dt, 0.5f)) {
+    musicOn(music, false);
+    blackScreenToMenu = false;
+    blackScreenToMenuDelay = true;
+    blackScreenToMenuTimer = 0;
+    Level1ToMenu();
   }
   if (blackScreenToMenuDelay) {
     blackScreenToMenuTimer += dt;
@@ -272,23 +268,17 @@ void ToLevel_1::transitions() {
       blackScreenOut();
     }
   }
-  if (blackScreenAgain) {
-    blackScreenAgainTimer += dt;
-    if (blackScreenAgainTimer >= 0.5f) {
-      blackScreenAgain = false;
-      blackScreenAgainTimer = 0;
-      Again();
-      blackScreenAgainDelay = true;
-    }
+  if (blackScreenAgain && advance(blackScreenAgainTimer, dt, 0.5f)) {
+    blackScreenAgain = false;
+    blackScreenAgainTimer = 0;
+    Again();
+    blackScreenAgainDelay = true;
   }
-  if (blackScreenAgainDelay) {
-    blackScreenAgainTimer += dt;
-    if (blackScreenAgainTimer >= 0.5f) {
-      if (GameObject* h = currentHero()) h->setEulerAngles({0, 0, 0});
-      blackScreenAgainDelay = false;
-      blackScreenAgainTimer = 0;
-      blackScreenOut();
-    }
+  if (blackScreenAgainDelay && advance(blackScreenAgainTimer, dt, 0.5f)) {
+    if (GameObject* h = currentHero()) h->setEulerAngles({0, 0, 0});
+    blackScreenAgainDelay = false;
+    blackScreenAgainTimer = 0;
+    blackScreenOut();
   }
 }
 
@@ -440,11 +430,6 @@ void resetShield(Component* ctl, const ObjRef& shieldBar) {
   show(shieldBar, false);
 }
 
-void emptyCooldowns(GameObject* hero) {
-  // Skill buttons arrive with the skills; until then a hero has none and this does nothing.
-  (void)hero;
-}
-
 void destroyLava(Component* ctl) {
   if (GameObject* lava = fieldObject(ctl, "Lava")) lava->scene().destroy(lava);
 }
@@ -472,7 +457,6 @@ void ToLevel_1::Again() {
     resetBoss(false);
     resetBossStats();
     controllerIdle(ctl, hero);
-    emptyCooldowns(hero);
     if (warrior) {
       resetStats(hero, false);
       resetShield(ctl, ShieldHealth);
@@ -514,14 +498,12 @@ void ToLevel_1::Level1ToMenu() {
     if (wizard) {
       setFieldText(ctl, "Skill_1_Use", "false");
       if (GameObject* storm = fieldObject(ctl, "Snowstorm")) storm->setActive(false);
-      emptyCooldowns(hero);
       destroyLava(ctl);
       resetStats(hero, true);
       show(Mana, false);
       show(wizardSkills, false);
     } else {
       resetStats(hero, false);
-      emptyCooldowns(hero);
       show(Will, false);
       show(warriorSkills, false);
       resetShield(ctl, ShieldHealth);

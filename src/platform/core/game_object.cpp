@@ -92,14 +92,10 @@ std::string GameObject::path() const {
   return p;
 }
 
+// Runs on every transform write, physics write-backs included, so it must not allocate.
 void GameObject::touchTransform() {
-  std::vector<GameObject*> stack{this};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    ++o->transformVersion_;
-    for (auto* c : o->children_) stack.push_back(c);
-  }
+  ++transformVersion_;
+  for (auto* c : children_) c->touchTransform();
 }
 
 void GameObject::setLocalPosition(Vec3 p) {

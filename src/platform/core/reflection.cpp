@@ -48,6 +48,67 @@ std::optional<bool> parseBool(std::string_view s) {
 
 std::string objectLabel(const GameObject* o) { return o ? o->path() : "none"; }
 
+std::vector<std::string_view> splitValueWords(std::string_view s) {
+  std::vector<std::string_view> out;
+  size_t pos = 0;
+  while (pos < s.size()) {
+    while (pos < s.size() && (s[pos] == ' ' || s[pos] == ',')) ++pos;
+    size_t end = pos;
+    while (end < s.size() && s[end] != ' ' && s[end] != ',') ++end;
+    if (end > pos) out.push_back(s.substr(pos, end - pos));
+    pos = end;
+  }
+  return out;
+}
+
+namespace {
+bool parseFloats(std::string_view s, size_t minCount, size_t maxCount, float* out) {
+  auto w = splitValueWords(s);
+  if (w.size() < minCount || w.size() > maxCount) return false;
+  for (size_t i = 0; i < w.size(); ++i) {
+    auto v = parseFloat(w[i]);
+    if (!v) return false;
+    out[i] = *v;
+  }
+  return true;
+}
+}  // namespace
+
+std::string formatVec2(Vec2 v) { return formatFloat(v.x) + " " + formatFloat(v.y); }
+
+bool parseVec2(std::string_view s, Vec2& out) {
+  float v[2] = {0, 0};
+  if (!parseFloats(s, 2, 2, v)) return false;
+  out = {v[0], v[1]};
+  return true;
+}
+
+std::string formatVec3(Vec3 v) { return formatFloat(v.x) + " " + formatFloat(v.y) + " " + formatFloat(v.z); }
+
+bool parseVec3(std::string_view s, Vec3& out) {
+  float v[3] = {0, 0, 0};
+  if (!parseFloats(s, 2, 3, v)) return false;
+  out = {v[0], v[1], v[2]};
+  return true;
+}
+
+std::string formatColor(Color c) {
+  return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) + " " + std::to_string(c.a);
+}
+
+bool parseColor(std::string_view s, Color& out) {
+  auto w = splitValueWords(s);
+  if (w.size() != 3 && w.size() != 4) return false;
+  unsigned char v[4] = {0, 0, 0, 255};
+  for (size_t i = 0; i < w.size(); ++i) {
+    auto n = parseInt(w[i]);
+    if (!n || *n < 0 || *n > 255) return false;
+    v[i] = static_cast<unsigned char>(*n);
+  }
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
 bool setFieldText(Component* c, std::string_view field, std::string_view value) {
   if (!c) return false;
   const FieldInfo* f = c->type().field(field);

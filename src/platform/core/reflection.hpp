@@ -80,6 +80,14 @@ std::optional<int> parseInt(std::string_view s);
 std::optional<float> parseFloat(std::string_view s);
 std::optional<bool> parseBool(std::string_view s);
 std::string objectLabel(const GameObject* o);  // scene path, or "none"
+// Words of a value separated by spaces or commas; "x y", "x y z" and "r g b [a]" forms.
+std::vector<std::string_view> splitValueWords(std::string_view s);
+std::string formatVec2(Vec2 v);
+bool parseVec2(std::string_view s, Vec2& out);
+std::string formatVec3(Vec3 v);
+bool parseVec3(std::string_view s, Vec3& out);  // z may be left out
+std::string formatColor(Color c);
+bool parseColor(std::string_view s, Color& out);  // alpha may be left out
 
 // Registry of every component type by name.
 class TypeRegistry {
@@ -208,28 +216,30 @@ class TypeBuilder {
         acc(static_cast<T&>(c)) = std::string(s);
         return {};
       };
+    } else if constexpr (std::is_same_v<M, Vec2>) {
+      f.kind = FieldKind::Other;
+      f.get = [acc](const Component& c) { return formatVec2(acc(const_cast<T&>(static_cast<const T&>(c)))); };
+      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
+        Vec2 v;
+        if (!parseVec2(s, v)) return "expected two numbers x y";
+        acc(static_cast<T&>(c)) = v;
+        return {};
+      };
     } else if constexpr (std::is_same_v<M, Vec3>) {
       f.kind = FieldKind::Vec3;
-      f.get = [acc](const Component& c) {
-        auto v = acc(const_cast<T&>(static_cast<const T&>(c)));
-        return formatFloat(v.x) + " " + formatFloat(v.y) + " " + formatFloat(v.z);
-      };
+      f.get = [acc](const Component& c) { return formatVec3(acc(const_cast<T&>(static_cast<const T&>(c)))); };
       f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
         Vec3 v;
-        float* out[3] = {&v.x, &v.y, &v.z};
-        int n = 0;
-        size_t pos = 0;
-        while (pos < s.size() && n < 3) {
-          while (pos < s.size() && (s[pos] == ' ' || s[pos] == ',')) ++pos;
-          size_t end = pos;
-          while (end < s.size() && s[end] != ' ' && s[end] != ',') ++end;
-          if (end == pos) break;
-          auto x = parseFloat(s.substr(pos, end - pos));
-          if (!x) return "expected three numbers x y z";
-          *out[n++] = *x;
-          pos = end;
-        }
-        if (n < 2) return "expected three numbers x y z";
+        if (!parseVec3(s, v)) return "expected three numbers x y z";
+        acc(static_cast<T&>(c)) = v;
+        return {};
+      };
+    } else if constexpr (std::is_same_v<M, Color>) {
+      f.kind = FieldKind::Color;
+      f.get = [acc](const Component& c) { return formatColor(acc(const_cast<T&>(static_cast<const T&>(c)))); };
+      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
+        Color v;
+        if (!parseColor(s, v)) return "expected a colour r g b [a], each 0..255";
         acc(static_cast<T&>(c)) = v;
         return {};
       };

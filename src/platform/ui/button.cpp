@@ -181,9 +181,9 @@ std::string parseBindings(std::string_view text, const ValueContext& ctx, Bindin
 
 void Button::reflect(TypeBuilder<Button>& b) {
   b.field("interactable", &Button::interactable)
-      .custom(ui::colorField("normalColor", &Button::normalColor))
-      .custom(ui::colorField("pressedColor", &Button::pressedColor))
-      .custom(ui::colorField("disabledColor", &Button::disabledColor))
+      .field("normalColor", &Button::normalColor)
+      .field("pressedColor", &Button::pressedColor)
+      .field("disabledColor", &Button::disabledColor)
       .custom(bindingsField("onClick", &Button::onClick))
       .custom(bindingsField("onPress", &Button::onPress))
       .custom(bindingsField("onRelease", &Button::onRelease));

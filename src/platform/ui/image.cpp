@@ -7,10 +7,10 @@
 namespace tt {
 
 void Image::reflect(TypeBuilder<Image>& b) {
-  b.custom(ui::colorField("color", &Image::color))
+  b.field("color", &Image::color)
       .field("shape", &Image::shape)
       .field("cornerRadius", &Image::cornerRadius)
-      .custom(ui::colorField("outlineColor", &Image::outlineColor))
+      .field("outlineColor", &Image::outlineColor)
       .field("outlineWidth", &Image::outlineWidth)
       .field("fillMethod", &Image::fillMethod)
       .field("fillFromEnd", &Image::fillFromEnd)

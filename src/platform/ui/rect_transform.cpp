@@ -5,11 +5,11 @@
 namespace tt {
 
 void RectTransform::reflect(TypeBuilder<RectTransform>& b) {
-  b.custom(ui::vec2Field("anchorMin", &RectTransform::anchorMin))
-      .custom(ui::vec2Field("anchorMax", &RectTransform::anchorMax))
-      .custom(ui::vec2Field("anchoredPosition", &RectTransform::anchoredPosition))
-      .custom(ui::vec2Field("sizeDelta", &RectTransform::sizeDelta))
-      .custom(ui::vec2Field("pivot", &RectTransform::pivot));
+  b.field("anchorMin", &RectTransform::anchorMin)
+      .field("anchorMax", &RectTransform::anchorMax)
+      .field("anchoredPosition", &RectTransform::anchoredPosition)
+      .field("sizeDelta", &RectTransform::sizeDelta)
+      .field("pivot", &RectTransform::pivot);
 }
 TT_REGISTER(RectTransform)
 

@@ -11,8 +11,8 @@
 namespace tt {
 
 void SlideAnimator::reflect(TypeBuilder<SlideAnimator>& b) {
-  b.custom(ui::vec2Field("shownPosition", &SlideAnimator::shownPosition))
-      .custom(ui::vec2Field("hiddenOffset", &SlideAnimator::hiddenOffset))
+  b.field("shownPosition", &SlideAnimator::shownPosition)
+      .field("hiddenOffset", &SlideAnimator::hiddenOffset)
       .field("captureShown", &SlideAnimator::captureShown)
       .field("duration", &SlideAnimator::duration)
       .field("fade", &SlideAnimator::fade)

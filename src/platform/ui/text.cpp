@@ -9,7 +9,7 @@ namespace tt {
 void Text::reflect(TypeBuilder<Text>& b) {
   b.field("text", &Text::text)
       .field("fontSize", &Text::fontSize)
-      .custom(ui::colorField("color", &Text::color))
+      .field("color", &Text::color)
       .field("alignment", &Text::alignment)
       .field("verticalAlignment", &Text::verticalAlignment)
       .field("bold", &Text::bold)
@@ -18,8 +18,8 @@ void Text::reflect(TypeBuilder<Text>& b) {
       .field("minFontSize", &Text::minFontSize)
       .field("lineSpacing", &Text::lineSpacing)
       .field("shadow", &Text::shadow)
-      .custom(ui::colorField("shadowColor", &Text::shadowColor))
-      .custom(ui::vec2Field("shadowOffset", &Text::shadowOffset))
+      .field("shadowColor", &Text::shadowColor)
+      .field("shadowOffset", &Text::shadowOffset)
       .field("raycastTarget", &Text::raycastTarget);
 }
 TT_REGISTER(Text)
