@@ -3,6 +3,7 @@
 #include <array>
 #include <sstream>
 
+#include "content/autoplay.hpp"
 #include "content/look/backdrops.hpp"
 #include "content/look/icons.hpp"
 #include "content/look/look.hpp"
@@ -122,15 +123,21 @@ void GameContent::registerScenes(Engine& engine) {
 }
 
 void GameContent::attachConsole(Engine& engine, Console& console) {
-  (void)console;
   auto* ads = dynamic_cast<LocalAdService*>(&engine.ads());
-  if (!ads) return;
-  // Game-specific console commands: driving the local advert provider as a player (or a test) would.
-  console.setExtra([ads](const std::string& line, std::string& answer) {
+  // Game-specific console commands: the autoplay bot, and driving the local advert provider as a player
+  // (or a test) would.
+  console.setExtra([ads, &engine](const std::string& line, std::string& answer) {
     std::istringstream in(line);
     std::string cmd, what, value;
     in >> cmd >> what >> value;
+    if (cmd == "autoplay") {
+      std::string rest;
+      std::getline(in, rest);
+      answer = autoplayCommand(engine, what + rest);
+      return;
+    }
     if (cmd != "ads") return;
+    if (!ads) { answer = "error: no local advert provider"; return; }
     if (what == "skip" && value.empty()) {
       if (!ads->isShowing()) { answer = "error: no advert is showing"; return; }
       ads->skip();
@@ -151,8 +158,9 @@ void GameContent::attachConsole(Engine& engine, Console& console) {
   });
 }
 
-std::string GameContent::autoplayFight(Engine&, Console&, const std::string&, int, int, const std::string&) {
-  return "error: the autoplay bot needs a fight to play";
+std::string GameContent::autoplayFight(Engine& engine, Console& console, const std::string& hero, int level, int mode,
+                                       const std::string& difficulty) {
+  return runAutoplayFight(engine, console, hero, level, mode, difficulty);
 }
 
 // ---- Scene 0: the start screen --------------------------------------------------------------------
