@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/data_check.hpp"
 #include "content/game_content.hpp"
 #include "platform/ads/local_ads.hpp"
 #include "platform/audio/audio_device.hpp"
@@ -125,6 +126,10 @@ int main(int argc, char** argv) {
     content = std::make_unique<GameContent>();
   } catch (const DataError& e) {
     std::fprintf(stderr, "tentrials: bad data file: %s\n", e.what());
+    return 3;
+  }
+  if (std::string bad = checkDataFiles(*content); !bad.empty()) {
+    std::fprintf(stderr, "tentrials: bad data file: %s\n", bad.c_str());
     return 3;
   }
 

@@ -1,26 +1,30 @@
 #include <gtest/gtest.h>
 
 #include "content/game_content.hpp"
+#include "shared_sounds.hpp"
 #include "test_support.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/to_level_1.hpp"
+#include "enemies/enemy_stats.hpp"
+#include "heroes/warrior_stats.hpp"
+#include "shell/reclam_rewards.hpp"
 
 namespace tt {
 namespace {
 
+using testing::sharedSounds;
+
 // The real game scene over an in-memory store seeded with some saved keys.
-std::shared_ptr<const SoundBank> sharedSounds() {
-  static auto bank = std::make_shared<const SoundBank>();
-  return bank;
-}
 
 struct GameScene {
   testing::TestEngine f;
   GameContent content{sharedSounds()};
-  explicit GameScene(const std::vector<std::pair<std::string, int>>& keys = {}) {
+  // Unless the test is about the very first run, the difficulty was chosen before.
+  explicit GameScene(const std::vector<std::pair<std::string, int>>& keys = {}, bool firstRun = false) {
+    if (!firstRun) f.store.setInt("DLevelChose", 1);
     for (auto& [k, v] : keys) f.store.setInt(k, v);
     f.store.commit();
     content.registerScenes(f.engine);
@@ -164,6 +168,90 @@ TEST(HeroChoice, BothHeroesStandAtTheMenuPlaceAndTheChosenOneIsShown) {
   EXPECT_EQ(g.flow().ChosingLevel, 1);
   EXPECT_FALSE(click(g, "Canvas/LevelSelect/Level_2"));
   EXPECT_EQ(g.flow().ChosingLevel, 1);
+}
+
+bool shown(GameScene& g, const std::string& path) {
+  GameObject* o = g.f.scene().find(path);
+  return o && o->activeInHierarchy();
+}
+
+TEST(Difficulty, TheFirstRunAsksFirstAndTheChoiceSurvivesACrash) {
+  GameScene g({}, /*firstRun=*/true);
+  ASSERT_TRUE(shown(g, "Canvas/DiffLevelChose"));
+  EXPECT_FALSE(click(g, "Canvas/Menu/Play")) << "the panel covers the menu";
+  ASSERT_TRUE(click(g, "Canvas/DiffLevelChose/Hard"));
+  EXPECT_FALSE(shown(g, "Canvas/DiffLevelChose"));
+  // The "chosen" record is written before the preset, whose commit carries both to disk.
+  EXPECT_EQ(g.f.store.crashed().getInt("DLevelChose"), 1);
+  EXPECT_EQ(g.f.store.crashed().getInt("difLevel"), 2);
+  EXPECT_TRUE(shown(g, "Canvas/Menu/Difficulty/HardMark"));
+  EXPECT_FALSE(shown(g, "Canvas/Menu/Difficulty/NormalMark"));
+  auto* golem = g.flow().Level_Enemy[1]->getComponent<EnemyStats>();
+  EXPECT_FLOAT_EQ(golem->MaxHealth, 150);
+
+  GameScene again({{"DLevelChose", 1}, {"difLevel", 2}}, true);
+  EXPECT_FALSE(shown(again, "Canvas/DiffLevelChose"));
+  EXPECT_TRUE(shown(again, "Canvas/Menu/Difficulty/HardMark"));
+  EXPECT_FLOAT_EQ(again.flow().Level_Enemy[1]->getComponent<EnemyStats>()->MaxHealth, 150);
+}
+
+TEST(Difficulty, MenuButtonsSwitchThePresetAndExactlyOneMarkShows) {
+  GameScene g;
+  EXPECT_TRUE(shown(g, "Canvas/Menu/Difficulty/NormalMark")) << "normal is the preset before any choice";
+  const char* names[3] = {"Easy", "Normal", "Hard"};
+  const float health[3] = {100, 125, 150};
+  for (int p : {0, 2, 1}) {
+    ASSERT_TRUE(click(g, std::string("Canvas/Menu/Difficulty/") + names[p]));
+    for (int q = 0; q < 3; ++q)
+      EXPECT_EQ(shown(g, std::string("Canvas/Menu/Difficulty/") + names[q] + "Mark"), p == q) << names[p];
+    EXPECT_EQ(g.f.store.crashed().getInt("difLevel"), p);
+    EXPECT_FLOAT_EQ(g.flow().Level_Enemy[1]->getComponent<EnemyStats>()->MaxHealth, health[p]);
+  }
+}
+
+TEST(Adverts, TheWatchButtonLivesPastTheHeroChoiceAndPaysTheHero) {
+  GameScene g({{"rewards", 2}, {"WarriorGold", 10}});
+  auto* rr = g.f.scene().mainCamera()->getComponent<ReclamRewards>();
+  ASSERT_TRUE(rr);
+  ASSERT_TRUE(click(g, "Canvas/Menu/Play"));
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/WarriorCard"));
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/ToLevels"));
+  EXPECT_EQ(g.f.scene().find("Canvas/LevelSelect/AdvertCorner/rewardsText")->getComponent<Text>()->text, "2");
+  EXPECT_EQ(g.f.scene().find("Canvas/LevelSelect/AdvertCorner/AdvertGoldText")->getComponent<Text>()->text, "150");
+  ASSERT_TRUE(click(g, "Canvas/LevelSelect/AdvertCorner/Advert"));
+  g.f.frames(2);
+  ASSERT_EQ(g.f.ads.shown.size(), 1u);
+  EXPECT_EQ(g.f.ads.shown[0], ReclamRewards::kRewardedPlacement);
+  auto* gold = g.f.scene().find("Warrior")->getComponent<WarriorStats>();
+  EXPECT_EQ(gold->Gold, 160);
+  EXPECT_EQ(g.f.store.crashed().getInt("WarriorGold"), 160);
+  EXPECT_EQ(g.f.scene().find("Canvas/LevelSelect/AdvertCorner/rewardsText")->getComponent<Text>()->text, "1");
+  EXPECT_EQ(g.f.scene().find("Canvas/LevelSelect/AdvertCorner/AdvertGoldText")->getComponent<Text>()->text, "200");
+
+  // No advert ready: the message panel shows, and its own button hides it.
+  g.f.ads.ready = false;
+  ASSERT_TRUE(click(g, "Canvas/LevelSelect/AdvertCorner/Advert"));
+  EXPECT_TRUE(shown(g, "Canvas/errorNotReady"));
+  ASSERT_TRUE(click(g, "Canvas/errorNotReady/Ok"));
+  EXPECT_FALSE(shown(g, "Canvas/errorNotReady"));
+  g.f.ads.supported = false;
+  ASSERT_TRUE(click(g, "Canvas/LevelSelect/AdvertCorner/Advert"));
+  EXPECT_TRUE(shown(g, "Canvas/errorNotSup"));
+  EXPECT_EQ(g.f.ads.shown.size(), 1u);
+}
+
+TEST(Adverts, WithoutAHeroTheWatchButtonIsOff) {
+  GameScene g({{"rewards", 1}});
+  g.f.scene().find("Canvas/LevelSelect")->setActive(true);
+  EXPECT_FALSE(click(g, "Canvas/LevelSelect/AdvertCorner/Advert"));
+  EXPECT_TRUE(g.f.ads.shown.empty());
+}
+
+TEST(Privacy, TheMenuLinkOpensTheConfiguredHttpsPage) {
+  GameScene g;
+  ASSERT_TRUE(click(g, "Canvas/Menu/Privacy"));
+  ASSERT_EQ(g.f.app.urls.size(), 1u);
+  EXPECT_EQ(g.f.app.urls[0].rfind("https://", 0), 0u);
 }
 
 }  // namespace

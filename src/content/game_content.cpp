@@ -5,6 +5,7 @@
 
 #include "content/autoplay.hpp"
 #include "content/look/backdrops.hpp"
+#include "content/menu_extras.hpp"
 #include "content/look/icons.hpp"
 #include "content/look/look.hpp"
 #include "content/ui_kit.hpp"
@@ -52,18 +53,6 @@ class MenuBackdropView : public ComponentOf<MenuBackdropView, Drawable> {
 };
 void MenuBackdropView::reflect(TypeBuilder<MenuBackdropView>&) {}
 
-// Keeps a button usable only while a hero is chosen.
-class NeedsHero : public ComponentOf<NeedsHero> {
-  TT_COMPONENT(NeedsHero)
-  ObjRef cam;
-  void update() override {
-    auto* b = gameObject().getComponent<Button>();
-    auto* h = hubGet<ChoesnHero>(cam);
-    if (b) b->interactable = h && h->Hero;
-  }
-};
-void NeedsHero::reflect(TypeBuilder<NeedsHero>& b) { b.field("cam", &NeedsHero::cam); }
-
 const char* kBossController[11] = {"", "GolemController", "GhostController", "WaterDragonController",
                                    "EnemyWizardController", "GnomeController", "GorillaController",
                                    "LavaGolemController", "ScorpionController", "GiantController", "GodController"};
@@ -102,7 +91,6 @@ Button& badge(Scene& s, GameObject& parent, const std::string& name, Vec2 pos) {
 
 }  // namespace
 TT_REGISTER(MenuBackdropView)
-TT_REGISTER(NeedsHero)
 
 GameContent::GameContent(std::shared_ptr<const SoundBank> sounds)
     : sounds_(sounds ? std::move(sounds) : std::make_shared<const SoundBank>()),
@@ -602,6 +590,8 @@ void GameContent::buildGameScene(Scene& s) {
   back2.onClick.push_back(op(&hub, "ToLevel_1", "ToLevel_1_ToMenu_BlackScreen"));
   result.setActive(false);
   flow.rewards = &result;
+  buildMenuExtras(s, {.hub = &hub, .canvas = &canvas, .menu = &menu, .levels = &levels,
+                      .golem = flow.Level_Enemy[1].get(), .toMenu = &back2.gameObject()});
   for (int n = 1; n <= 10; ++n) {
     auto* frame = flow.Level_Enemy[n] ? flow.Level_Enemy[n]->getComponent<BossFight>() : nullptr;
     if (!frame) continue;

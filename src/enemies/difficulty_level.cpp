@@ -1,5 +1,7 @@
 #include "enemies/difficulty_level.hpp"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "enemies/enemy_stats.hpp"
@@ -62,9 +64,16 @@ const std::vector<BossRow>& bossRows() {
   return rows;
 }
 
+// Read once per data folder: a preset reads dozens of values.
 const Config& presetData() {
-  static const Config data = Config::loadData("presets.cfg");
-  return data;
+  static std::optional<Config> data;
+  static std::string folder;
+  if (!data || folder != Config::dataDir()) {
+    data.reset();
+    folder = Config::dataDir();
+    data = Config::loadData("presets.cfg");
+  }
+  return *data;
 }
 
 void showMark(const Ref<Text>& mark, bool on) {

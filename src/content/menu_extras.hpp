@@ -1,0 +1,31 @@
+#pragma once
+// Parts of the game scene's interface built apart from the main builder: the difficulty choice (menu
+// buttons and the first-run panel) and the rewarded-advert corner with its two message panels.
+#include "platform/core/reflection.hpp"
+#include "platform/core/scene.hpp"
+
+namespace tt {
+
+// Keeps a button usable only while a hero is chosen.
+class NeedsHero : public ComponentOf<NeedsHero> {
+  TT_COMPONENT(NeedsHero)
+  ObjRef cam;
+  void onEnable() override { refresh(); }
+  void update() override { refresh(); }
+
+ private:
+  void refresh();
+};
+
+struct MenuExtrasParts {
+  GameObject* hub = nullptr;       // the hub: gets ReclamRewards and difficultyLevel
+  GameObject* canvas = nullptr;    // top-level panels go here
+  GameObject* menu = nullptr;      // the main menu: difficulty buttons and the privacy link
+  GameObject* levels = nullptr;    // the level select: the watch-advert corner (reached with a hero only)
+  GameObject* golem = nullptr;     // level 1's boss, and its stone template below it
+  GameObject* toMenu = nullptr;    // the result panel's way back, which may show one ordinary advert per run
+};
+
+void buildMenuExtras(Scene& s, const MenuExtrasParts& parts);
+
+}  // namespace tt

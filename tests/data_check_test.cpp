@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "content/data_check.hpp"
+#include "content/game_content.hpp"
+#include "platform/core/config.hpp"
+#include "shared_sounds.hpp"
+#include "store_temp_folder.hpp"
+
+namespace tt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the data folder with one line of one file replaced; the data folder is restored afterwards.
+struct BrokenData {
+  std::string before = Config::dataDir();
+  testing::StoreTempFolder dir;
+  BrokenData(const std::string& file, const std::string& pattern, const std::string& replacement) {
+    for (auto& e : fs::directory_iterator(before)) fs::copy_file(e.path(), fs::path(dir.path()) / e.path().filename());
+    std::ifstream in(before + "/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string changed = std::regex_replace(text.str(), std::regex(pattern), replacement,
+                                             std::regex_constants::format_first_only);
+    EXPECT_NE(changed, text.str()) << "the pattern must match something in " << file;
+    std::ofstream(dir.path() + "/" + file) << changed;
+    Config::setDataDir(dir.path());
+  }
+  ~BrokenData() { Config::setDataDir(before); }
+};
+
+TEST(DataCheck, TheShippedDataIsSound) {
+  GameContent content(testing::sharedSounds());
+  EXPECT_EQ(checkDataFiles(content), "");
+}
+
+TEST(DataCheck, ABadValueInAFileTheScenesReadIsCaughtAtStartWithItsFileAndLine) {
+  struct Case {
+    const char* file;
+    const char* pattern;
+    const char* replacement;
+  };
+  const Case cases[] = {
+      {"heroes.cfg", R"(armor\s*=\s*[^\s#]+)", "armor = lots"},
+      {"missiles.cfg", R"(lifetime\s*=\s*[^\s#]+)", "lifetime = 0"},
+      {"bosses.cfg", R"(mass\s*=\s*[^\s#]+)", "mass = heavy"},
+      {"presets.cfg", R"(MaxHealth\s*=\s*[^#\n]+)", "MaxHealth = 100, 125 "},
+  };
+  for (const Case& c : cases) {
+    BrokenData data(c.file, c.pattern, c.replacement);
+    GameContent content(testing::sharedSounds());
+    std::string error = checkDataFiles(content);
+    EXPECT_NE(error.find(c.file), std::string::npos) << c.file << ": " << error;
+  }
+}
+
+}  // namespace
+}  // namespace tt
