@@ -254,5 +254,24 @@ TEST(Privacy, TheMenuLinkOpensTheConfiguredHttpsPage) {
   EXPECT_EQ(g.f.app.urls[0].rfind("https://", 0), 0u);
 }
 
+TEST(HeroStats, TheChosenHerosNumbersShowAndFollowChanges) {
+  GameScene g({{"WarriorGold", 320}});
+  ASSERT_TRUE(click(g, "Canvas/Menu/Play"));
+  EXPECT_TRUE(shown(g, "Canvas/HeroChoice/HeroStats/Hint"));
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/WarriorCard"));
+  g.f.frames(1);
+  EXPECT_FALSE(shown(g, "Canvas/HeroChoice/HeroStats/Hint"));
+  EXPECT_FALSE(shown(g, "Canvas/HeroChoice/HeroStats/Wizard"));
+  auto value = [&](const std::string& path) { return g.f.scene().find(path)->getComponent<Text>()->text; };
+  EXPECT_EQ(value("Canvas/HeroChoice/HeroStats/Warrior/Value_Gold"), "320");
+  g.f.scene().find("Warrior")->getComponent<WarriorStats>()->Gold = 95;
+  g.f.frames(1);
+  EXPECT_EQ(value("Canvas/HeroChoice/HeroStats/Warrior/Value_Gold"), "95");
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/WizardCard"));
+  g.f.frames(1);
+  EXPECT_TRUE(shown(g, "Canvas/HeroChoice/HeroStats/Wizard"));
+  EXPECT_FALSE(shown(g, "Canvas/HeroChoice/HeroStats/Warrior"));
+}
+
 }  // namespace
 }  // namespace tt

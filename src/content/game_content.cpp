@@ -28,6 +28,7 @@
 #include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_rig.hpp"
 #include "heroes/warrior_stats.hpp"
+#include "heroes/wizard_stats.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 
@@ -249,6 +250,14 @@ void GameContent::buildGameScene(Scene& s) {
   menuFloor.setPosition({menuPlace.position().x, menuPlace.position().y - 0.5f, 0});
   menuFloor.addComponent<BoxCollider2D>().size = {30, 1};
   GameObject& wizard = makeHero("Wizard", CharacterView::Kind::Wizard, "Wizard");
+  {
+    // The wizard's fight comes later; his numbers already count (gold paid by fights and adverts).
+    const Config heroCfg = Config::loadData("heroes.cfg");
+    auto& ws = wizard.addComponent<WizardStats>();
+    ws.Armor = heroCfg.num("wizard.armor");
+    ws.MagicResist = heroCfg.num("wizard.magicResist");
+    ws.ManaRegeneration = heroCfg.num("wizard.manaRegeneration", 0, 1000);
+  }
   heroes.warrior = &warrior;
   heroes.wizard = &wizard;
 
@@ -537,8 +546,10 @@ void GameContent::buildGameScene(Scene& s) {
     sl.interactable = false;
     sl.showHandle = false;
     sl.fillColor = fill;
+    dynamicText(s, sl.gameObject(), "Value", {0.5f, 0.5f}, {0, 0}, {340, 26}, 18, palette::kText, true);
     return sl;
   };
+  auto barText = [](Slider& sl) { return sl.gameObject().findChild("Value")->getComponent<Text>(); };
   Slider& heroHealth = bar(fight, "HeroHealth", {0, 1}, {210, -40}, Color{220, 60, 60, 255});
   Slider& heroWill = bar(canvas, "WillBar", {0, 1}, {210, -76}, Color{240, 170, 50, 255});
   Slider& shieldBar = bar(canvas, "ShieldBar", {0, 1}, {210, -112}, Color{120, 170, 230, 255});
@@ -548,12 +559,20 @@ void GameContent::buildGameScene(Scene& s) {
   flow.ShieldHealth = &shieldBar.gameObject();
   if (auto* ws = warrior.getComponent<WarriorStats>()) {
     ws->HealthSlider = &heroHealth;
+    ws->HealthBar = barText(heroHealth);
     ws->WillSlider = &heroWill;
+    ws->WillBar = barText(heroWill);
   }
   if (wrig.shield)
-    if (auto* ss = wrig.shield->getComponent<WarriorShieldStats>()) ss->healthBar = &shieldBar;
+    if (auto* ss = wrig.shield->getComponent<WarriorShieldStats>()) {
+      ss->healthBar = &shieldBar;
+      ss->healthText = barText(shieldBar);
+    }
   Slider& bossHealth = bar(fight, "BossHealth", {1, 1}, {-210, -40}, Color{170, 80, 220, 255});
-  if (auto* es = flow.Level_Enemy[1] ? flow.Level_Enemy[1]->getComponent<EnemyStats>() : nullptr) es->HealthSlider = &bossHealth;
+  if (auto* es = flow.Level_Enemy[1] ? flow.Level_Enemy[1]->getComponent<EnemyStats>() : nullptr) {
+    es->HealthSlider = &bossHealth;
+    es->HealthBar = barText(bossHealth);
+  }
   Button& pause = button(s, fight, "Pause", "", "", {0.5f, 1}, {0, -50}, {80, 80}, {.icon = Icon::Pause});
   GameObject& pausePanel = panel(s, canvas, "PauseCollider", {0.5f, 0.5f}, {0, 0}, {560, 360}).gameObject();
   label(s, pausePanel, "Title", "Пауза", "Paused", {0.5f, 1}, {0, -60}, {500, 60}, 44, kGold, true);
@@ -591,7 +610,8 @@ void GameContent::buildGameScene(Scene& s) {
   result.setActive(false);
   flow.rewards = &result;
   buildMenuExtras(s, {.hub = &hub, .canvas = &canvas, .menu = &menu, .levels = &levels,
-                      .golem = flow.Level_Enemy[1].get(), .toMenu = &back2.gameObject()});
+                      .golem = flow.Level_Enemy[1].get(), .toMenu = &back2.gameObject(),
+                      .heroChoice = &heroChoice, .warrior = &warrior, .wizard = &wizard});
   for (int n = 1; n <= 10; ++n) {
     auto* frame = flow.Level_Enemy[n] ? flow.Level_Enemy[n]->getComponent<BossFight>() : nullptr;
     if (!frame) continue;

@@ -1,7 +1,11 @@
 #include "content/menu_extras.hpp"
 
+#include <vector>
+
 #include "content/ui_kit.hpp"
 #include "enemies/difficulty_level.hpp"
+#include "heroes/warrior_stats.hpp"
+#include "heroes/wizard_stats.hpp"
 #include "progress/choesn_hero.hpp"
 #include "shell/reclam_rewards.hpp"
 
@@ -55,7 +59,76 @@ void NeedsHero::refresh() {
   if (b) b->interactable = h && h->Hero;
 }
 
+void HeroStatsPanel::reflect(TypeBuilder<HeroStatsPanel>& b) {
+  b.field("cam", &HeroStatsPanel::cam)
+      .field("warriorGroup", &HeroStatsPanel::warriorGroup)
+      .field("wizardGroup", &HeroStatsPanel::wizardGroup)
+      .field("hint", &HeroStatsPanel::hint);
+}
+TT_REGISTER(HeroStatsPanel)
+
+void HeroStatsPanel::update() {
+  auto* h = hubGet<ChoesnHero>(cam);
+  bool warrior = h && h->isWarrior(), wizard = h && h->isWizard();
+  if (warriorGroup) warriorGroup->setActive(warrior);
+  if (wizardGroup) wizardGroup->setActive(wizard);
+  if (hint) hint->setActive(!warrior && !wizard);
+}
+
+namespace {
+
+struct StatRow {
+  const char* ru;
+  const char* en;
+  Ref<Text>* target;
+};
+
+// A column of "name  value" rows; the hero's stats component writes the values each frame.
+GameObject& statsGroup(Scene& s, GameObject& panelObj, const std::string& name, const std::vector<StatRow>& rows) {
+  GameObject& g = stretched(s, &panelObj, name);
+  float y = -80;
+  for (const StatRow& r : rows) {
+    label(s, g, std::string("Name_") + r.en, r.ru, r.en, {0.5f, 1}, {-42, y}, {186, 30}, 17, palette::kDim);
+    Text& v = dynamicText(s, g, std::string("Value_") + r.en, {0.5f, 1}, {92, y}, {80, 30}, 22, palette::kText, true);
+    *r.target = &v;
+    y -= 40;
+  }
+  g.setActive(false);
+  return g;
+}
+
+void buildHeroStats(Scene& s, const MenuExtrasParts& parts) {
+  if (!parts.heroChoice) return;
+  Image& p = panel(s, *parts.heroChoice, "HeroStats", {1, 0.5f}, {-150, 10}, {280, 380});
+  GameObject& po = p.gameObject();
+  label(s, po, "Title", "Герой", "Hero", {0.5f, 1}, {0, -35}, {260, 40}, 28, kGold, true);
+  auto& view = po.addComponent<HeroStatsPanel>();
+  view.cam = parts.hub;
+  if (auto* ws = parts.warrior ? parts.warrior->getComponent<WarriorStats>() : nullptr)
+    view.warriorGroup = &statsGroup(s, po, "Warrior", {{"Золото", "Gold", &ws->GoldText},
+                                                         {"Урон", "Damage", &ws->DamageText},
+                                                         {"Броня", "Armour", &ws->ArmorText},
+                                                         {"Защита от магии", "Magic resist", &ws->MagicResistText},
+                                                         {"Здоровье", "Health", &ws->HealthText},
+                                                         {"Воля", "Will", &ws->WillText},
+                                                         {"Скорость удара", "Attack speed", &ws->AttackSpeedText}});
+  if (auto* zs = parts.wizard ? parts.wizard->getComponent<WizardStats>() : nullptr)
+    view.wizardGroup = &statsGroup(s, po, "Wizard", {{"Золото", "Gold", &zs->GoldText},
+                                                       {"Сила чар", "Spell power", &zs->SpellDamageText},
+                                                       {"Броня", "Armour", &zs->ArmorText},
+                                                       {"Защита от магии", "Magic resist", &zs->MagicResistText},
+                                                       {"Здоровье", "Health", &zs->HealthText},
+                                                       {"Мана", "Mana", &zs->ManaText},
+                                                       {"Восстановление", "Mana regen", &zs->ManaRegenerationText}});
+  Text& hint = label(s, po, "Hint", "Выберите героя, чтобы увидеть его силы", "Choose a hero to see his strengths",
+                     {0.5f, 0.5f}, {0, 0}, {240, 120}, 22, palette::kDim);
+  view.hint = &hint.gameObject();
+}
+
+}  // namespace
+
 void buildMenuExtras(Scene& s, const MenuExtrasParts& parts) {
+  buildHeroStats(s, parts);
   GameObject* hub = parts.hub;
   auto& rewards = hub->addComponent<ReclamRewards>();
   rewards.cam = hub;

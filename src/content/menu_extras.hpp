@@ -17,6 +17,14 @@ class NeedsHero : public ComponentOf<NeedsHero> {
   void refresh();
 };
 
+// Shows the stats group of the chosen hero (or a hint when none is chosen).
+class HeroStatsPanel : public ComponentOf<HeroStatsPanel> {
+  TT_COMPONENT(HeroStatsPanel)
+  ObjRef cam;
+  ObjRef warriorGroup, wizardGroup, hint;
+  void update() override;
+};
+
 struct MenuExtrasParts {
   GameObject* hub = nullptr;       // the hub: gets ReclamRewards and difficultyLevel
   GameObject* canvas = nullptr;    // top-level panels go here
@@ -24,6 +32,9 @@ struct MenuExtrasParts {
   GameObject* levels = nullptr;    // the level select: the watch-advert corner (reached with a hero only)
   GameObject* golem = nullptr;     // level 1's boss, and its stone template below it
   GameObject* toMenu = nullptr;    // the result panel's way back, which may show one ordinary advert per run
+  GameObject* heroChoice = nullptr;  // the hero-choice screen: the chosen hero's stats
+  GameObject* warrior = nullptr;
+  GameObject* wizard = nullptr;
 };
 
 void buildMenuExtras(Scene& s, const MenuExtrasParts& parts);
