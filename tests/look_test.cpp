@@ -13,7 +13,17 @@
 #include "content/look/effects.hpp"
 #include "content/look/icons.hpp"
 #include "content/look/look.hpp"
+#include "content/game_content.hpp"
+#include "content/views.hpp"
+#include "enemies/enemy_stats.hpp"
+#include "heroes/warrior_controller.hpp"
+#include "platform/physics/box_collider_2d.hpp"
 #include "platform/sdl/render_to_png.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "progress/choesn_hero.hpp"
+#include "progress/to_level_1.hpp"
+#include "test_support.hpp"
 
 namespace tt {
 namespace {
@@ -518,6 +528,136 @@ void poseSheet(const std::string& path, DrawFn fn, const std::vector<PoseCase>& 
       },
       path, error);
   EXPECT_TRUE(ok) << error;
+}
+
+// ---- The look in the real game scene: where the figures stand, the arena's walls, steps in time.
+
+class FightLook : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    te.store.setInt("DLevelChose", 1);  // no first-run difficulty panel over the menu
+    te.store.commit();
+    content.registerScenes(te.engine);
+    te.engine.loadScene(1);
+    te.frames(2);
+    hub = te.scene().mainCamera();
+    flow = hub->getComponent<ToLevel_1>();
+    warrior = hub->getComponent<ChoesnHero>()->warrior.get();
+    golem = flow->Level_Enemy[1].get();
+  }
+  void press(const std::string& path) {
+    GameObject* o = te.scene().find(path);
+    ASSERT_TRUE(o && o->getComponent<Button>()) << path;
+    std::string why;
+    ASSERT_TRUE(te.scene().ui().clickButton(*o->getComponent<Button>(), why)) << path << ": " << why;
+    te.frames(1);
+  }
+  // The first half of a click: the button stays held.
+  void hold(const std::string& path) {
+    GameObject* o = te.scene().find(path);
+    ASSERT_TRUE(o && o->getComponent<Button>()) << path;
+    std::string why;
+    ASSERT_TRUE(te.scene().ui().pressButton(*o->getComponent<Button>(), why)) << path << ": " << why;
+  }
+  void enterLevelOne() {
+    for (const char* p : {"Canvas/Menu/Play", "Canvas/HeroChoice/WarriorCard", "Canvas/HeroChoice/ToLevels",
+                          "Canvas/LevelSelect/Level_1", "Canvas/Level_1_Type/Level_1_Type_1_Chose",
+                          "Canvas/Level_1_Type/Play"})
+      press(p);
+    te.frames(96);  // through the black screen
+  }
+  int plays(const std::string& clip) const {
+    return static_cast<int>(std::count_if(te.audio.log().begin(), te.audio.log().end(),
+                                          [&](const auto& p) { return p.clip == clip; }));
+  }
+  // The top of the level's ground collider: the line a drawn figure's feet must rest on.
+  float groundLine() const {
+    GameObject* g = flow->LEVEL[1]->findChild("Ground");
+    auto* box = g->getComponent<BoxCollider2D>();
+    return g->position().y + box->offset.y + box->size.y * 0.5f;
+  }
+
+  static std::shared_ptr<const SoundBank> sounds() {
+    static auto bank = std::make_shared<const SoundBank>();
+    return bank;
+  }
+  testing::TestEngine te;
+  GameContent content{sounds()};
+  GameObject* hub = nullptr;
+  ToLevel_1* flow = nullptr;
+  GameObject* warrior = nullptr;
+  GameObject* golem = nullptr;
+};
+
+TEST_F(FightLook, HeroAndGolemStandOnTheGroundTheirPlacesMark) {
+  // In the menu the hero stands on the invisible floor at the menu place.
+  press("Canvas/Menu/Play");
+  press("Canvas/HeroChoice/WarriorCard");
+  te.frames(60);
+  EXPECT_NEAR(warrior->position().y, flow->characterMenuPlace->position().y, 0.05f);
+  press("Canvas/HeroChoice/ToLevels");
+  for (const char* p : {"Canvas/LevelSelect/Level_1", "Canvas/Level_1_Type/Level_1_Type_1_Chose",
+                        "Canvas/Level_1_Type/Play"})
+    press(p);
+  te.frames(64);
+  // Figures are drawn with their feet at their origin, so the origin must be on the ground line.
+  EXPECT_NEAR(warrior->position().y, groundLine(), 0.05f);
+  EXPECT_NEAR(golem->position().y, groundLine(), 0.05f);
+  EXPECT_NEAR(flow->level_place[1]->position().y, groundLine(), 1e-4f);
+}
+
+TEST_F(FightLook, TheArenaIsClosedByDrawnWallsTheHeroStopsAt) {
+  enterLevelOne();
+  GameObject* left = flow->LEVEL[1]->findChild("LeftWall");
+  GameObject* right = flow->LEVEL[1]->findChild("RightWall");
+  ASSERT_TRUE(left && right);
+  for (GameObject* w : {left, right}) {
+    EXPECT_EQ(w->tag, w->name);
+    EXPECT_TRUE(w->getComponent<BoxCollider2D>());
+    ASSERT_TRUE(w->getComponent<GroundView>()) << w->name << " is drawn";
+    EXPECT_EQ(w->getComponent<GroundView>()->kind, GroundView::Kind::Wall);
+  }
+  golem->getComponent<EnemyStats>()->Speed = 0;  // keep the golem out of the way
+  auto* ctl = warrior->getComponent<WarriorController>();
+  hold("Canvas/Fight/RunBack");
+  te.frames(3 * 64);
+  EXPECT_TRUE(ctl->LeftWall);
+  EXPECT_FALSE(ctl->runBack);
+  auto* box = left->getComponent<BoxCollider2D>();
+  float face = left->position().x + box->size.x * 0.5f;
+  EXPECT_GT(warrior->position().x, face);
+  EXPECT_LT(warrior->position().x, face + 1.0f) << "stopped at the wall";
+  // The camera, following the hero, keeps the wall in view.
+  float camX = hub->position().x;
+  EXPECT_LT(std::fabs(camX - face), 12 * 16.0f / 9.0f);
+}
+
+TEST_F(FightLook, RunningStepsInTimeWithTheStrideAndStandingIsSilent) {
+  enterLevelOne();
+  golem->getComponent<EnemyStats>()->Speed = 0;
+  int before = plays("step");
+  te.frames(2 * 64);
+  EXPECT_EQ(plays("step"), before) << "standing still";
+  hold("Canvas/Fight/RunForward");
+  te.frames(1 * 64 + 32);  // 1.5 s at 3.2 footfalls a second
+  int steps = plays("step") - before;
+  EXPECT_GE(steps, 4);
+  EXPECT_LE(steps, 6);
+}
+
+TEST_F(FightLook, ALandedHitFlashesTheFigureAndARefillDoesNot) {
+  enterLevelOne();
+  auto* view = golem->getComponent<CharacterView>();
+  auto* stats = golem->getComponent<EnemyStats>();
+  ASSERT_TRUE(view && stats);
+  stats->Health -= 10;
+  te.frames(1);
+  EXPECT_GT(view->hitFlash, 0.9f);
+  te.frames(20);
+  EXPECT_EQ(view->hitFlash, 0) << "a short flash";
+  stats->Health = stats->MaxHealth;
+  te.frames(1);
+  EXPECT_EQ(view->hitFlash, 0);
 }
 
 TEST(LookSheet, DISABLED_RenderSheets) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "test_support.hpp"
+#include "enemies/golem_rig.hpp"
+#include "heroes/warrior_rig.hpp"
+#include "world/collision_layers.hpp"
 #include "content/missile_views.hpp"
 #include "heroes/hero_controller_base.hpp"
 #include "heroes/warrior_controller.hpp"
@@ -632,6 +635,105 @@ TEST_F(MissileTest, ATouchedHeroPartWithoutItsStatsIsIgnored) {
   GameObject& b = launch(Kind::PhysicalStone);
   EXPECT_TRUE(touch(b, sh));     // a shield always stops the missile, even one whose hero is missing
   EXPECT_FALSE(a.destroyed());
+}
+
+// ---- Layers, in a real scene: the golem's rig, the warrior's rig and the game's missile templates
+
+// Remembers the tags of everything that touched its object.
+class MissileLayerProbe : public ComponentOf<MissileLayerProbe> {
+  TT_COMPONENT(MissileLayerProbe)
+  std::vector<std::string> seen;
+  void onTriggerEnter(Collider2D& other) override { seen.push_back(other.gameObject().tag); }
+  void onCollisionEnter(Collider2D& other) override { seen.push_back(other.gameObject().tag); }
+};
+void MissileLayerProbe::reflect(TypeBuilder<MissileLayerProbe>&) {}
+TT_REGISTER(MissileLayerProbe)
+
+class MissileLayers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    te.build([this](Scene& s) {
+      hub = &s.create("Hub");
+      hub->addComponent<AudioSource>().playOnEnable = false;
+      hub->addComponent<SoundPlay>();
+      auto& choice = hub->addComponent<ChoesnHero>();
+      GameObject& ground = s.create("Ground");
+      ground.tag = "Ground";
+      ground.setPosition({0, -0.5f, 0});
+      ground.addComponent<BoxCollider2D>().size = {80, 1};
+      hero = buildWarrior(s, hub, {-10, 0, 0});
+      choice.warrior = choice.Hero = hero.warrior;
+      GolemRigOptions o;
+      o.cam = hub;
+      o.walls = false;
+      golem = buildGolem(s, o);
+      golem.golem->setActive(true);  // idle: the warrior has no boss, so it holds still
+      wheel = &buildCogwheelTemplate(s, hub, AudioClip{}, AudioClip{}, missileShape("gnomeWheel"));
+    });
+    te.frames(30);  // everyone settles on the ground
+    golemX = golem.golem->position().x;
+  }
+  GameObject& launch(GameObject& tmpl, Vec3 at, Vec3 euler, Vec2 velocity) {
+    GameObject& m = te.scene().instantiate(tmpl, at, euler);
+    m.setActive(true);
+    m.getComponent<RigidBody2D>()->setVelocity(velocity);
+    return m;
+  }
+  float health() const { return hero.warrior->getComponent<WarriorStats>()->Health; }
+
+  testing::TestEngine te;
+  GameObject* hub = nullptr;
+  WarriorRig hero;
+  GolemRig golem;
+  GameObject* wheel = nullptr;
+  float golemX = 0;
+};
+
+TEST_F(MissileLayers, AStoneAndAWheelLaunchedThroughTheGolemCrossItUntouchedAndHitTheWarrior) {
+  struct Row {
+    const char* what;
+    bool rolling;
+  };
+  for (Row row : {Row{"stone thrown flat", false}, Row{"solid wheel rolling on the ground", true}}) {
+    SCOPED_TRACE(row.what);
+    SetUp();
+    const float before = health();
+    // From behind the golem, towards the warrior on the far side.
+    ObjRef m = row.rolling ? &launch(*wheel, {golemX + 4, 0.6f, 0}, {0, 180, 0}, {-20, 0})
+                           : &launch(*golem.stoneTemplate, {golemX + 4, 1, 0}, {0, 180, 0}, {-50, 0});
+    m->addComponent<MissileLayerProbe>();
+    te.frames(20);
+    ASSERT_TRUE(m) << "it broke before reaching the warrior";
+    EXPECT_LT(m->position().x, golemX - 3) << "it crossed the golem";
+    EXPECT_EQ(std::count(m->getComponent<MissileLayerProbe>()->seen.begin(),
+                         m->getComponent<MissileLayerProbe>()->seen.end(), "Enemy"), 0);
+    EXPECT_NEAR(golem.golem->position().x, golemX, 0.01f) << "nor was the golem pushed";
+    te.frames(64);
+    EXPECT_FALSE(m) << "it broke on the warrior";
+    EXPECT_LT(health(), before);
+  }
+}
+
+TEST_F(MissileLayers, AHeroProjectileCrossesEveryPartOfTheWarriorAndStillMeetsBossMissiles) {
+  // A trigger on the hero projectiles' layer sweeping through the warrior, shield raised, sword out.
+  hero.shield->getComponent<BoxCollider2D>()->setEnabled(true);
+  GameObject& shot = te.scene().create("Shot");
+  shot.layer = layers::kHeroProjectile;
+  shot.setPosition({-14, 2, 0});
+  auto& rb = shot.addComponent<RigidBody2D>();
+  rb.gravityScale = 0;
+  auto& col = shot.addComponent<CircleCollider2D>();
+  col.radius = 1.2f;  // chest high: clear of the ground, across body, shield and sword
+  col.isTrigger = true;
+  auto& probe = shot.addComponent<MissileLayerProbe>();
+  rb.setVelocity({20, 0});
+  ObjRef stone = &launch(*golem.stoneTemplate, {-2, 2, 0}, {}, {0, 0});
+  stone->getComponent<RigidBody2D>()->gravityScale = 0;
+  te.frames(40);  // 12 units: through the warrior at -10 and onto the stone at -2
+  for (const char* tag : {"Warrior", "WarriorShield", ""})
+    EXPECT_EQ(std::count(probe.seen.begin(), probe.seen.end(), tag), 0) << "touched a warrior part tagged '" << tag << "'";
+  EXPECT_EQ(std::count(probe.seen.begin(), probe.seen.end(), "Missile"), 1);
+  EXPECT_FLOAT_EQ(health(), 100);
 }
 
 // ---- Data

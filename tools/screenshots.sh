@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders every menu screen through the real renderer off-screen into out/screens/ (both languages).
+# Renders every menu screen and the moments of a level-1 fight through the real renderer off-screen into
+# out/screens/ (both languages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exe=${TT_EXE:-build/release/tentrials}
@@ -9,9 +10,12 @@ if [ ! -x "$exe" ]; then
   cmake --build build/release -j"$(nproc)" --target tentrials
 fi
 mkdir -p out/screens
-for lang in en ru; do
-  sed "s#@OUT@#out/screens/$lang#g" tools/screens.txt > "out/screens/script-$lang.txt"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$exe" --headless --strict --lang "$lang" \
-    --script "out/screens/script-$lang.txt"
+# Each script runs on a fresh save in each language: the menus, then the level-1 fight.
+for script in screens screens-fight; do
+  for lang in en ru; do
+    sed "s#@OUT@#out/screens/$lang#g" "tools/$script.txt" > "out/screens/$script-$lang.txt"
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$exe" --headless --strict --lang "$lang" \
+      --script "out/screens/$script-$lang.txt"
+  done
 done
 echo "screens written to out/screens/"

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "content/autoplay.hpp"
+#include "content/level_scenery.hpp"
 #include "content/look/backdrops.hpp"
 #include "content/menu_extras.hpp"
 #include "content/look/icons.hpp"
@@ -262,60 +263,7 @@ void GameContent::buildGameScene(Scene& s) {
   heroes.wizard = &wizard;
 
   // Levels: a place, a boss and scenery each; all asleep until entered.
-  for (int n = 1; n <= 10; ++n) {
-    std::string id = std::to_string(n);
-    float x0 = static_cast<float>(n) * 200.0f;
-    GameObject& scenery = s.create("LEVEL_" + id);
-    scenery.setPosition({x0, 0, 0});
-    auto& bd = s.create("Backdrop", &scenery).addComponent<BackdropView>();
-    bd.level = n;
-    bd.order = -50;
-    GameObject& ground = s.create("Ground", &scenery);
-    ground.tag = "Ground";
-    ground.setLocalPosition({0, -8, 0});
-    {
-      auto& col = ground.addComponent<BoxCollider2D>();
-      col.size = {80, 2};
-      col.offset = {0, -1};
-    }
-    auto& gv = ground.addComponent<GroundView>();
-    gv.level = n;
-    gv.width = 60;
-    gv.order = -10;
-    scenery.setActive(false);
-    GameObject& place = s.create("level_" + id + "_place");
-    place.setPosition({x0 - 12, -8, 0});
-    GameObject* bossObj = nullptr;
-    if (n == 1) {
-      GolemRigOptions go;
-      go.cam = &hub;
-      go.arenaCentre = {x0, -8, 0};
-      go.arena = &scenery;
-      go.sounds = &snd;
-      GolemRig grig = buildGolem(s, go);
-      bossObj = grig.golem;
-    } else {
-      bossObj = &s.create("Boss_" + id);
-      bossObj->tag = "Enemy";
-      bossObj->setPosition({x0 + 12, -8, 0});
-      bossObj->setLocalEulerAngles({0, 180, 0});
-      bossObj->addComponent<Animator>().setBool("Idle", true);
-      bossObj->addComponent<ObjectOff>();
-    }
-    GameObject& boss = *bossObj;
-    auto& bv = boss.addComponent<CharacterView>();
-    bv.kind = CharacterView::Kind::Boss;
-    bv.level = n;
-    bv.order = 9;
-    auto& off = *boss.getComponent<ObjectOff>();
-    off.Level = &scenery;
-    off.setEnabled(false);
-    boss.setActive(false);
-    flow.LEVEL[n] = &scenery;
-    flow.level_place[n] = &place;
-    flow.Level_Enemy[n] = &boss;
-    flow.Level_Music[n] = snd.get("level_" + id + "_music");
-  }
+  buildLevels(s, hub, flow, snd);
 
   // ---- Interface ----
   GameObject& canvas = stretched(s, nullptr, "Canvas");
@@ -525,6 +473,10 @@ void GameContent::buildGameScene(Scene& s) {
   // Fight screen: thumb-sized hold buttons in the bottom corners, bars at the top, pause and result panels.
   flow.control = &fight;
   auto& fightAnim = fight.addComponent<Animator>();
+  // "Hidden" slides the controls off the bottom of the screen, out of reach of touches.
+  auto& fightSlide = fight.addComponent<SlideAnimator>();
+  fightSlide.duration = 0.3f;
+  fightSlide.unscaledTime = true;
   flow.control_Anim = &fightAnim;
   auto hold = [&](const std::string& name, Icon icon, Vec2 anchor, Vec2 pos, const char* down, const char* up) {
     Button& b = button(s, fight, name, "", "", anchor, pos, {110, 110},

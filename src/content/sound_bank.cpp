@@ -525,15 +525,20 @@ std::vector<Tune> tunes() {
 }  // namespace
 
 SoundBank::SoundBank() {
-  auto put = [this](const char* name, const Buffer& b) { clips_.emplace(name, toClip(name, b)); };
-  put("click", click());
+  // Mix levels under the common -3 dBFS peak: what repeats all fight long (steps, the wheel's whir, taps
+  // on the interface) sits lower, so the blows, blocks and cries stay in front.
+  auto put = [this](const char* name, Buffer b, float level = 1.0f) {
+    if (level != 1.0f) scale(b, level);
+    clips_.emplace(name, toClip(name, b));
+  };
+  put("click", click(), 0.6f);
   put("confirm", confirm());
   put("deny", deny());
   put("sword_swipe", swordSwipe());
   put("sword_slice", swordSlice());
   put("warrior_pain", warriorPain());
-  put("step", step());
-  put("water_step", waterStep());
+  put("step", step(), 0.45f);
+  put("water_step", waterStep(), 0.5f);
   put("lava_landing", lavaLanding());
   put("shield_block", shieldBlock());
   put("rod_swipe", rodSwipe());
@@ -542,17 +547,17 @@ SoundBank::SoundBank() {
   put("mana_shield_block", manaShieldBlock());
   put("golem_swipe", golemSwipe());
   put("golem_hit", golemHit());
-  put("golem_step", golemStep());
+  put("golem_step", golemStep(), 0.75f);
   put("golem_dead", golemDead());
   put("stone_throw", stoneThrow());
   put("stone_break", stoneBreak());
   put("bomb_explode", bombExplode());
   put("electric_burst", electricBurst());
-  put("cogwheel_whir", cogwheelWhir());
+  put("cogwheel_whir", cogwheelWhir(), 0.5f);
   put("boss_swipe", bossSwipe());
   put("boss_hit", bossHit());
   put("boss_dead", bossDead());
-  put("boss_step", bossStep());
+  put("boss_step", bossStep(), 0.75f);
   put("spell_cast", spellCast());
   put("victory", victory());
   put("defeat", defeat());

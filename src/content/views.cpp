@@ -1,9 +1,17 @@
 #include "content/views.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "content/look/backdrops.hpp"
 #include "content/look/look.hpp"
+#include "enemies/enemy_stats.hpp"
+#include "heroes/warrior_stats.hpp"
+#include "heroes/wizard_stats.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/ui/text.hpp"
 
 namespace tt {
 
@@ -12,24 +20,112 @@ void CharacterView::reflect(TypeBuilder<CharacterView>& b) {
 }
 TT_REGISTER(CharacterView)
 
+namespace {
+
+// The health of whichever stats block the character carries, or < 0 without one.
+float healthOf(const GameObject& o) {
+  if (auto* e = o.getComponent<EnemyStats>()) return e->Health;
+  if (auto* w = o.getComponent<WarriorStats>()) return w->Health;
+  if (auto* z = o.getComponent<WizardStats>()) return z->Health;
+  return -1;
+}
+
+// How long the golem's throw keeps its follow-through after the controller has already moved on: the
+// "Spell" flag is down at the very frame the stone leaves the hand.
+constexpr float kThrowFollowThrough = 0.18f + 0.15f;
+
+}  // namespace
+
 void CharacterView::update() {
   if (hitFlash > 0) hitFlash = std::max(0.0f, hitFlash - engine().time().deltaTime() * 4.0f);
+  // A landed hit flashes the figure, whoever dealt it; a refill (retry, heal) does not.
+  float h = healthOf(gameObject());
+  if (h >= 0 && lastHealth_ >= 0 && h < lastHealth_ - 0.01f) hitFlash = 1;
+  lastHealth_ = h;
 }
 
 void CharacterView::draw(Painter& p) {
   static const AnimState kNone;
   Animator* a = gameObject().getComponentInParent<Animator>();
-  const AnimState& st = a ? a->state() : kNone;
+  const AnimState* st = a ? &a->state() : &kNone;
+  const double now = engine().time().time();
   look::PoseInput in;
-  in.time = static_cast<float>(engine().time().time());
+  in.time = static_cast<float>(now);
   in.hitFlash = hitFlash;
   in.hasWeapon = !weapon.get() ? true : weapon->activeSelf();
   in.hasShield = !shield.get() ? true : shield->activeSelf();
-  switch (kind) {
-    case Kind::Warrior: look::drawWarrior(p, st, in); break;
-    case Kind::Wizard: look::drawWizard(p, st, in); break;
-    case Kind::Boss: look::drawBoss(p, level, st, in); break;
+  AnimState held;
+  if (kind == Kind::Boss && a) {
+    // Timed actions play out from the moment their flag went up, so a swing lands with its sound.
+    auto since = [&](const char* flag) {
+      double t0 = a->boolSince(flag);
+      return t0 < 0 ? -1.0f : static_cast<float>(now - t0);
+    };
+    if (st->getBool("Attack")) {
+      in.stateTime = since("Attack");
+    } else if (st->getBool("Spell")) {
+      in.stateTime = since("Spell");
+    } else if (level == 1 && !st->getBool("Dead") && !st->getBool("Disabled")) {
+      float t = since("Spell");
+      if (t >= 0 && t < kThrowFollowThrough) {
+        held = *st;
+        held.setBool("Spell", true);
+        st = &held;
+        in.stateTime = t;
+      }
+    }
   }
+  switch (kind) {
+    case Kind::Warrior: look::drawWarrior(p, *st, in); break;
+    case Kind::Wizard: look::drawWizard(p, *st, in); break;
+    case Kind::Boss: look::drawBoss(p, level, *st, in); break;
+  }
+}
+
+void DamageNumberView::reflect(TypeBuilder<DamageNumberView>& b) {
+  b.field("life", &DamageNumberView::life)
+      .field("rise", &DamageNumberView::rise)
+      .field("height", &DamageNumberView::height)
+      .privateField("age", &DamageNumberView::age_);
+}
+TT_REGISTER(DamageNumberView)
+
+void DamageNumberView::update() { age_ += engine().time().deltaTime(); }
+
+void DamageNumberView::draw(Painter& p) {
+  auto* t = gameObject().getComponent<Text>();
+  if (!t || t->text.empty() || life <= 0) return;
+  float k = std::clamp(age_ / life, 0.0f, 1.0f);
+  // Quick to rise, slowing near the top; fully seen for the first half, then fading out.
+  float y = rise * (1 - (1 - k) * (1 - k));
+  float alpha = k < 0.5f ? 1.0f : std::max(0.0f, 1 - (k - 0.5f) * 2);
+  auto fade = [alpha](Color c) {
+    c.a = static_cast<unsigned char>(static_cast<float>(c.a) * alpha);
+    return c;
+  };
+  if (alpha <= 0) return;
+  p.text(t->text, {0.06f, y - 0.06f}, height, fade(Color{0, 0, 0, 170}), TextAlign::Center, true);
+  p.text(t->text, {0, y}, height, fade(t->color), TextAlign::Center, true);
+}
+
+void StrideFoot::reflect(TypeBuilder<StrideFoot>& b) {
+  b.field("cycles", &StrideFoot::cycles).field("backCycles", &StrideFoot::backCycles).field("lift", &StrideFoot::lift);
+}
+TT_REGISTER(StrideFoot)
+
+void StrideFoot::start() { rest_ = gameObject().localPosition(); }
+
+void StrideFoot::update() {
+  GameObject* up = gameObject().parent();
+  Animator* a = up ? up->getComponentInParent<Animator>() : nullptr;
+  Vec3 at = rest_;
+  if (a && a->getBool("Run")) {
+    const bool back = std::fabs(a->getFloat("RunType")) > 0.5f;
+    const double ph = engine().time().time() * 2.0 * std::numbers::pi * (back ? backCycles : cycles);
+    // A foot is planted around each widest point of the stride, where |sin| peaks.
+    if (std::fabs(std::sin(ph)) < 0.7) at.y += lift;
+  }
+  if (at != gameObject().localPosition()) gameObject().setLocalPosition(at);
 }
 
 void BackdropView::reflect(TypeBuilder<BackdropView>& b) { b.field("level", &BackdropView::level); }

@@ -12,10 +12,43 @@ class CharacterView : public ComponentOf<CharacterView, Drawable> {
   enum class Kind { Warrior, Wizard, Boss };
   Kind kind = Kind::Warrior;
   int level = 1;         // for bosses
-  float hitFlash = 0;    // decays by itself; raised by whoever lands a hit
+  float hitFlash = 0;    // decays by itself; raised when the health on this object drops (or by a caller)
   ObjRef weapon, shield; // drawn only while these objects are active (empty = always)
   void update() override;
   void draw(Painter& p) override;
+
+ private:
+  float lastHealth_ = -1;  // < 0: not read yet
+};
+
+// A damage number in the world: the Text on its object, rising and fading over `life` seconds (the copy
+// removes itself by its own lifetime). World labels have no layout rectangle, so this is what shows them.
+class DamageNumberView : public ComponentOf<DamageNumberView, Drawable> {
+  TT_COMPONENT(DamageNumberView)
+  float life = 0.8f;   // seconds from full to gone
+  float rise = 1.5f;   // world units climbed over the life
+  float height = 0.9f; // letter height, world units
+  float age() const { return age_; }
+  void update() override;
+  void draw(Painter& p) override;
+
+ private:
+  float age_ = 0;
+};
+
+// Lifts a foot trigger off the ground between footfalls while the Animator above it says "Run", so the
+// step sounds (played when a foot enters the ground) come in time with the drawn stride. Standing, the
+// trigger rests where it was put.
+class StrideFoot : public ComponentOf<StrideFoot> {
+  TT_COMPONENT(StrideFoot)
+  float cycles = 1.6f;      // run cycles per second, two footfalls each
+  float backCycles = 1.3f;  // the same while "RunType" says back-pedalling
+  float lift = 0.8f;        // how far the trigger rises between footfalls
+  void start() override;
+  void update() override;
+
+ private:
+  Vec3 rest_;
 };
 
 // The sky and far layers of a level (0 = the menu), drawn around the main camera.

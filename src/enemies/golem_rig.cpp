@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/look/look.hpp"
 #include "content/sound_bank.hpp"
+#include "content/views.hpp"
 #include "enemies/boss_fight.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "enemies/golem_controller.hpp"
@@ -14,6 +16,7 @@
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/ui/text.hpp"
 #include "world/rig_parts.hpp"
+#include "world/collision_layers.hpp"
 #include "world/small_components.hpp"
 #include "world/missile_templates.hpp"
 
@@ -128,6 +131,8 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   steps.cam = o.cam;
   steps.Golem = &g;
   steps.step = rigClip(o.sounds, "golem_step");
+  auto& stride = foot.addComponent<StrideFoot>();
+  stride.cycles = stride.backCycles = look::kGolemRunCycles;
   rig.foot = &foot;
 
   ctl.StoneSpawn = &rigChild(scene, g, "StoneSpawn", vec("golem.stoneSpawn"));
@@ -141,6 +146,10 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   auto& off = g.addComponent<ObjectOff>();
   off.Level = o.arena;
   off.setEnabled(false);
+
+  // Its stones fly through its body and its own triggers; the stone template keeps the missiles' layer.
+  layers::useGameLayers(scene);
+  for (GameObject* part : {&g, &area, &foot}) part->layer = layers::kBoss;
 
   g.setActive(false);
   return rig;

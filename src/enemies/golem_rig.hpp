@@ -10,10 +10,11 @@ class SoundBank;
 
 // The level-1 boss as every scene builds it, with the numbers of data/bosses.cfg:
 //   Golem (tag "Enemy"; RigidBody2D, body BoxCollider2D, Animator, EnemyStats, GolemController, ObjectOff)
-//     DamageArea (trigger; GolemDamageArea), Foot (trigger; GolemSteps), StoneSpawn, DamageTextSpawn,
+//     DamageArea (trigger; GolemDamageArea), Foot (trigger; GolemSteps, StrideFoot), StoneSpawn, DamageTextSpawn,
 //     DamageText (Text template, off), golemStone (the stone template of data/missiles.cfg, off)
 //   under `arena` (usually the level's scenery): GolemPlace, leftPoint, RightPoint (arena ends, -x and +x),
 //     LeftWall and RightWall (solid, tagged so)
+// The golem, its DamageArea and Foot are on the boss layer, which boss missiles pass through.
 // The golem starts inactive, as every boss does until its level is entered. The difficulty presets'
 // `golemStone` is `stoneTemplate`.
 struct GolemRig {

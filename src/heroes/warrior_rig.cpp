@@ -2,7 +2,9 @@
 
 #include "world/rig_parts.hpp"
 
+#include "content/look/look.hpp"
 #include "content/sound_bank.hpp"
+#include "content/views.hpp"
 #include "heroes/steps.hpp"
 #include "heroes/sword_damage.hpp"
 #include "heroes/warrior_controller.hpp"
@@ -14,6 +16,7 @@
 #include "platform/physics/circle_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/ui/text.hpp"
+#include "world/collision_layers.hpp"
 #include "world/small_components.hpp"
 
 namespace tt {
@@ -48,6 +51,7 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   body.fixedRotation = true;
   auto& hull = w.addComponent<BoxCollider2D>();
   hull.size = vec("bodySize");
+  hull.offset = vec("bodyOffset");
   hull.friction = 0;  // no sticking to walls mid-jump; the drag does the stopping
 
   auto& anim = w.addComponent<Animator>();
@@ -109,15 +113,19 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   steps.cam = cam;
   steps.step = rigClip(sounds, "step");
   steps.WaterStep = rigClip(sounds, "water_step");
+  auto& stride = foot.addComponent<StrideFoot>();
+  stride.cycles = look::kHeroRunCycles;
+  stride.backCycles = look::kHeroBackRunCycles;
   rig.foot = &foot;
 
   ctrl.cameraFollowObject = &rigChild(scene, w, "CameraFollow", vec("cameraFollowOffset"));
   ctrl.damageTextSpawn = &rigChild(scene, w, "DamageTextSpawn", vec("damageTextOffset"));
   ctrl.damageText = &damageNumberTemplate(scene, w, "DamageText", Color{235, 70, 60, 255});
   ctrl.damageShieldText = &damageNumberTemplate(scene, w, "DamageShieldText", Color{150, 190, 255, 255});
-  ctrl.Skill_2_Spawn = &rigChild(scene, w, "SkillSpawn", {1.2f, 0.8f});
-  ctrl.Skill_2_InHand = &rigChild(scene, w, "DaggerInHand", {0.8f, 0.4f}, false);
-  ctrl.Skill_3_InHand = &rigChild(scene, w, "FlaskInHand", {0.8f, 0.4f}, false);
+  // Hand height, measured from the feet.
+  ctrl.Skill_2_Spawn = &rigChild(scene, w, "SkillSpawn", {1.2f, 2.3f});
+  ctrl.Skill_2_InHand = &rigChild(scene, w, "DaggerInHand", {0.8f, 1.9f}, false);
+  ctrl.Skill_3_InHand = &rigChild(scene, w, "FlaskInHand", {0.8f, 1.9f}, false);
 
   ctrl.swordSwipe = rigClip(sounds, "sword_swipe");
   ctrl.swordSlice = rigClip(sounds, "sword_slice");
@@ -125,6 +133,10 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   ctrl.Step = rigClip(sounds, "step");
   ctrl.WaterStep = rigClip(sounds, "water_step");
   ctrl.LavaLanding = rigClip(sounds, "lava_landing");
+
+  // His own projectiles fly through every part of him.
+  layers::useGameLayers(scene);
+  layers::setLayer(w, layers::kHero);
   return rig;
 }
 

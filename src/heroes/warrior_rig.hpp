@@ -9,11 +9,13 @@ class SoundBank;
 // The warrior as every scene builds him, with the numbers of data/heroes.cfg:
 //   Warrior (tag "Warrior"; PosRot, RigidBody2D, body BoxCollider2D, Animator, WarriorStats, WarriorController)
 //     Shield (tag "WarriorShield"; solid BoxCollider2D, off until the shield is fully up; WarriorShieldStats)
-//     ShieldDestroyed (off), Sword (trigger; SwordDamage), Foot (trigger; Steps), CameraFollow,
+//     ShieldDestroyed (off), Sword (trigger; SwordDamage), Foot (trigger; Steps, StrideFoot), CameraFollow,
 //     DamageTextSpawn, DamageText and DamageShieldText (Text templates, off), SkillSpawn,
 //     DaggerInHand and FlaskInHand (off)
 //   WarriorSides (a root that follows the warrior's position but never turns): leftPoint, RightPoint
-// The side points stay out of the warrior's tree so that turning him never swaps them.
+// The side points stay out of the warrior's tree so that turning him never swaps them. The warrior's origin
+// is at his feet, like every character's: put on a ground line, he stands on it. Every part of him is on
+// the hero layer, which hero projectiles pass through.
 struct WarriorRig {
   GameObject* warrior = nullptr;
   GameObject* sides = nullptr;

@@ -509,6 +509,10 @@ void ToLevel_1::Level1ToMenu() {
       resetShield(ctl, ShieldHealth);
     }
     show(PauseCollider, false);
+    // The fight controls go with the fight: left on the menu they would cover its buttons, and their
+    // pause would stop time so the next level entry never finished.
+    show(control, false);
+    setOverlay(control_Anim, false);
     show(warrior ? warriorEquipments : wizardEquipments, true);
     show(warrior ? warriorStats : wizardStats, true);
     show(HeroBackground, true);

@@ -7,6 +7,7 @@
 #include "platform/physics/rigid_body_2d.hpp"
 #include "world/bomb_inst.hpp"
 #include "world/cogwheel.hpp"
+#include "world/collision_layers.hpp"
 #include "world/electric_bomb_exp.hpp"
 #include "world/small_components.hpp"
 
@@ -35,6 +36,9 @@ StoneDestroyed::Type parseDamageType(const Config& cfg, const std::string& key) 
 GameObject& makeTemplate(Scene& scene, const std::string& name, GameObject* parent) {
   GameObject& o = scene.create(name, parent);
   o.setActive(false);
+  // Boss missiles never meet a boss, so no thrower stops or is pushed by its own missile.
+  layers::useGameLayers(scene);
+  o.layer = layers::kBossMissile;
   return o;
 }
 

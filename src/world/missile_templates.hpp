@@ -34,7 +34,8 @@ MissileShape missileShape(const std::string& section);  // from data/missiles.cf
 // Every builder makes switched-off template objects (they never run; creators switch their copies on)
 // under `parent` when one is given. Each missile template carries a body, a circle collider tagged
 // "Missile", its missile component, a MissileView and an ObjectDestroyed lifetime that is counting, plus
-// a separate break-effect template that its `stoneDestroyed` names.
+// a separate break-effect template that its `stoneDestroyed` names. All of them sit on the boss-missile
+// layer (world/collision_layers.hpp): they pass through bosses and meet heroes, shields and terrain.
 
 // A short-lived effect: a MissileView of the given look that removes itself after `lifetime`.
 GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, MissileView::Kind look, float radius,

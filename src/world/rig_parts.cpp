@@ -1,6 +1,7 @@
 #include "world/rig_parts.hpp"
 
 #include "content/sound_bank.hpp"
+#include "content/views.hpp"
 #include "platform/ui/text.hpp"
 #include "world/small_components.hpp"
 
@@ -24,6 +25,9 @@ Text& damageNumberTemplate(Scene& scene, GameObject& parent, const char* name, C
   auto& life = o.addComponent<ObjectDestroyed>();
   life.LifeTime = 0.8f;
   life.TimerOn = true;
+  auto& view = o.addComponent<DamageNumberView>();
+  view.life = life.LifeTime;
+  view.order = 20;  // over the fighters
   return t;
 }
 

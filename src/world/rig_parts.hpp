@@ -12,7 +12,8 @@ class Text;
 GameObject& rigChild(Scene& scene, GameObject& parent, const char* name, Vec2 at, bool active = true);
 // A named clip, or none without a sound bank (tests build rigs silently).
 AudioClip rigClip(const SoundBank* sounds, const char* name);
-// A switched-off damage-number label: each shown copy removes itself shortly after it appears.
+// A switched-off damage-number label: each shown copy rises, fades and removes itself shortly after it
+// appears.
 Text& damageNumberTemplate(Scene& scene, GameObject& parent, const char* name, Color color);
 
 }  // namespace tt

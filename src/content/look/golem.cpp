@@ -16,6 +16,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kLine = 0.09f;
 constexpr float kSwingLength = 0.55f;  // the controller's swing
 constexpr float kThrowRelease = 0.18f;  // the stone leaves the hand
+constexpr float kThrowWindUp = 0.1f;    // the arm is back over the shoulder
 
 HumanoidDims golemDims() {
   HumanoidDims d;
@@ -129,7 +130,7 @@ void drawGolem(Painter& p, const AnimState& a, const PoseInput& in) {
     case GolemBody::Run:
     case GolemBody::Back: {
       bool back = b == GolemBody::Back;
-      float ph = t * 2 * kPi * 1.1f * (back ? -1.0f : 1.0f);
+      float ph = t * 2 * kPi * kGolemRunCycles * (back ? -1.0f : 1.0f);
       float s = std::sin(ph), c = std::cos(ph);
       float dir = back ? -1.0f : 1.0f;
       q.torsoDeg = back ? 96 : 72;
@@ -157,12 +158,13 @@ void drawGolem(Painter& p, const AnimState& a, const PoseInput& in) {
     }
     case GolemBody::Throw: {
       // Without the time in the throw, hold the wind-up so the stone is seen.
-      float st = in.stateTime >= 0 ? in.stateTime : kThrowRelease * 0.8f;
-      float wind = smoothstep01(st / kThrowRelease);
-      float fling = smoothstep01((st - kThrowRelease) / 0.12f);
-      q.frontShoulder = lerp(lerp(-78.0f, 150.0f, wind), -10.0f, fling);
+      // The arm swings down and forward so that the stone leaves the hand low in front, where it appears.
+      float st = in.stateTime >= 0 ? in.stateTime : kThrowRelease * 0.5f;
+      float wind = smoothstep01(st / kThrowWindUp);
+      float fling = smoothstep01((st - kThrowWindUp) / (kThrowRelease - kThrowWindUp));
+      q.frontShoulder = lerp(lerp(-78.0f, 150.0f, wind), -48.0f, fling);
       q.frontElbow = lerp(lerp(8.0f, 30.0f, wind), 0.0f, fling);
-      q.torsoDeg = lerp(lerp(80.0f, 96.0f, wind), 66.0f, fling);
+      q.torsoDeg = lerp(lerp(80.0f, 96.0f, wind), 62.0f, fling);
       q.backShoulder = lerp(-96.0f, -40.0f, wind), q.backElbow = 30;
       q.frontHip = lerp(-80.0f, -60.0f, fling);
       stoneInHand = st < kThrowRelease;

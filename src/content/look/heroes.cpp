@@ -48,7 +48,7 @@ HumanoidPose bodyPose(Body b, float time) {
     case Body::Run:
     case Body::BackRun: {
       bool back = b == Body::BackRun;
-      float ph = time * 2 * kPi * (back ? 1.3f : 1.6f) * (back ? -1.0f : 1.0f);
+      float ph = time * 2 * kPi * (back ? kHeroBackRunCycles : kHeroRunCycles) * (back ? -1.0f : 1.0f);
       float s = std::sin(ph), c = std::cos(ph);
       float amp = back ? 24.0f : 36.0f;
       p.torsoDeg = back ? 101 : 80;

@@ -18,6 +18,12 @@ struct PoseInput {
   float stateTime = -1;  // seconds since the current action flag turned on (a boss swing or throw); < 0 unknown
 };
 
+// Run cycles per second: each cycle is two footfalls, one per foot, when the legs are at their widest.
+// The foot triggers step in time with them (StrideFoot).
+constexpr float kHeroRunCycles = 1.6f;
+constexpr float kHeroBackRunCycles = 1.3f;
+constexpr float kGolemRunCycles = 1.1f;
+
 // Heroes: about 3.2 units tall. Flags as set by the hero controllers:
 // bools "Idle", "Run", "Jump", "Sneak", "DamageTaken", "Disabled", "Dead";
 // floats "AttackShield" (the combat phase: 0 rest, rising to 1.5 during a swing/cast, down to -1 when the

@@ -776,6 +776,8 @@ std::optional<RaycastHit2D> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, f
 
 int PhysicsWorld::bodyCount() const { return impl_->world.GetBodyCount(); }
 
+void* PhysicsWorld::nativeWorld() { return &impl_->world; }
+
 int PhysicsWorld::fixtureCount() const {
   int n = 0;
   for (auto& c : impl_->colliders) n += c->fixture ? 1 : 0;

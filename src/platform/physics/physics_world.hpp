@@ -83,6 +83,9 @@ class PhysicsWorld {
   // Counts for tests and diagnostics: Box2D bodies (implicit static ones included) and fixtures.
   int bodyCount() const;
   int fixtureCount() const;
+  // The b2World underneath, untyped so that no Box2D type leaves this layer. Only the benchmark that
+  // compares our step with a bare Box2D step of the same bodies looks at it; game code never does.
+  void* nativeWorld();
 
   struct Impl;
   Impl& impl() { return *impl_; }

@@ -1,0 +1,345 @@
+// Frame cost of the level-1 fight on the real game scene (headless): the warrior, entered through the
+// menus, runs at the golem, swings, blocks and backs off through the fight buttons while the golem chases,
+// swings and throws stones. Next to it, a bare b2World::Step of a copy of the same bodies and fixtures,
+// so the ratio says how much our layer (components, reflection, UI, animation, contacts) costs on top of
+// the physics. A rendered variant draws every frame off-screen as well.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/game_content.hpp"
+#include "enemies/enemy_stats.hpp"
+#include "enemies/golem_controller.hpp"
+#include "heroes/warrior_controller.hpp"
+#include "heroes/warrior_stats.hpp"
+#include "platform/ads/local_ads.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/sdl/sdl_host.hpp"
+#include "platform/store/memory_prefs.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "progress/to_level_1.hpp"
+#include "shell/game_app.hpp"
+
+namespace tt {
+namespace {
+
+constexpr float kDt = 1.0f / 64.0f;
+
+// The game scene with the warrior in the level-1 fight, mode 1, the golem's start delay over.
+struct Fight {
+  MemoryPrefs store;
+  NullAudioDevice audio;
+  LocalAdService ads;
+  GameApp app;
+  GameContent content;
+  Engine engine{store, audio, ads, app, 7};
+  std::string error;
+
+  GameObject* warrior = nullptr;
+  WarriorController* hero = nullptr;
+  WarriorStats* heroStats = nullptr;
+  GolemController* golem = nullptr;
+  EnemyStats* golemStats = nullptr;
+  Button *runForward = nullptr, *runBack = nullptr, *attack = nullptr, *shieldButton = nullptr;
+
+  // The bot's state: what it holds, and a clock for the scripted back-off every few seconds.
+  bool shielding = false, running = false, backing = false;
+  float clock = 0;
+  long frames = 0;
+  long refills = 0;
+  double accumulator = 0;  // mirrors the frame loop's, to know how many physics steps a frame made
+
+  Fight() {
+    store.setInt("DLevelChose", 1);  // no first-run difficulty panel over the menu
+    store.commit();
+    app.engine = &engine;
+    app.languageOverride = "en";
+    content.registerScenes(engine);
+    engine.loadScene(1);
+    run(10);
+    for (const char* path : {"Canvas/Menu/Play", "Canvas/HeroChoice/WarriorCard",
+                             "Canvas/HeroChoice/ToLevels", "Canvas/LevelSelect/Level_1",
+                             "Canvas/Level_1_Type/Level_1_Type_1_Chose", "Canvas/Level_1_Type/Play"})
+      if (!click(path)) return;
+    run(80);  // black screen in, the level entered, black screen out
+    Scene& s = engine.scene();
+    warrior = s.find("Warrior");
+    hero = warrior ? warrior->getComponent<WarriorController>() : nullptr;
+    heroStats = warrior ? warrior->getComponent<WarriorStats>() : nullptr;
+    auto* flow = s.mainCamera()->getComponent<ToLevel_1>();
+    GameObject* boss = flow->Level_Enemy[1].get();
+    golem = boss ? boss->getComponent<GolemController>() : nullptr;
+    golemStats = boss ? boss->getComponent<EnemyStats>() : nullptr;
+    runForward = button("Canvas/Fight/RunForward");
+    runBack = button("Canvas/Fight/RunBack");
+    attack = button("Canvas/Fight/Attack");
+    shieldButton = button("Canvas/Fight/Shield");
+    if (!hero || !heroStats || !golem || !golemStats || hero->enemy.get() != boss) {
+      error = "the level-1 fight did not start";
+      return;
+    }
+    if (!runForward || !runBack || !attack || !shieldButton) {
+      error = "the fight buttons are missing";
+      return;
+    }
+    // Past the golem's start delay, and into the thick of it.
+    for (int i = 0; i < 64 * 6; ++i) step();
+  }
+
+  bool ok() const { return error.empty(); }
+
+  Button* button(const std::string& path) {
+    GameObject* o = engine.scene().find(path);
+    return o ? o->getComponent<Button>() : nullptr;
+  }
+  bool click(const std::string& path) {
+    Button* b = button(path);
+    std::string why;
+    if (!b || !engine.scene().ui().clickButton(*b, why)) {
+      error = "cannot press " + path + (why.empty() ? "" : ": " + why);
+      return false;
+    }
+    run(1);
+    return true;
+  }
+  void run(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  int frame() {
+    engine.input().beginFrame();
+    engine.frame(kDt);
+    accumulator += static_cast<double>(kDt) * engine.time().timeScale();
+    int steps = 0;
+    while (accumulator + 1e-7 >= Time::kFixedStep) {
+      accumulator -= Time::kFixedStep;
+      ++steps;
+    }
+    return steps;
+  }
+
+  void hold(Button* b, bool& held, bool want) {
+    if (held == want) return;
+    std::string why;
+    held = want ? engine.scene().ui().pressButton(*b, why) : !engine.scene().ui().releaseButton(*b, why);
+  }
+
+  // The player's hands, between frames: block while the golem swings or throws, run in when far, swing
+  // when close, and every four seconds back off for half a second so the fight moves about the arena.
+  void play() {
+    clock += kDt;
+    float d = golem->gameObject().position().x - warrior->position().x;
+    bool danger = golem->attackGolem || golem->UseSpell;
+    bool back = clock - 4.0f * static_cast<float>(static_cast<int>(clock / 4.0f)) > 3.5f;
+    bool far = (d > 3.0f || d < -3.0f) && !back;
+    hold(shieldButton, shielding, danger && !back);
+    hold(runBack, backing, back);
+    hold(runForward, running, far && !danger && d > 0);
+    if (!far && !danger && !back) {
+      std::string why;
+      engine.scene().ui().clickButton(*attack, why);
+    }
+  }
+
+  // Neither side may win, or the fight would end under the benchmark.
+  void keepAlive() {
+    if (heroStats->Health < heroStats->MaxHealth * 0.5f) {
+      heroStats->Health = heroStats->MaxHealth;
+      ++refills;
+    }
+    if (golemStats->Health < golemStats->MaxHealth * 0.5f) {
+      golemStats->Health = golemStats->MaxHealth;
+      ++refills;
+    }
+  }
+
+  // One fight frame with the player's input before it; returns the physics steps it made.
+  int step() {
+    play();
+    int n = frame();
+    keepAlive();
+    ++frames;
+    return n;
+  }
+
+  int missiles() {
+    int n = 0;
+    for (auto& o : engine.scene().objects())
+      if (o->tag == "Missile" && o->activeInHierarchy()) ++n;
+    return n;
+  }
+  bool stillFighting() const { return !hero->Dead && !golem->dead; }
+};
+
+// A copy of a Box2D world's bodies and fixtures (type, place, velocity, damping, mass, shapes, filters),
+// stepped on its own: what Box2D alone costs for the scene as it stands.
+class BareWorld {
+ public:
+  explicit BareWorld(b2World& source) : world_(source.GetGravity()) {
+    world_.SetAllowSleeping(false);  // as the physics layer runs it
+    std::vector<b2Body*> bodies;
+    for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
+    for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) copy(**it);  // creation order
+  }
+  void step() { world_.Step(Time::kFixedStep, 8, 3); }
+  int bodyCount() const { return world_.GetBodyCount(); }
+
+ private:
+  void copy(b2Body& src) {
+    b2BodyDef d;
+    d.type = src.GetType();
+    d.position = src.GetPosition();
+    d.angle = src.GetAngle();
+    d.linearVelocity = src.GetLinearVelocity();
+    d.angularVelocity = src.GetAngularVelocity();
+    d.linearDamping = src.GetLinearDamping();
+    d.angularDamping = src.GetAngularDamping();
+    d.allowSleep = src.IsSleepingAllowed();
+    d.awake = src.IsAwake();
+    d.fixedRotation = src.IsFixedRotation();
+    d.bullet = src.IsBullet();
+    d.enabled = src.IsEnabled();
+    d.gravityScale = src.GetGravityScale();
+    b2Body* b = world_.CreateBody(&d);
+    for (b2Fixture* f = src.GetFixtureList(); f; f = f->GetNext()) {
+      b2FixtureDef fd;
+      fd.shape = f->GetShape();
+      fd.density = f->GetDensity();
+      fd.friction = f->GetFriction();
+      fd.restitution = f->GetRestitution();
+      fd.restitutionThreshold = f->GetRestitutionThreshold();
+      fd.isSensor = f->IsSensor();
+      fd.filter = f->GetFilterData();
+      b->CreateFixture(&fd);
+    }
+    if (d.type == b2_dynamicBody) {
+      b2MassData md;
+      src.GetMassData(&md);
+      b->SetMassData(&md);
+    }
+  }
+  b2World world_;
+};
+
+// The ratio run's figures in one line, printed once after the table (the library calls a benchmark
+// several times while it settles on an iteration count; only the last run counts).
+struct Summary {
+  double ours = 0, raw = 0, rawStep = 0, steps = 0, missiles = 0;
+  long frames = 0, refills = 0;
+  ~Summary() {
+    if (frames == 0) return;
+    std::printf(
+        "\nlevel-1 fight frame: %.1f us ours against %.1f us of bare Box2D (%.1f us a step, %.2f steps a "
+        "frame): our layer makes the frame %.1fx the physics alone. %.2f stones in flight on average; "
+        "%ld frames, %ld health refills.\n",
+        ours, raw, rawStep, steps, raw > 0 ? ours / raw : 0, missiles, frames, refills);
+  }
+};
+Summary& summary() {
+  static Summary s;
+  return s;
+}
+
+b2World& nativeWorld(Fight& f) { return *static_cast<b2World*>(f.engine.scene().physics().nativeWorld()); }
+
+void report(benchmark::State& state, Fight& f) {
+  state.counters["bodies"] = nativeWorld(f).GetBodyCount();
+  state.counters["fixtures"] = f.engine.scene().physics().fixtureCount();
+  state.counters["objects"] = static_cast<double>(f.engine.scene().objects().size());
+  if (!f.stillFighting()) state.SkipWithError("the fight ended during the run");
+}
+
+void BM_FightFrameHeadless(benchmark::State& state) {
+  Fight f;
+  if (!f.ok()) {
+    state.SkipWithError(f.error.c_str());
+    return;
+  }
+  for (auto _ : state) f.step();
+  report(state, f);
+}
+BENCHMARK(BM_FightFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// Our whole frame against the bare steps of the same bodies, alternating in one loop so both see the
+// same moments of the fight on the same (noisy) machine. The copy is remade whenever the set of bodies
+// changes (a stone thrown or broken) and every half second, so it never drifts far from the fight.
+void BM_FightFrameCostRatio(benchmark::State& state) {
+  Fight f;
+  if (!f.ok()) {
+    state.SkipWithError(f.error.c_str());
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  double oursSec = 0, rawSec = 0;
+  long rawSteps = 0, frames = 0, missileSum = 0, copies = 0;
+  std::unique_ptr<BareWorld> bare;
+  int copiedBodies = -1;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    int steps = f.step();
+    auto t1 = Clock::now();
+    b2World& live = nativeWorld(f);
+    if (!bare || live.GetBodyCount() != copiedBodies || frames % 32 == 0) {
+      bare = std::make_unique<BareWorld>(live);
+      copiedBodies = live.GetBodyCount();
+      bare->step();  // the copy's first step makes its contacts; the live world has them already
+      ++copies;
+    }
+    auto t2 = Clock::now();
+    for (int i = 0; i < steps; ++i) bare->step();
+    auto t3 = Clock::now();
+    oursSec += std::chrono::duration<double>(t1 - t0).count();
+    rawSec += std::chrono::duration<double>(t3 - t2).count();
+    rawSteps += steps;
+    missileSum += f.missiles();
+    ++frames;
+  }
+  double n = static_cast<double>(frames);
+  state.counters["ours_frame_us"] = oursSec / n * 1e6;
+  state.counters["box2d_frame_us"] = rawSec / n * 1e6;
+  state.counters["box2d_step_us"] = rawSteps > 0 ? rawSec / static_cast<double>(rawSteps) * 1e6 : 0;
+  state.counters["steps_per_frame"] = static_cast<double>(rawSteps) / n;
+  state.counters["ratio"] = rawSec > 0 ? oursSec / rawSec : 0;
+  state.counters["copies"] = static_cast<double>(copies);
+  state.counters["missiles_avg"] = static_cast<double>(missileSum) / n;
+  report(state, f);
+  Summary& last = summary();
+  last.ours = oursSec / n * 1e6;
+  last.raw = rawSec / n * 1e6;
+  last.rawStep = state.counters["box2d_step_us"];
+  last.steps = static_cast<double>(rawSteps) / n;
+  last.missiles = static_cast<double>(missileSum) / n;
+  last.frames = frames;
+  last.refills = f.refills;
+}
+BENCHMARK(BM_FightFrameCostRatio)->Unit(benchmark::kMicrosecond);
+
+void BM_FightFrameRendered(benchmark::State& state) {
+  Fight f;
+  if (!f.ok()) {
+    state.SkipWithError(f.error.c_str());
+    return;
+  }
+  std::string err;
+  auto host = sdl::SdlHost::createOffscreen(1280, 720, err);
+  if (!host) {
+    state.SkipWithError(err.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    f.step();
+    f.engine.render(host->canvas());
+    host->present();
+  }
+  report(state, f);
+}
+BENCHMARK(BM_FightFrameRendered)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tt
