@@ -273,5 +273,50 @@ TEST(HeroStats, TheChosenHerosNumbersShowAndFollowChanges) {
   EXPECT_FALSE(shown(g, "Canvas/HeroChoice/HeroStats/Warrior"));
 }
 
+TEST(BackKey, EscapeTakesTheTopMostWayOut) {
+  GameScene g;
+  auto escape = [&] {
+    g.f.engine.input().beginFrame();
+    g.f.engine.input().keyDown(Key::Escape);
+    g.f.engine.frame(1.0f / 64.0f);
+    g.f.engine.input().beginFrame();
+    g.f.engine.input().keyUp(Key::Escape);
+    g.f.engine.frame(1.0f / 64.0f);
+    g.f.frames(1);
+  };
+  ASSERT_TRUE(click(g, "Canvas/Menu/SettingsButton"));
+  ASSERT_TRUE(click(g, "Canvas/Settings/Panel/DeleteKeys"));
+  escape();
+  EXPECT_FALSE(shown(g, "Canvas/ConfirmDeleteKeys")) << "the question closes first, without erasing";
+  EXPECT_TRUE(shown(g, "Canvas/Settings"));
+  escape();
+  EXPECT_TRUE(shown(g, "Canvas/Menu"));
+  EXPECT_FALSE(shown(g, "Canvas/Settings"));
+  escape();
+  EXPECT_TRUE(shown(g, "Canvas/Menu")) << "the main menu has no way back";
+  ASSERT_TRUE(click(g, "Canvas/Menu/Play"));
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/WarriorCard"));
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/ToLevels"));
+  ASSERT_TRUE(click(g, "Canvas/LevelSelect/Level_1"));
+  escape();
+  EXPECT_FALSE(shown(g, "Canvas/Level_1_Type"));
+  EXPECT_TRUE(shown(g, "Canvas/LevelSelect"));
+  escape();
+  EXPECT_TRUE(shown(g, "Canvas/HeroChoice"));
+
+  // In a fight the key pauses, and again resumes.
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/ToLevels"));
+  ASSERT_TRUE(click(g, "Canvas/LevelSelect/Level_1"));
+  ASSERT_TRUE(click(g, "Canvas/Level_1_Type/Level_1_Type_1_Chose"));
+  ASSERT_TRUE(click(g, "Canvas/Level_1_Type/Play"));
+  g.f.frames(128);
+  escape();
+  EXPECT_TRUE(shown(g, "Canvas/PauseCollider"));
+  EXPECT_EQ(g.f.engine.time().timeScale(), 0.0f);
+  escape();
+  EXPECT_FALSE(shown(g, "Canvas/PauseCollider"));
+  EXPECT_EQ(g.f.engine.time().timeScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace tt

@@ -503,8 +503,8 @@ void GameContent::buildGameScene(Scene& s) {
   };
   auto barText = [](Slider& sl) { return sl.gameObject().findChild("Value")->getComponent<Text>(); };
   Slider& heroHealth = bar(fight, "HeroHealth", {0, 1}, {210, -40}, Color{220, 60, 60, 255});
-  Slider& heroWill = bar(canvas, "WillBar", {0, 1}, {210, -76}, Color{240, 170, 50, 255});
-  Slider& shieldBar = bar(canvas, "ShieldBar", {0, 1}, {210, -112}, Color{120, 170, 230, 255});
+  Slider& heroWill = bar(fight, "WillBar", {0, 1}, {210, -76}, Color{240, 170, 50, 255});
+  Slider& shieldBar = bar(fight, "ShieldBar", {0, 1}, {210, -112}, Color{120, 170, 230, 255});
   heroWill.gameObject().setActive(false);
   shieldBar.gameObject().setActive(false);
   flow.Will = &heroWill.gameObject();
@@ -588,11 +588,29 @@ void GameContent::buildGameScene(Scene& s) {
   slide.fade = true;
   flow.blackScreenAnim = &ba;
 
+  // The back key: the top-most way out first.
+  auto& backKey = canvas.addComponent<BackKey>();
+  auto backTo = [&](GameObject* o) {
+    if (o) backKey.buttons.push_back(o);
+  };
+  backTo(askLevels->findChild("No"));
+  backTo(askAll->findChild("No"));
+  for (const char* msg : {"errorNotReady", "errorNotSup"})
+    if (GameObject* m = canvas.findChild(msg)) backTo(m->findChild("Ok"));
+  backTo(&resume.gameObject());
+  backTo(&back2.gameObject());
+  backTo(&pause.gameObject());
+  for (int n = 1; n <= 10; ++n) backTo(modePanels[n]->findChild("Close"));
+  backTo(&levelsBack.gameObject());
+  backTo(&heroBack.gameObject());
+  backTo(&sBack.gameObject());
+
   if (!notice_.empty()) {
     Image& np = panel(s, canvas, "Notice", {0.5f, 0}, {0, 60}, {1100, 80}, Color{60, 30, 10, 235});
     dynamicText(s, np.gameObject(), "Text", {0.5f, 0.5f}, {0, 0}, {1080, 70}, 20, Color{255, 220, 170, 255}).text = notice_;
     Button& ok = button(s, np.gameObject(), "Ok", "OK", "OK", {1, 0.5f}, {-50, 0}, {80, 56}, {.fontSize = 22});
     ok.onClick.push_back(Binding::setActive(&np.gameObject(), false));
+    backKey.buttons.insert(backKey.buttons.begin(), ObjRef(&ok.gameObject()));
   }
 }
 

@@ -6,6 +6,8 @@
 #include "enemies/difficulty_level.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "progress/choesn_hero.hpp"
 #include "shell/reclam_rewards.hpp"
 
@@ -73,6 +75,19 @@ void HeroStatsPanel::update() {
   if (warriorGroup) warriorGroup->setActive(warrior);
   if (wizardGroup) wizardGroup->setActive(wizard);
   if (hint) hint->setActive(!warrior && !wizard);
+}
+
+void BackKey::reflect(TypeBuilder<BackKey>& b) { b.field("buttons", &BackKey::buttons); }
+TT_REGISTER(BackKey)
+
+void BackKey::update() {
+  if (!engine().input().getKeyDown(Key::Escape)) return;
+  UiSystem& ui = gameObject().scene().ui();
+  for (const ObjRef& o : buttons) {
+    auto* b = o ? o->getComponent<Button>() : nullptr;
+    std::string why;
+    if (b && o->activeInHierarchy() && ui.clickButton(*b, why)) return;
+  }
 }
 
 namespace {

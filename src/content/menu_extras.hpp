@@ -1,6 +1,8 @@
 #pragma once
 // Parts of the game scene's interface built apart from the main builder: the difficulty choice (menu
 // buttons and the first-run panel) and the rewarded-advert corner with its two message panels.
+#include <vector>
+
 #include "platform/core/reflection.hpp"
 #include "platform/core/scene.hpp"
 
@@ -22,6 +24,14 @@ class HeroStatsPanel : public ComponentOf<HeroStatsPanel> {
   TT_COMPONENT(HeroStatsPanel)
   ObjRef cam;
   ObjRef warriorGroup, wizardGroup, hint;
+  void update() override;
+};
+
+// The back key (Escape, a phone's back button) presses the first of its buttons that a player could
+// press right now: the top-most panel's way out first, the screens' "Back" last.
+class BackKey : public ComponentOf<BackKey> {
+  TT_COMPONENT(BackKey)
+  std::vector<ObjRef> buttons;
   void update() override;
 };
 
