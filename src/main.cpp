@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 
 #include "content/data_check.hpp"
@@ -102,13 +104,30 @@ Options parseArgs(int argc, char** argv) {
   return o;
 }
 
-std::string makeTempDir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "tentrials-XXXXXX").string();
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  if (!mkdtemp(buf.data())) return {};
-  return buf.data();
-}
+// A fresh folder for a headless run's saved progress, removed again when the run ends (after the store
+// that lives in it has closed: declare it before the store).
+class TempSaveFolder {
+ public:
+  TempSaveFolder() {
+    namespace fs = std::filesystem;
+    std::random_device seed;
+    std::error_code ec;
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      fs::path p = fs::temp_directory_path(ec) / ("tentrials-" + std::to_string(seed()));
+      if (!ec && fs::create_directory(p, ec) && !ec) path_ = p.string();
+    }
+  }
+  ~TempSaveFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  TempSaveFolder(const TempSaveFolder&) = delete;
+  TempSaveFolder& operator=(const TempSaveFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 }  // namespace
 
@@ -151,7 +170,9 @@ int main(int argc, char** argv) {
 
   // Saved progress: the per-user folder in a window; headless runs never touch a player's progress.
   std::string saveDir = opt.saveDir;
-  if (saveDir.empty()) saveDir = opt.headless ? makeTempDir() : sdl::SdlHost::prefPath();
+  std::optional<TempSaveFolder> tempSave;
+  if (saveDir.empty() && opt.headless) saveDir = tempSave.emplace().path();
+  if (saveDir.empty() && !opt.headless) saveDir = sdl::SdlHost::prefPath();
   auto opened = SqlitePrefs::open(saveDir);
   std::unique_ptr<PrefsStore> store = std::move(opened.store);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boss_fixture.hpp"
+#include "content/autoplay.hpp"
 #include "enemies/golem_controller.hpp"
 #include "enemies/difficulty_level.hpp"
 #include "enemies/golem_rig.hpp"
@@ -440,30 +441,12 @@ TEST_F(GolemDuel, ASwingLandsOnceAndTheRaisedShieldTakesIt) {
   EXPECT_FLOAT_EQ(ws->Health, after);
 }
 
-// A bot that only runs in, swings, and raises its shield while the golem swings or throws beats the easy
-// golem with the starting gear.
-TEST_F(GolemDuel, SimpleBotBeatsTheEasyGolem) {
+// The autoplay bot, with the starting gear, beats the easy golem in a bare arena.
+TEST_F(GolemDuel, TheAutoplayBotBeatsTheEasyGolem) {
   build(difficultyLevel::kEasy);
-  bool shielding = false, running = false;
+  hero.warrior->addComponent<WarriorBot>();
   int frame = 0;
-  for (; frame < 64 * 120 && !g->dead && !w->Dead; ++frame) {
-    float d = rig.golem->position().x - hero.warrior->position().x;
-    bool danger = g->attackGolem || g->UseSpell;
-    if (danger != shielding) {
-      danger ? w->shield() : w->shieldOff();
-      shielding = danger;
-    }
-    bool far = d > 3.0f;
-    if (far && !danger && !running) {
-      w->RunForward();
-      running = true;
-    } else if ((!far || danger) && running) {
-      w->RunForwardUp();
-      running = false;
-    }
-    if (!far && !danger) w->attacking();
-    frames(1);
-  }
+  for (; frame < 64 * 120 && !g->dead && !w->Dead; ++frame) frames(1);
   EXPECT_TRUE(g->dead) << "after " << frame / 64.0f << " s the golem has " << rig.stats->Health
                        << " health and the warrior " << ws->Health;
   EXPECT_FALSE(w->Dead);

@@ -1,11 +1,398 @@
 #include "content/autoplay.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "enemies/boss_fight.hpp"
+#include "enemies/enemy_stats.hpp"
+#include "enemies/golem_controller.hpp"
+#include "heroes/hero_controller_base.hpp"
+#include "heroes/warrior_controller.hpp"
+#include "heroes/warrior_stats.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/console/console.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/text.hpp"
+#include "progress/choesn_hero.hpp"
+
 namespace tt {
 
-std::string runAutoplayFight(Engine&, Console&, const std::string&, int, int, const std::string&) {
-  return "error: the autoplay bot needs a fight to play";
+namespace {
+
+// Raise the shield this far before the edge of a strike: one frame of seeing plus 0.1 s of raising.
+constexpr float kStrikeMargin = 1.5f;
+// A missile closer than this in time is blocked (shield) or jumped.
+constexpr float kMissileShieldEta = 0.3f;
+constexpr float kMissileJumpEta = 0.17f;  // the feet clear a knee-high stone 0.1 s into a jump
+constexpr float kJumpHold = 0.25f;  // a full hold
+
+// The solid box of an object (its body), or null.
+const BoxCollider2D* bodyBox(const GameObject& o) {
+  for (auto& c : o.components())
+    if (auto* b = dynamic_cast<const BoxCollider2D*>(c.get()); b && !b->isTrigger) return b;
+  return nullptr;
 }
 
-std::string autoplayCommand(Engine&, const std::string&) { return "error: autoplay is not built yet"; }
+BossFight* bossFrame(GameObject* boss) { return boss ? boss->getComponent<BossFight>() : nullptr; }
+
+// How far in front of the boss's centre its melee strike lands.
+float strikeReach(GameObject& boss) {
+  if (auto* g = boss.getComponent<GolemController>(); g && g->DamageArea)
+    if (auto* area = g->DamageArea->getComponent<BoxCollider2D>())
+      return std::abs(area->offset.x) + area->size.x * 0.5f;
+  return 8.0f;
+}
+
+// A field of any component on the object, read through reflection as a number (0 when absent).
+float numberField(const GameObject& o, const char* name) {
+  for (auto& c : o.components())
+    if (const FieldInfo* f = c->type().field(name); f && f->get) return std::strtof(f->get(*c).c_str(), nullptr);
+  return 0;
+}
+
+GameObject* currentHero(Engine& engine) {
+  if (!engine.hasScene() || !engine.scene().mainCamera()) return nullptr;
+  auto* heroes = engine.scene().mainCamera()->getComponent<ChoesnHero>();
+  return heroes ? heroes->Hero.get() : nullptr;
+}
+
+// Which bot plays which hero controller. A wizard bot is one more row.
+struct BotKind {
+  std::function<bool(GameObject&)> plays;
+  std::function<void(GameObject&)> add;
+};
+const std::vector<BotKind>& botKinds() {
+  static const std::vector<BotKind> kinds = {
+      {[](GameObject& h) { return h.getComponent<WarriorController>() != nullptr; },
+       [](GameObject& h) { h.addComponent<WarriorBot>(); }},
+  };
+  return kinds;
+}
+
+}  // namespace
+
+// ---- the bots ------------------------------------------------------------------------------------
+
+void HeroBot::readFight(const HeroControllerBase& hero) {
+  FightView v;
+  GameObject* boss = hero.enemy.get();
+  BossFight* frame = bossFrame(boss);
+  EnemyStats* stats = frame ? frame->stats() : nullptr;
+  v.fighting = frame && stats && stats->Health > 0 && !hero.Dead && !frame->timerOn && !frame->dead &&
+               !frame->heroLost() && boss->activeInHierarchy();
+  int pose = FightView::Down;
+  if (v.fighting) {
+    const Vec3 me = gameObject().position(), it = boss->position();
+    v.gap = std::abs(it.x - me.x);
+    v.toward = it.x >= me.x ? 1.0f : -1.0f;
+    if (const BoxCollider2D* b = bodyBox(*boss)) v.bossHalfWidth = b->size.x * 0.5f;
+    v.bossReach = strikeReach(*boss);
+    if (auto* anim = boss->getComponent<Animator>()) {
+      v.bossStrike = anim->getBool("Attack");
+      v.bossCast = anim->getBool("Spell");
+      bool run = anim->getBool("Run");
+      v.bossChase = run && anim->getFloat("RunType") < 0.5f;
+      v.bossBackOff = run && !v.bossChase;
+      v.bossStunned = anim->getBool("Disabled");
+    }
+    pose = v.bossStrike    ? FightView::Strike
+           : v.bossCast    ? FightView::Cast
+           : v.bossChase   ? FightView::Chase
+           : v.bossBackOff ? FightView::BackOff
+           : v.bossStunned ? FightView::Stunned
+                           : FightView::Idle;
+    // The nearest missile flying at the hero at the height of his body.
+    const BoxCollider2D* hull = bodyBox(gameObject());
+    const float half = hull ? hull->size.x * 0.5f : 0.6f;
+    const float bodyY = me.y + (hull ? hull->offset.y : 0), bodyHalfHeight = hull ? hull->size.y * 0.5f : 1.5f;
+    for (auto& o : scene().objects()) {
+      if (o->destroyed() || o->tag != "Missile" || !o->activeInHierarchy()) continue;
+      auto* rb = o->getComponent<RigidBody2D>();
+      if (!rb) continue;
+      const Vec3 p = o->position();
+      const Vec2 vel = rb->velocity();
+      float r = 0.5f;
+      if (auto* c = o->getComponent<CircleCollider2D>()) r = c->radius;
+      const float dx = me.x - p.x;
+      if (std::abs(p.y - bodyY) > bodyHalfHeight + r || std::abs(vel.x) < 1e-3f || dx * vel.x < 0) continue;
+      v.missileEta = std::min(v.missileEta, std::max(0.0f, std::abs(dx) - half - r) / std::abs(vel.x));
+    }
+  }
+  if (pose != lastPose_) {
+    previousPose_ = lastPose_;
+    lastPose_ = pose;
+    poseTime_ = 0;
+  } else {
+    poseTime_ += engine().time().deltaTime();
+  }
+  v.pose = pose;
+  v.previousPose = previousPose_;
+  v.poseTime = poseTime_;
+  const float guard = guardedHealth();
+  if (pose != FightView::Strike) guardAtStrike_ = guard;
+  v.strikeSpent = pose == FightView::Strike && guard < guardAtStrike_;
+
+  // What the bot has had time to react to: the boss's moves as they were `reaction` ago; where things
+  // stand it follows as it goes, as a player's eye does.
+  const double now = engine().time().time();
+  seen_.emplace_back(now, v);
+  while (seen_.size() > 1 && seen_[1].first <= now - reaction) seen_.pop_front();
+  view_ = seen_.front().second;
+  view_.fighting = v.fighting;
+  view_.gap = v.gap;
+  view_.toward = v.toward;
+  view_.bossHalfWidth = v.bossHalfWidth;
+  view_.bossReach = v.bossReach;
+}
+
+void WarriorBot::reflect(TypeBuilder<WarriorBot>& b) { b.field<float>("reaction", &WarriorBot::reaction); }
+TT_REGISTER(WarriorBot)
+
+float WarriorBot::guardedHealth() const {
+  auto* w = gameObject().getComponent<WarriorController>();
+  if (!w) return 0;
+  return (w->stats() ? w->stats()->Health : 0) + (w->shieldStats() ? w->shieldStats()->Health : 0);
+}
+
+void WarriorBot::update() {
+  auto* w = gameObject().getComponent<WarriorController>();
+  if (!w) return;
+  readFight(*w);
+  if (!view_.fighting) {
+    letGo();
+    return;
+  }
+  decide(*w);
+}
+
+void WarriorBot::decide(WarriorController& w) {
+  const FightView& v = view_;
+  const float dt = engine().time().deltaTime();
+  const BoxCollider2D* hull = bodyBox(gameObject());
+  const float half = hull ? hull->size.x * 0.5f : 0.6f;
+  float swordFront = 2.4f;
+  if (w.Sword)
+    if (auto* blade = w.Sword->getComponent<BoxCollider2D>()) swordFront = blade->offset.x + blade->size.x * 0.5f;
+  // Swing from where the blade reaches well into the boss's body; never let the bodies touch.
+  const float reach = swordFront + v.bossHalfWidth - 0.4f;
+  const float tooClose = half + v.bossHalfWidth + 0.3f;
+  const float strikeEdge = v.bossReach + half;
+  const bool inZone = v.gap < strikeEdge + kStrikeMargin;
+  const bool swinging = w.attack;
+  const bool shieldUsable = w.Shield && w.Shield->activeSelf();
+  // Where a run would stop if let go now (the drag brakes it).
+  float drift = 0;
+  if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
+  const float stopGap = v.gap - drift;
+
+  // The openings: a slam already spent (it lands once, so the rest of it is harmless), the pause after a
+  // throw, the boss's opening pause, a stun. Each leaves time for a whole swing and the shield back up
+  // before the boss can strike or throw again.
+  bool opening = v.bossStunned || v.strikeSpent;
+  if (v.pose == FightView::Idle && v.previousPose == FightView::Cast && v.poseTime < 0.3f) opening = true;
+  if (v.pose == FightView::Idle && v.previousPose == FightView::Down && v.poseTime < 1.7f) opening = true;
+
+  bool wantSwing = false, lowerShield = false;
+  if (!swinging && opening && v.gap <= reach) {
+    // The swing rises from rest: lowering the shield first is quicker than swinging up from -1.
+    if (w.shieldFloat < 0) lowerShield = true;
+    else wantSwing = true;
+  }
+
+  // A stone from afar is jumped (the shield keeps its health); one thrown from close by, or anything
+  // inside the slam's reach, meets the raised shield.
+  const bool closeThrow = v.bossCast && v.gap < strikeEdge;
+  const bool farMissile = v.missileEta < kMissileShieldEta && !inZone;
+  const bool threat = inZone || v.bossCast || (v.missileEta < kMissileShieldEta && !farMissile);
+  const bool wantShield = threat && !swinging && !wantSwing && !lowerShield && shieldUsable;
+  const bool wantJump =
+      w.OnGround && (closeThrow || (v.missileEta < kMissileJumpEta && (farMissile || swinging || !shieldUsable)));
+
+  // Moving: keep just inside the blade's reach, out of the boss's body.
+  bool toward = false, away = false;
+  if (stopGap < tooClose) {
+    away = true;
+  } else if (stopGap > reach - 0.3f) {
+    toward = true;
+    // Never walk into a slam that the shield is not up against.
+    if (v.bossStrike && !v.strikeSpent && w.shieldFloat > -1 && stopGap - 1.0f < strikeEdge) toward = false;
+  }
+
+  const bool forward = v.toward > 0 ? toward : away;  // the run buttons push along +x and -x
+  const bool back = v.toward > 0 ? away : toward;
+  // Hold buttons: press while wanted (again if the press was refused), release once not.
+  auto hold = [](bool want, bool current, auto press, auto release) {
+    if (want && !current) press();
+    if (!want && current) release();
+  };
+  hold(forward, w.runForward, [&] { w.RunForward(); }, [&] { w.RunForwardUp(); });
+  hold(back, w.runBack, [&] { w.RunBack(); }, [&] { w.RunBackUp(); });
+  hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
+  if (wantSwing) w.attacking();
+
+  if (!jumping_ && wantJump) {
+    w.Jump();
+    jumping_ = w.jumpHeld();
+    jumpHeld_ = 0;
+  }
+  if (jumping_) {
+    jumpHeld_ += dt;
+    if (jumpHeld_ >= kJumpHold) {
+      w.JumpingOff();
+      jumping_ = false;
+    }
+  }
+}
+
+void WarriorBot::letGo() {
+  auto* w = gameObject().getComponent<WarriorController>();
+  if (!w) return;
+  if (w->runForward) w->RunForwardUp();
+  if (w->runBack) w->RunBackUp();
+  if (w->shielding) w->shieldOff();
+  if (jumping_) w->JumpingOff();
+  jumping_ = false;
+}
+
+// ---- attaching ------------------------------------------------------------------------------------
+
+HeroBot* botOn(GameObject& hero) { return hero.getComponent<HeroBot>(); }
+
+std::string attachBot(GameObject& hero) {
+  if (HeroBot* b = botOn(hero)) {
+    b->setEnabled(true);
+    return {};
+  }
+  for (const BotKind& k : botKinds())
+    if (k.plays(hero)) {
+      k.add(hero);
+      return {};
+    }
+  std::string who = hero.name;
+  for (char& ch : who) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return "the autoplay bot cannot play the " + who + " yet";
+}
+
+// ---- the whole fight from the menu ----------------------------------------------------------------
+
+std::string runAutoplayFight(Engine& engine, Console& console, const std::string& hero, int level, int mode,
+                             const std::string& difficulty) {
+  constexpr double kFightLimit = 600;  // seconds of game time
+  std::string answer;
+  auto fail = [](const std::string& why) { return "error: " + why; };
+  auto find = [&](const std::string& path) -> GameObject* {
+    return engine.hasScene() ? engine.scene().find(path) : nullptr;
+  };
+  // Clicks a button as a player would; empty on success, else why not.
+  auto click = [&](const std::string& path) -> std::string {
+    GameObject* o = find(path);
+    if (!o || !o->getComponent<Button>()) return "there is no button " + path;
+    if (!o->getComponent<Button>()->interactable) return "locked";
+    if (!console.run("click " + path, answer)) return answer;
+    return {};
+  };
+  auto framesUntil = [&](const std::function<bool()>& done, double seconds) {
+    const double end = engine.time().time() + seconds;
+    while (!done() && engine.time().time() < end) console.advanceFrames(1);
+    return done();
+  };
+
+  if (!engine.hasScene()) return fail("no scene is loaded");
+  if (engine.scene().number() == 0) {
+    if (std::string e = click("Canvas/DefaultQuality"); !e.empty()) return fail(e);
+    long guard = 0;
+    while (engine.scene().number() != 1 && guard++ < 60) console.advanceFrames(1);
+    if (engine.scene().number() != 1) return fail("the game scene did not load");
+  }
+  console.advanceFrames(8);  // the loading pass opens and hides its screens
+
+  // Difficulty: the first-run panel asks for one (normal when none is given); otherwise the menu's
+  // buttons, or nothing, so the stored preset stays.
+  std::string diff = difficulty.empty() ? "normal" : difficulty;
+  diff[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(diff[0])));
+  GameObject* firstRun = find("Canvas/DiffLevelChose");
+  std::string diffButton;
+  if (firstRun && firstRun->activeInHierarchy()) diffButton = "Canvas/DiffLevelChose/" + diff;
+  else if (!difficulty.empty()) diffButton = "Canvas/Menu/Difficulty/" + diff;
+  if (!diffButton.empty())
+    if (std::string e = click(diffButton); !e.empty()) return fail("difficulty " + difficulty + ": " + e);
+
+  if (std::string e = click("Canvas/Menu/Play"); !e.empty()) return fail(e);
+  const std::string card = hero == "wizard" ? "WizardCard" : "WarriorCard";
+  if (std::string e = click("Canvas/HeroChoice/" + card); !e.empty()) return fail(e);
+  GameObject* me = currentHero(engine);
+  if (!me) return fail("no hero was chosen");
+  if (std::string e = attachBot(*me); !e.empty()) return fail(e);
+  if (std::string e = click("Canvas/HeroChoice/ToLevels"); !e.empty()) return fail(e);
+
+  const std::string n = std::to_string(level), m = std::to_string(mode);
+  std::string why;
+  GameObject* boss = console.resolveObject("hub:ToLevel_1.Level_" + n + "_Enemy", why);
+  if (!bossFrame(boss)) return fail("level " + n + " has no boss yet");
+  if (std::string e = click("Canvas/LevelSelect/Level_" + n); !e.empty()) {
+    if (e == "locked") return fail("level " + n + " is locked: win mode 1 of level " + std::to_string(level - 1) + " first");
+    return fail(e);
+  }
+  const std::string chooser = "Canvas/Level_" + n + "_Type/Level_" + n + "_Type_" + m + "_Chose";
+  if (std::string e = click(chooser); !e.empty()) {
+    if (e == "locked") return fail("mode " + m + " of level " + n + " is locked: win mode 1 first");
+    return fail(e);
+  }
+  const float goldBefore = numberField(*me, "Gold");
+  if (std::string e = click("Canvas/Level_" + n + "_Type/Play"); !e.empty()) return fail(e);
+
+  HeroControllerBase* ctl = heroControllerOn(me);
+  if (!ctl || !framesUntil([&] { return ctl->enemy.get() == boss; }, 5)) return fail("the level was not entered");
+  const double entered = engine.time().time();
+  GameObject* result = find("Canvas/Rewards");
+  if (!result) return fail("the game has no result panel");
+  if (!framesUntil([&] { return result->activeSelf(); }, kFightLimit)) {
+    if (HeroBot* bot = botOn(*me)) bot->setEnabled(false);
+    char line[96];
+    std::snprintf(line, sizeof line, "the fight did not end within %.0f s of game time", kFightLimit);
+    return fail(line);
+  }
+  const double seconds = engine.time().time() - entered;
+  if (HeroBot* bot = botOn(*me)) bot->setEnabled(false);
+
+  std::string word = "?";
+  if (GameObject* t = find("Canvas/Rewards/Win_Lose_Text"))
+    if (auto* text = t->getComponent<Text>()) word = text->text;
+  const float gold = numberField(*me, "Gold") - goldBefore;
+  char line[160];
+  std::snprintf(line, sizeof line, "%s %.1f s %.0f gold, hero health %.0f/%.0f", word.c_str(), seconds, gold,
+                numberField(*me, "Health"), numberField(*me, "MaxHealth"));
+  return line;
+}
+
+// ---- the console command --------------------------------------------------------------------------
+
+std::string autoplayCommand(Engine& engine, const std::string& args) {
+  std::string what;
+  for (char ch : args)
+    if (ch != ' ' && ch != '\t') what += ch;
+  GameObject* hero = currentHero(engine);
+  if (what == "state") {
+    HeroBot* bot = hero ? botOn(*hero) : nullptr;
+    return bot && bot->enabled() ? "on" : "off";
+  }
+  if (what != "on" && what != "off") return "error: autoplay takes on, off or state";
+  if (!hero) return "error: no hero is chosen";
+  if (what == "on") {
+    std::string e = attachBot(*hero);
+    return e.empty() ? "ok" : "error: " + e;
+  }
+  if (HeroBot* bot = botOn(*hero)) bot->setEnabled(false);
+  return "ok";
+}
 
 }  // namespace tt

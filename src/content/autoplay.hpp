@@ -1,16 +1,95 @@
 #pragma once
+#include <deque>
 #include <string>
+#include <utility>
+
+#include "platform/core/game_object.hpp"
 
 namespace tt {
 
 class Engine;
 class Console;
+class HeroControllerBase;
+class WarriorController;
 
 // The autoplay bot: plays the current hero through the same controller operations a player's buttons
-// and keys reach (run, jump, swing, shield).
+// and keys reach (run, jump, swing, shield). One bot component per hero controller class; attachBot
+// picks it by the controller the hero carries.
+
+// What a bot can see of a fight: the boss's place and pose, the nearest missile flying at the hero, and
+// whether the boss's slam has already landed.
+struct FightView {
+  enum Pose { Idle, Strike, Cast, Chase, BackOff, Stunned, Down };
+  bool fighting = false;      // a live boss is the hero's target and neither side is down
+  float gap = 0;              // |boss x - hero x|
+  float toward = 1;           // +1 when the boss stands on the +x side of the hero, else -1
+  float bossHalfWidth = 1;    // half the boss's body box
+  float bossReach = 8;        // how far in front of its centre the boss's melee strike lands
+  bool bossStrike = false;    // melee swing in progress ("Attack")
+  bool bossCast = false;      // throw or spell in progress ("Spell")
+  bool bossChase = false;     // running at the hero ("Run", RunType 0)
+  bool bossBackOff = false;   // running away ("Run", RunType 1)
+  bool bossStunned = false;   // "Disabled"
+  bool strikeSpent = false;   // the slam in progress has already hit (a slam lands once)
+  int pose = Down, previousPose = Down;  // the boss's pose and the one before it
+  float poseTime = 0;         // seconds the boss has held its current pose
+  float missileEta = 1e9f;    // seconds until the nearest incoming missile reaches the hero
+};
+
+// What every hero's bot shares: it reads the fight the same way each frame, `reaction` seconds late as a
+// player would (0: at once), and lets go of whatever it holds when it is switched off. One bot class per
+// hero controller class.
+class HeroBot : public Component {
+ public:
+  float reaction = 0;
+
+  void onDisable() override { letGo(); }
+  // Releases everything the bot holds.
+  virtual void letGo() = 0;
+  const FightView& view() const { return view_; }
+
+ protected:
+  HeroBot() = default;
+  HeroBot(const HeroBot&) = default;
+  // Reads the fight now and puts into view_ what the bot has had time to see.
+  void readFight(const HeroControllerBase& hero);
+  // The hero's health and whatever guards it (the warrior's shield): a drop means a hit landed.
+  virtual float guardedHealth() const = 0;
+
+  FightView view_;
+
+ private:
+  int lastPose_ = FightView::Down, previousPose_ = FightView::Down;
+  float poseTime_ = 0;
+  float guardAtStrike_ = 0;
+  std::deque<std::pair<double, FightView>> seen_;  // recent views with their game time
+};
+
+// The warrior's bot. Each frame it presses or lets go of the warrior's hold buttons (run forward/back,
+// shield, jump) and taps the swing, as a player's thumbs would.
+class WarriorBot : public ComponentOf<WarriorBot, HeroBot> {
+  TT_COMPONENT(WarriorBot)
+  void update() override;
+  void letGo() override;
+
+ protected:
+  float guardedHealth() const override;
+
+ private:
+  void decide(WarriorController& w);
+
+  float jumpHeld_ = 0;
+  bool jumping_ = false;
+};
+
+// Puts the bot for the hero's controller on the hero (or switches its existing one on). Empty on
+// success, else the reason ("the autoplay bot cannot play the wizard yet").
+std::string attachBot(GameObject& hero);
+// The bot on a hero, or null.
+HeroBot* botOn(GameObject& hero);
 
 // Plays one fight from the menu to the result panel; returns the last output line
-// ("<result word> <game seconds> <gold>", or "error: ...").
+// ("<result word> <game seconds> s <gold> gold, hero health <h>/<max>", or "error: ...").
 std::string runAutoplayFight(Engine& engine, Console& console, const std::string& hero, int level, int mode,
                              const std::string& difficulty);
 

@@ -137,7 +137,8 @@ void GameContent::attachConsole(Engine& engine, Console& console) {
     } else if ((what == "ready" || what == "supported") && (value == "on" || value == "off")) {
       (what == "ready" ? ads->ready : ads->supported) = value == "on";
     } else if (what == "state" && value.empty()) {
-      answer = std::string(ads->isShowing() ? "showing " + ads->placement() : "idle") + ", shown " +
+      answer = std::string(ads->isShowing() ? "showing " + (ads->placement().empty() ? std::string("default") : ads->placement())
+                                                : "idle") + ", shown " +
                std::to_string(ads->shown());
       return;
     } else {
@@ -587,6 +588,10 @@ void GameContent::buildGameScene(Scene& s) {
   auto& slide = black.addComponent<SlideAnimator>();
   slide.fade = true;
   flow.blackScreenAnim = &ba;
+
+  auto& menuHeroes = hub.addComponent<MenuHeroesView>();
+  menuHeroes.heroes = {&warrior, &wizard};
+  menuHeroes.coveringScreens = {&heroChoice, &levels};
 
   // The back key: the top-most way out first.
   auto& backKey = canvas.addComponent<BackKey>();

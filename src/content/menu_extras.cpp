@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/ui_kit.hpp"
+#include "content/views.hpp"
 #include "enemies/difficulty_level.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
@@ -88,6 +89,18 @@ void BackKey::update() {
     std::string why;
     if (b && o->activeInHierarchy() && ui.clickButton(*b, why)) return;
   }
+}
+
+void MenuHeroesView::reflect(TypeBuilder<MenuHeroesView>& b) {
+  b.field("heroes", &MenuHeroesView::heroes).field("coveringScreens", &MenuHeroesView::coveringScreens);
+}
+TT_REGISTER(MenuHeroesView)
+
+void MenuHeroesView::update() {
+  bool covered = false;
+  for (const ObjRef& o : coveringScreens) covered = covered || (o && o->activeInHierarchy());
+  for (const ObjRef& h : heroes)
+    if (auto* v = h ? h->getComponent<CharacterView>() : nullptr) v->setEnabled(!covered);
 }
 
 namespace {

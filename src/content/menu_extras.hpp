@@ -35,6 +35,15 @@ class BackKey : public ComponentOf<BackKey> {
   void update() override;
 };
 
+// The heroes stand at the menu place for the main menu; screens full of cards draw over that spot, so
+// while one of them is up the heroes are not drawn (they stay active: only their pictures go).
+class MenuHeroesView : public ComponentOf<MenuHeroesView> {
+  TT_COMPONENT(MenuHeroesView)
+  std::vector<ObjRef> heroes;
+  std::vector<ObjRef> coveringScreens;
+  void update() override;
+};
+
 struct MenuExtrasParts {
   GameObject* hub = nullptr;       // the hub: gets ReclamRewards and difficultyLevel
   GameObject* canvas = nullptr;    // top-level panels go here

@@ -61,7 +61,6 @@ Console::Console(Engine& engine, float frameSeconds, Hooks hooks)
 void Console::advanceFrames(long n) {
   for (long i = 0; i < n && !quit_; ++i) {
     engine_.input().beginFrame();
-    if (beforeFrame) beforeFrame();
     engine_.frame(dt_);
   }
 }
@@ -356,13 +355,6 @@ bool Console::run(const std::string& rawLine, std::string& answer) {
       return true;
     }
     return err("timescale takes no argument (it only reads the time scale)");
-  }
-  if (cmd == "autoplay") {
-    if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return err("autoplay takes on or off");
-    if (!hooks_.autoplay) return err("autoplay is not available in this game");
-    hooks_.autoplay(w[1] == "on");
-    answer = "ok";
-    return true;
   }
   if (cmd == "messages") {
     std::string out;

@@ -15,7 +15,6 @@ class Console {
  public:
   struct Hooks {
     std::function<bool(const std::string& path, std::string& error)> screenshot;
-    std::function<void(bool on)> autoplay;
     std::function<void(const std::string& cmd, std::string& answer)> extra;  // game-specific commands
   };
   Console(Engine& engine, float frameSeconds, Hooks hooks);
@@ -30,7 +29,6 @@ class Console {
 
   // Advances the game by whole frames of the console's frame time.
   void advanceFrames(long n);
-  std::function<void()> beforeFrame;  // e.g. the autoplay bot's input for the next frame
 
   // Resolves "hub", "hub:Comp.Field[:Comp.Field...]" or a scene path "A/B/C".
   GameObject* resolveObject(const std::string& path, std::string& error) const;

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "content/autoplay.hpp"
+#include "content/game_content.hpp"
+#include "enemies/boss_fight.hpp"
+#include "platform/console/console.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/text.hpp"
+#include "progress/to_level_1.hpp"
+#include "store_temp_folder.hpp"
+#include "test_support.hpp"
+
+namespace tt {
+namespace {
+
+std::shared_ptr<const SoundBank> sharedSounds() {
+  static auto bank = std::make_shared<const SoundBank>();
+  return bank;
+}
+
+// The whole game from its start screen over an in-memory store, driven through the console.
+struct Game {
+  testing::TestEngine f;
+  GameContent content{sharedSounds()};
+  Console console{f.engine, 1.0f / 64, {}};
+
+  explicit Game(const std::vector<std::pair<std::string, int>>& keys = {}) {
+    for (auto& [k, v] : keys) f.store.setInt(k, v);
+    f.store.commit();
+    content.registerScenes(f.engine);
+    f.engine.loadScene(0);
+    content.attachConsole(f.engine, console);
+  }
+  std::string run(const std::string& line) {
+    std::string answer;
+    bool ok = console.run(line, answer);
+    return ok ? answer : "refused: " + answer;
+  }
+  std::string fight(int level, int mode, const std::string& difficulty, const std::string& hero = "warrior") {
+    return runAutoplayFight(f.engine, console, hero, level, mode, difficulty);
+  }
+  GameObject* find(const std::string& path) { return f.scene().find(path); }
+  bool open(const std::string& path) {
+    GameObject* o = find(path);
+    return o && o->getComponent<Button>() && o->getComponent<Button>()->interactable;
+  }
+  std::string text(const std::string& path) {
+    GameObject* o = find(path);
+    return o && o->getComponent<Text>() ? o->getComponent<Text>()->text : "(none)";
+  }
+};
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+TEST(Autoplay, TheBotWinsLevelOneOnEasyWithTheStartingGearAndTheWinIsSaved) {
+  Game g;
+  std::string line = g.fight(1, 1, "easy");
+  const int reward = bossRewards(1).mode1;
+  ASSERT_TRUE(startsWith(line, "Победа ")) << line;
+  EXPECT_NE(line.find(" " + std::to_string(reward) + " gold"), std::string::npos) << line;
+  EXPECT_TRUE(g.find("Canvas/Rewards")->activeSelf());
+  EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
+  // Written and committed: a store killed now keeps the win.
+  MemoryPrefs saved = g.f.store.crashed();
+  EXPECT_EQ(saved.getInt("difLevel"), 0);
+  EXPECT_EQ(saved.getInt(levelKey(1, 1)), 1);
+  EXPECT_EQ(saved.getInt("WarriorGold"), reward);
+  EXPECT_EQ(saved.getInt("rewards"), 1);
+  EXPECT_TRUE(g.open("Canvas/Level_1_Type/Level_1_Type_2_Chose"));
+  EXPECT_TRUE(g.open("Canvas/Level_1_Type/Level_1_Type_3_Chose"));
+  EXPECT_EQ(g.run("autoplay state"), "off") << "the bot lets go once the result is shown";
+}
+
+TEST(Autoplay, AnIdleHeroLosesModeThreeAndNothingIsPaidOrWritten) {
+  Game g({{levelKey(1, 1), 1}, {"WarriorGold", 50}, {"rewards", 1}, {"DLevelChose", 1}, {"difLevel", 0}});
+  for (const char* step : {"click Canvas/DefaultQuality", "wait 0.2", "click Canvas/Menu/Play",
+                           "click Canvas/HeroChoice/WarriorCard", "click Canvas/HeroChoice/ToLevels",
+                           "click Canvas/LevelSelect/Level_1", "click Canvas/Level_1_Type/Level_1_Type_3_Chose",
+                           "click Canvas/Level_1_Type/Play"})
+    ASSERT_EQ(g.run(step).rfind("ok", 0), 0u) << step;
+  GameObject* result = g.find("Canvas/Rewards");
+  for (int i = 0; i < 64 * 30 && !result->activeSelf(); ++i) g.console.advanceFrames(1);
+  ASSERT_TRUE(result->activeSelf()) << "the golem should have reached the idle hero within 30 s";
+  EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Поражение");
+  EXPECT_EQ(g.text("Canvas/Rewards/reward_Text"), "0");
+  MemoryPrefs saved = g.f.store.crashed();
+  EXPECT_EQ(saved.getInt("WarriorGold"), 50);
+  EXPECT_EQ(saved.getInt("rewards"), 1);
+  EXPECT_FALSE(saved.hasKey(levelKey(1, 3)));
+  EXPECT_FALSE(g.f.store.hasKey(levelKey(1, 3)));
+}
+
+TEST(Autoplay, FightsItCannotPlayEndInAClearError) {
+  struct Case {
+    const char* hero;
+    int level, mode;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wizard", 1, 1, "error: the autoplay bot cannot play the wizard yet"},
+      {"warrior", 1, 2, "error: mode 2 of level 1 is locked"},
+      {"warrior", 2, 1, "error: level 2 "},  // no boss yet, or locked once it has one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    Game g;
+    std::string line = g.fight(c.level, c.mode, "", c.hero);
+    EXPECT_TRUE(startsWith(line, c.error)) << line;
+    // Without a difficulty the first-run panel is answered with the default preset.
+    EXPECT_EQ(g.f.store.getInt("difLevel"), 1);
+  }
+}
+
+TEST(Autoplay, TheConsoleCommandSwitchesTheBotOnTheCurrentHero) {
+  Game g;
+  EXPECT_EQ(g.run("autoplay state"), "off");
+  EXPECT_TRUE(startsWith(g.run("autoplay on"), "refused: ")) << "no hero is chosen yet";
+  EXPECT_TRUE(startsWith(g.run("autoplay sideways"), "refused: "));
+  g.run("click Canvas/DefaultQuality");
+  g.run("wait 0.2");
+  g.run("click Canvas/DiffLevelChose/Easy");
+  g.run("click Canvas/Menu/Play");
+  g.run("click Canvas/HeroChoice/WizardCard");
+  EXPECT_NE(g.run("autoplay on").find("cannot play the wizard yet"), std::string::npos);
+  EXPECT_EQ(g.run("autoplay state"), "off");
+  g.run("click Canvas/HeroChoice/WarriorCard");
+  EXPECT_EQ(g.run("autoplay on"), "ok");
+  EXPECT_EQ(g.run("autoplay state"), "on");
+
+  // Switched on mid-script, it plays the fight the script entered.
+  for (const char* step : {"click Canvas/HeroChoice/ToLevels", "click Canvas/LevelSelect/Level_1",
+                           "click Canvas/Level_1_Type/Level_1_Type_1_Chose", "click Canvas/Level_1_Type/Play"})
+    ASSERT_EQ(g.run(step), "ok") << step;
+  GameObject* result = g.find("Canvas/Rewards");
+  for (int i = 0; i < 64 * 120 && !result->activeSelf(); ++i) g.console.advanceFrames(1);
+  EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
+  EXPECT_EQ(g.run("autoplay off"), "ok");
+  EXPECT_EQ(g.run("autoplay state"), "off");
+}
+
+// The real binary: its last line and its exit status.
+struct GameRun {
+  int status = -1;
+  std::string last;
+};
+GameRun runGame(const std::string& args) {
+  testing::StoreTempFolder saves;
+  std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" + std::string(TT_GAME_EXE) +
+                    "' --headless --save-dir '" + saves.path() + "' " + args + " 2>/dev/null";
+  GameRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p)) {
+    r.last = buf;
+    while (!r.last.empty() && (r.last.back() == '\n' || r.last.back() == '\r')) r.last.pop_back();
+  }
+  int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+TEST(AutoplayBinary, PlaysOneFightFromTheMenuAndExitsByItsResult) {
+  GameRun win = runGame("--autoplay --hero warrior --level 1 --mode 1 --difficulty easy --seed 3");
+  EXPECT_EQ(win.status, 0) << win.last;
+  EXPECT_TRUE(startsWith(win.last, "Победа ")) << win.last;
+
+  GameRun locked = runGame("--autoplay --hero warrior --level 1 --mode 3 --difficulty easy --seed 3");
+  EXPECT_EQ(locked.status, 1) << locked.last;
+  EXPECT_TRUE(startsWith(locked.last, "error: mode 3 of level 1 is locked")) << locked.last;
+}
+
+}  // namespace
+}  // namespace tt
