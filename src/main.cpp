@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
   };
   app.qualityFn = [](int q) { sdl::SdlHost::setQuality(q); };
 
+  ads.russian = isRussian(app);
   Engine engine(*store, *audio, ads, app, opt.seed);
   app.engine = &engine;
   content->registerScenes(engine);

@@ -100,8 +100,10 @@ void LocalAdService::drawOverlay(Canvas& canvas) {
     p.circleOutlined(c, h * 0.035f, Color{240, 196, 60, 255}, Color{150, 100, 20, 255}, 3);
   }
   float px = h * 0.07f;
-  p.text("TEN TRIALS", {w * 0.5f, h * 0.36f}, px, Color{255, 255, 255, 255}, TextAlign::Center, true);
-  p.text(placement_ == "rewardedVideo" ? "Advert - your reward is coming" : "Advert", {w * 0.5f, h * 0.47f},
+  p.text(russian ? "ДЕСЯТЬ ИСПЫТАНИЙ" : "TEN TRIALS", {w * 0.5f, h * 0.36f}, px, Color{255, 255, 255, 255}, TextAlign::Center, true);
+  const char* caption = placement_ == "rewardedVideo" ? (russian ? "Реклама: награда уже близко" : "Advert - your reward is coming")
+                                                     : (russian ? "Реклама" : "Advert");
+  p.text(caption, {w * 0.5f, h * 0.47f},
          px * 0.5f, Color{220, 220, 240, 255}, TextAlign::Center);
   int secs = static_cast<int>(std::ceil(remaining_));
   p.text(std::to_string(secs), {w * 0.5f, h * 0.58f}, px * 1.2f, Color{255, 230, 120, 255}, TextAlign::Center, true);
@@ -113,7 +115,8 @@ void LocalAdService::drawOverlay(Canvas& canvas) {
   p.roundedRect({b.x, b.y}, {b.x + b.w, b.y + b.h}, b.w * 0.2f, Color{0, 0, 0, 150});
   p.line({b.x + b.w * 0.3f, b.y + b.h * 0.3f}, {b.x + b.w * 0.7f, b.y + b.h * 0.7f}, b.w * 0.08f, Color{255, 255, 255, 255});
   p.line({b.x + b.w * 0.7f, b.y + b.h * 0.3f}, {b.x + b.w * 0.3f, b.y + b.h * 0.7f}, b.w * 0.08f, Color{255, 255, 255, 255});
-  p.text(remaining_ > 0 ? "Skip" : "Close", {b.x + b.w * 0.5f, b.y + b.h * 1.05f}, px * 0.35f,
+  const char* close = remaining_ > 0 ? (russian ? "Пропустить" : "Skip") : (russian ? "Закрыть" : "Close");
+  p.text(close, {b.x + b.w * 0.5f, b.y + b.h * 1.05f}, px * (russian ? 0.28f : 0.35f),
          Color{255, 255, 255, 255}, TextAlign::Center);
 }
 

@@ -14,6 +14,7 @@ class LocalAdService final : public AdService {
   float plainSeconds = 3.0f;     // length of an ordinary advert
   bool supported = true;
   bool ready = true;
+  bool russian = false;  // the advert's own words follow the game's language
 
   bool isSupported() const override { return supported; }
   void initialize(const std::string& gameId, bool testMode) override;
