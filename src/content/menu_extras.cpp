@@ -183,11 +183,13 @@ void buildMenuExtras(Scene& s, const MenuExtrasParts& parts) {
   privacy.onClick.push_back(op(hub, "difficultyLevel", "privPolic"));
 
   // The first run asks for a difficulty before anything else.
-  GameObject& first = panel(s, *parts.canvas, "DiffLevelChose", {0.5f, 0.5f}, {0, 0}, {820, 420},
-                            Color{16, 20, 34, 250}).gameObject();
-  label(s, first, "Title", "Выберите сложность", "Choose the difficulty", {0.5f, 1}, {0, -60}, {760, 60}, 42, kGold, true);
+  // A full-screen shade takes every touch meant for the menu behind; the card sits in its middle.
+  GameObject& first = stretched(s, parts.canvas, "DiffLevelChose");
+  first.addComponent<Image>().color = Color{0, 0, 0, 150};
+  panel(s, first, "Card", {0.5f, 0.5f}, {0, 0}, {820, 420}, Color{16, 20, 34, 250});
+  label(s, first, "Title", "Выберите сложность", "Choose the difficulty", {0.5f, 0.5f}, {0, 150}, {760, 60}, 42, kGold, true);
   label(s, first, "Hint", "Её можно сменить в меню в любой момент", "You can change it in the menu at any time",
-        {0.5f, 1}, {0, -115}, {760, 36}, 22, palette::kDim);
+        {0.5f, 0.5f}, {0, 95}, {760, 36}, 22, palette::kDim);
   for (int i = 0; i < 3; ++i) {
     const Preset& pr = kPresets[i];
     float x = -250.0f + 250.0f * static_cast<float>(i);
