@@ -153,15 +153,16 @@ TEST(EngineDestroy, DestroyedObjectReadsEmptyAtOnceAndIsFreedAtFrameEnd) {
 
 TEST(EngineDestroy, NoMoreCallbacksAfterDestroyInTheSameFrame) {
   // The first object destroys the second during its update; the second must not update that frame.
-  Probe* late = nullptr;
+  LogGuard g;
   TestEngine f([&](Scene& s) {
     auto& k = s.create("Killer").addComponent<Killer>();
-    late = &s.create("Late").addComponent<Probe>();
-    k.target = &late->gameObject();
+    auto& late = s.create("Late").addComponent<Probe>();
+    late.label = "late";
+    k.target = &late.gameObject();
   });
-  f.frames(1);
-  EXPECT_EQ(late->starts, 1) << "start-ups run before the updates";
-  EXPECT_EQ(late->updates, 0);
+  f.frames(1);  // the victim's memory is gone by now: only its log speaks for it
+  EXPECT_EQ(g.count("late:start"), 1) << "start-ups run before the updates";
+  EXPECT_EQ(g.count("late:update"), 0);
 }
 
 TEST(EngineCopies, TemplateCopyRemapsInnerReferencesAndKeepsOuterOnes) {

@@ -88,19 +88,19 @@ TEST_F(PresetScene, EachPresetWritesItsTableIntoBossesAndAttacks) {
     float damage;
   };
   struct Preset {
-    void (difficultyLevel::*press)();
+    const char* press;  // the operation a menu button calls
     int stored;
     std::vector<Row> rows;
     std::vector<Attack> attacks;
   };
   const Preset presets[] = {
-      {&difficultyLevel::easy, 0,
+      {"easy", 0,
        {{"golem", 4, -4, 100, 100, -1}, {"ghost", 7, 0, 100, 140, 100}, {"God", 200, 100, 35, 3000, 1000}},
        {{"golemStone", 6}, {"enemyWizardElectricBomb", 15}, {"gnomeWheel", 18}, {"GodSpell_2", 150}}},
-      {&difficultyLevel::normal, 1,
+      {"normal", 1,
        {{"golem", 6, 0, 75, 125, -1}, {"enemyWizard", 25, 5, 70, 600, 1000}, {"gnome", 20, 25, 60, 800, -1}},
        {{"golemStone", 8}, {"enemyWizardElectricBomb", 25}, {"gnomeWheel", 25}, {"GodSpell_2", 300}}},
-      {&difficultyLevel::hard, 2,
+      {"hard", 2,
        {{"golem", 10, 5, 60, 150, -1}, {"ghost", 15, 7, 65, 250, 300}, {"God", 500, 350, 10, 8000, 4000}},
        {{"golemStone", 14}, {"enemyWizardElectricBomb", 35}, {"gnomeWheel", 35}, {"GodSpell_2", 500}}},
   };
@@ -108,7 +108,7 @@ TEST_F(PresetScene, EachPresetWritesItsTableIntoBossesAndAttacks) {
   for (const Preset& p : presets) {
     stats("golem").Health = 3;  // a damaged boss is refilled by the choice
     int commits = te->store.commitCount();
-    (dl->*p.press)();
+    ASSERT_TRUE(callOperation(dl, p.press));
     EXPECT_EQ(te->store.getInt("difLevel"), p.stored);
     EXPECT_GT(te->store.commitCount(), commits);
     EXPECT_EQ(shown(dl->EASY), p.stored == 0);
