@@ -527,13 +527,16 @@ void GameContent::buildGameScene(Scene& s) {
     es->HealthBar = barText(bossHealth);
   }
   Button& pause = button(s, fight, "Pause", "", "", {0.5f, 1}, {0, -50}, {80, 80}, {.icon = Icon::Pause});
-  GameObject& pausePanel = panel(s, canvas, "PauseCollider", {0.5f, 0.5f}, {0, 0}, {560, 360}).gameObject();
-  label(s, pausePanel, "Title", "Пауза", "Paused", {0.5f, 1}, {0, -60}, {500, 60}, 44, kGold, true);
+  // The pause shades the whole fight and takes every touch; its card sits in the middle.
+  GameObject& pausePanel = stretched(s, &canvas, "PauseCollider");
+  pausePanel.addComponent<Image>().color = Color{0, 0, 0, 130};
+  panel(s, pausePanel, "Card", {0.5f, 0.5f}, {0, 0}, {560, 360});
+  label(s, pausePanel, "Title", "Пауза", "Paused", {0.5f, 0.5f}, {0, 120}, {500, 60}, 44, kGold, true);
   Button& resume = button(s, pausePanel, "Resume", "Продолжить", "Resume", {0.5f, 0.5f}, {0, 10}, {380, 76},
                           {.icon = Icon::Play, .fontSize = 26});
-  Button& pRetry = button(s, pausePanel, "Retry", "Заново", "Retry", {0.5f, 0}, {-100, 60}, {180, 70},
+  Button& pRetry = button(s, pausePanel, "Retry", "Заново", "Retry", {0.5f, 0.5f}, {-100, -120}, {180, 70},
                           {.icon = Icon::Retry, .fontSize = 22});
-  Button& pMenu = button(s, pausePanel, "Menu", "Меню", "Menu", {0.5f, 0}, {100, 60}, {180, 70},
+  Button& pMenu = button(s, pausePanel, "Menu", "Меню", "Menu", {0.5f, 0.5f}, {100, -120}, {180, 70},
                          {.icon = Icon::Home, .fontSize = 22});
   pausePanel.setActive(false);
   flow.PauseCollider = &pausePanel;
