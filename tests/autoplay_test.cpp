@@ -12,15 +12,13 @@
 #include "platform/ui/text.hpp"
 #include "progress/to_level_1.hpp"
 #include "store_temp_folder.hpp"
+#include "shared_sounds.hpp"
 #include "test_support.hpp"
 
 namespace tt {
 namespace {
 
-std::shared_ptr<const SoundBank> sharedSounds() {
-  static auto bank = std::make_shared<const SoundBank>();
-  return bank;
-}
+using testing::sharedSounds;
 
 // The whole game from its start screen over an in-memory store, driven through the console.
 struct Game {

@@ -19,16 +19,14 @@
 #include "platform/ui/ui_system.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/to_level_1.hpp"
+#include "shared_sounds.hpp"
 #include "test_support.hpp"
 #include "world/small_components.hpp"
 
 namespace tt {
 namespace {
 
-std::shared_ptr<const SoundBank> sharedSounds() {
-  static auto bank = std::make_shared<const SoundBank>();
-  return bank;
-}
+using testing::sharedSounds;
 
 // Frames are 1/64 s, so half a second is exactly 32 of them.
 constexpr float kDt = 1.0f / 64.0f;

@@ -23,6 +23,7 @@
 #include "platform/ui/ui_system.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/to_level_1.hpp"
+#include "shared_sounds.hpp"
 #include "test_support.hpp"
 
 namespace tt {
@@ -577,12 +578,8 @@ class FightLook : public ::testing::Test {
     return g->position().y + box->offset.y + box->size.y * 0.5f;
   }
 
-  static std::shared_ptr<const SoundBank> sounds() {
-    static auto bank = std::make_shared<const SoundBank>();
-    return bank;
-  }
   testing::TestEngine te;
-  GameContent content{sounds()};
+  GameContent content{testing::sharedSounds()};
   GameObject* hub = nullptr;
   ToLevel_1* flow = nullptr;
   GameObject* warrior = nullptr;
