@@ -13,6 +13,7 @@
 #include "content/look/effects.hpp"
 #include "content/look/icons.hpp"
 #include "content/look/look.hpp"
+#include "content/boss_marker.hpp"
 #include "content/game_content.hpp"
 #include "content/views.hpp"
 #include "enemies/enemy_stats.hpp"
@@ -696,6 +697,36 @@ TEST(LookSheet, DISABLED_RenderSheets) {
       },
       "/tmp/look/icons.png", error))
       << error;
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+TEST(BossMarker, AnArrowOnlyForABossOutOfViewAtItsEdgeAndKeptOnScreen) {
+  const Vec2 view{100, 0}, half{21, 12};
+  struct Case {
+    Vec2 boss;
+    int side;
+    Vec2 tip;
+  };
+  const Case cases[] = {
+      {{110, -8}, 0, {}},                 // well in view
+      {{119, -8}, 0, {}},                 // near the edge, its body still mostly seen
+      {{125, -8}, 1, {119.6f, -5.5f}},    // off to the right, arrow at chest height
+      {{70, -8}, -1, {80.4f, -5.5f}},     // off to the left
+      {{140, 40}, 1, {119.6f, 9.0f}},     // far above: the arrow stays on screen
+  };
+  for (const Case& c : cases) {
+    Vec2 tip{};
+    EXPECT_EQ(BossMarker::edgeArrow(c.boss, view, half, tip), c.side) << c.boss.x;
+    if (c.side != 0) {
+      EXPECT_NEAR(tip.x, c.tip.x, 1e-4f);
+      EXPECT_NEAR(tip.y, c.tip.y, 1e-4f);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "content/autoplay.hpp"
+#include "content/boss_marker.hpp"
 #include "content/level_scenery.hpp"
 #include "content/look/backdrops.hpp"
 #include "content/menu_extras.hpp"
@@ -591,6 +592,11 @@ void GameContent::buildGameScene(Scene& s) {
   auto& slide = black.addComponent<SlideAnimator>();
   slide.fade = true;
   flow.blackScreenAnim = &ba;
+
+  GameObject& marker = s.create("BossMarker");
+  auto& bm = marker.addComponent<BossMarker>();
+  bm.cam = &hub;
+  bm.order = 50;
 
   auto& menuHeroes = hub.addComponent<MenuHeroesView>();
   menuHeroes.heroes = {&warrior, &wizard};
