@@ -12,34 +12,23 @@
 #include <string>
 #include <vector>
 
-#include "content/game_content.hpp"
+#include "bench_game.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "enemies/golem_controller.hpp"
 #include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_stats.hpp"
-#include "platform/ads/local_ads.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/physics/physics_world.hpp"
-#include "platform/sdl/sdl_host.hpp"
-#include "platform/store/memory_prefs.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "progress/to_level_1.hpp"
-#include "shell/game_app.hpp"
 
 namespace tt {
 namespace {
 
-constexpr float kDt = 1.0f / 64.0f;
+using bench::kFrameDt;
 
 // The game scene with the warrior in the level-1 fight, mode 1, the golem's start delay over.
-struct Fight {
-  MemoryPrefs store;
-  NullAudioDevice audio;
-  LocalAdService ads;
-  GameApp app;
-  GameContent content;
-  Engine engine{store, audio, ads, app, 7};
+struct Fight : bench::BenchGame {
   std::string error;
 
   GameObject* warrior = nullptr;
@@ -52,23 +41,15 @@ struct Fight {
   // The bot's state: what it holds, and a clock for the scripted back-off every few seconds.
   bool shielding = false, running = false, backing = false;
   float clock = 0;
-  long frames = 0;
   long refills = 0;
-  double accumulator = 0;  // mirrors the frame loop's, to know how many physics steps a frame made
 
-  Fight() {
-    store.setInt("DLevelChose", 1);  // no first-run difficulty panel over the menu
-    store.commit();
-    app.engine = &engine;
-    app.languageOverride = "en";
-    content.registerScenes(engine);
-    engine.loadScene(1);
-    run(10);
+  // A save with the difficulty chosen: no first-run panel over the menu.
+  Fight() : BenchGame(7, {{"DLevelChose", false, 1, 0}}) {
     for (const char* path : {"Canvas/Menu/Play", "Canvas/HeroChoice/WarriorCard",
                              "Canvas/HeroChoice/ToLevels", "Canvas/LevelSelect/Level_1",
                              "Canvas/Level_1_Type/Level_1_Type_1_Chose", "Canvas/Level_1_Type/Play"})
       if (!click(path)) return;
-    run(80);  // black screen in, the level entered, black screen out
+    frames(80);  // black screen in, the level entered, black screen out
     Scene& s = engine.scene();
     warrior = s.find("Warrior");
     hero = warrior ? warrior->getComponent<WarriorController>() : nullptr;
@@ -93,7 +74,11 @@ struct Fight {
     for (int i = 0; i < 64 * 6; ++i) step();
   }
 
-  bool ok() const { return error.empty(); }
+  // False, with the benchmark skipped, when the fight could not be set up.
+  bool ready(benchmark::State& state) const {
+    if (!error.empty()) state.SkipWithError(error.c_str());
+    return error.empty();
+  }
 
   Button* button(const std::string& path) {
     GameObject* o = engine.scene().find(path);
@@ -106,22 +91,8 @@ struct Fight {
       error = "cannot press " + path + (why.empty() ? "" : ": " + why);
       return false;
     }
-    run(1);
+    frame();
     return true;
-  }
-  void run(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-  int frame() {
-    engine.input().beginFrame();
-    engine.frame(kDt);
-    accumulator += static_cast<double>(kDt) * engine.time().timeScale();
-    int steps = 0;
-    while (accumulator + 1e-7 >= Time::kFixedStep) {
-      accumulator -= Time::kFixedStep;
-      ++steps;
-    }
-    return steps;
   }
 
   void hold(Button* b, bool& held, bool want) {
@@ -133,7 +104,7 @@ struct Fight {
   // The player's hands, between frames: block while the golem swings or throws, run in when far, swing
   // when close, and every four seconds back off for half a second so the fight moves about the arena.
   void play() {
-    clock += kDt;
+    clock += kFrameDt;
     float d = golem->gameObject().position().x - warrior->position().x;
     bool danger = golem->attackGolem || golem->UseSpell;
     bool back = clock - 4.0f * static_cast<float>(static_cast<int>(clock / 4.0f)) > 3.5f;
@@ -164,7 +135,6 @@ struct Fight {
     play();
     int n = frame();
     keepAlive();
-    ++frames;
     return n;
   }
 
@@ -257,10 +227,7 @@ void report(benchmark::State& state, Fight& f) {
 
 void BM_FightFrameHeadless(benchmark::State& state) {
   Fight f;
-  if (!f.ok()) {
-    state.SkipWithError(f.error.c_str());
-    return;
-  }
+  if (!f.ready(state)) return;
   for (auto _ : state) f.step();
   report(state, f);
 }
@@ -271,10 +238,7 @@ BENCHMARK(BM_FightFrameHeadless)->Unit(benchmark::kMicrosecond);
 // changes (a stone thrown or broken) and every half second, so it never drifts far from the fight.
 void BM_FightFrameCostRatio(benchmark::State& state) {
   Fight f;
-  if (!f.ok()) {
-    state.SkipWithError(f.error.c_str());
-    return;
-  }
+  if (!f.ready(state)) return;
   using Clock = std::chrono::steady_clock;
   double oursSec = 0, rawSec = 0;
   long rawSteps = 0, frames = 0, missileSum = 0, copies = 0;
@@ -322,16 +286,9 @@ BENCHMARK(BM_FightFrameCostRatio)->Unit(benchmark::kMicrosecond);
 
 void BM_FightFrameRendered(benchmark::State& state) {
   Fight f;
-  if (!f.ok()) {
-    state.SkipWithError(f.error.c_str());
-    return;
-  }
-  std::string err;
-  auto host = sdl::SdlHost::createOffscreen(1280, 720, err);
-  if (!host) {
-    state.SkipWithError(err.c_str());
-    return;
-  }
+  if (!f.ready(state)) return;
+  auto host = bench::offscreenHost(state);
+  if (!host) return;
   for (auto _ : state) {
     f.step();
     f.engine.render(host->canvas());

@@ -5,60 +5,31 @@
 #include <sys/wait.h>
 
 #include <chrono>
-#include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include "content/game_content.hpp"
-#include "platform/ads/local_ads.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/sdl/sdl_host.hpp"
-#include "platform/store/memory_prefs.hpp"
-#include "shell/game_app.hpp"
+#include "bench_game.hpp"
 
 extern char** environ;
 
 namespace tt {
 namespace {
 
-struct Game {
-  MemoryPrefs store;
-  NullAudioDevice audio;
-  LocalAdService ads;
-  GameApp app;
-  GameContent content;
-  Engine engine{store, audio, ads, app, 1};
-  Game() {
-    app.engine = &engine;
-    app.languageOverride = "en";
-    content.registerScenes(engine);
-    engine.loadScene(1);
-    for (int i = 0; i < 10; ++i) engine.frame(1.0f / 64.0f);
-  }
-};
+using bench::BenchGame;
 
 void BM_MenuFrameHeadless(benchmark::State& state) {
-  Game g;
-  for (auto _ : state) {
-    g.engine.input().beginFrame();
-    g.engine.frame(1.0f / 64.0f);
-  }
+  BenchGame g(1);
+  for (auto _ : state) g.frame();
   state.counters["objects"] = static_cast<double>(g.engine.scene().objects().size());
 }
 BENCHMARK(BM_MenuFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void BM_MenuFrameRendered(benchmark::State& state) {
-  Game g;
-  std::string err;
-  auto host = sdl::SdlHost::createOffscreen(1280, 720, err);
-  if (!host) {
-    state.SkipWithError(err.c_str());
-    return;
-  }
+  BenchGame g(1);
+  auto host = bench::offscreenHost(state);
+  if (!host) return;
   for (auto _ : state) {
-    g.engine.input().beginFrame();
-    g.engine.frame(1.0f / 64.0f);
+    g.frame();
     g.engine.render(host->canvas());
     host->present();
   }

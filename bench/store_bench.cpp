@@ -1,32 +1,14 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 
+#include "../tests/store_temp_folder.hpp"
 #include "platform/store/sqlite_prefs.hpp"
 
 namespace {
 
-// A fresh save folder under /tmp for one benchmark, removed afterwards.
-class BenchFolder {
- public:
-  BenchFolder() {
-    char name[] = "/tmp/tt-store-bench-XXXXXX";
-    if (!mkdtemp(name)) throw std::runtime_error("mkdtemp failed");
-    path_ = name;
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using tt::testing::StoreTempFolder;
 
 // About the size of a well-played save: levels, skills, equipment of both heroes.
 void fillTypicalSave(tt::PrefsStore& store) {
@@ -37,7 +19,7 @@ void fillTypicalSave(tt::PrefsStore& store) {
 }
 
 void commitChangedKeys(benchmark::State& state) {
-  BenchFolder folder;
+  StoreTempFolder folder;
   auto opened = tt::SqlitePrefs::open(folder.path());
   if (!opened.message.empty()) state.SkipWithError(opened.message.c_str());
   tt::PrefsStore& store = *opened.store;
@@ -53,7 +35,7 @@ void commitChangedKeys(benchmark::State& state) {
 BENCHMARK(commitChangedKeys)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void commitWithNothingChanged(benchmark::State& state) {
-  BenchFolder folder;
+  StoreTempFolder folder;
   auto opened = tt::SqlitePrefs::open(folder.path());
   if (!opened.message.empty()) state.SkipWithError(opened.message.c_str());
   fillTypicalSave(*opened.store);
@@ -63,7 +45,7 @@ BENCHMARK(commitWithNothingChanged);
 
 // Start-up: open the file, check it and read every key.
 void openTypicalSave(benchmark::State& state) {
-  BenchFolder folder;
+  StoreTempFolder folder;
   fillTypicalSave(*tt::SqlitePrefs::open(folder.path()).store);
   for (auto _ : state) {
     auto opened = tt::SqlitePrefs::open(folder.path());

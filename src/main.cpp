@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "content/autoplay.hpp"
 #include "content/data_check.hpp"
 #include "content/game_content.hpp"
 #include "platform/ads/local_ads.hpp"
@@ -233,7 +234,7 @@ int main(int argc, char** argv) {
   content->attachConsole(engine, console);
   int errors = 0;
   if (opt.autoplay) {
-    auto result = content->autoplayFight(engine, console, opt.hero, opt.level, opt.mode, opt.difficulty);
+    auto result = runAutoplayFight(engine, console, opt.hero, opt.level, opt.mode, opt.difficulty);
     std::printf("%s\n", result.c_str());
     store->commit();
     return result.rfind("error", 0) == 0 ? 1 : 0;

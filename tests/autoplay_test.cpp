@@ -5,34 +5,21 @@
 #include <sys/wait.h>
 
 #include "content/autoplay.hpp"
-#include "content/game_content.hpp"
 #include "enemies/boss_fight.hpp"
+#include "game_scene.hpp"
 #include "platform/console/console.hpp"
-#include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "progress/to_level_1.hpp"
 #include "store_temp_folder.hpp"
-#include "shared_sounds.hpp"
-#include "test_support.hpp"
 
 namespace tt {
 namespace {
 
-using testing::sharedSounds;
-
 // The whole game from its start screen over an in-memory store, driven through the console.
-struct Game {
-  testing::TestEngine f;
-  GameContent content{sharedSounds()};
+struct Game : testing::GameScene {
   Console console{f.engine, 1.0f / 64, {}};
 
-  explicit Game(const std::vector<std::pair<std::string, int>>& keys = {}) {
-    for (auto& [k, v] : keys) f.store.setInt(k, v);
-    f.store.commit();
-    content.registerScenes(f.engine);
-    f.engine.loadScene(0);
-    content.attachConsole(f.engine, console);
-  }
+  explicit Game(const testing::SavedKeys& keys = {}) : GameScene(keys, 0) { content.attachConsole(f.engine, console); }
   std::string run(const std::string& line) {
     std::string answer;
     bool ok = console.run(line, answer);
@@ -41,10 +28,9 @@ struct Game {
   std::string fight(int level, int mode, const std::string& difficulty, const std::string& hero = "warrior") {
     return runAutoplayFight(f.engine, console, hero, level, mode, difficulty);
   }
-  GameObject* find(const std::string& path) { return f.scene().find(path); }
   bool open(const std::string& path) {
-    GameObject* o = find(path);
-    return o && o->getComponent<Button>() && o->getComponent<Button>()->interactable;
+    Button* b = button(path);
+    return b && b->interactable;
   }
   std::string text(const std::string& path) {
     GameObject* o = find(path);

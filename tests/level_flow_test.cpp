@@ -7,35 +7,31 @@
 #include <string>
 #include <vector>
 
-#include "content/game_content.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "enemies/golem_controller.hpp"
 #include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/render/drawable.hpp"
-#include "platform/ui/button.hpp"
+#include "game_scene.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/ui/ui_system.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/to_level_1.hpp"
-#include "shared_sounds.hpp"
-#include "test_support.hpp"
 #include "world/small_components.hpp"
 
 namespace tt {
 namespace {
 
-using testing::sharedSounds;
-
 // Frames are 1/64 s, so half a second is exactly 32 of them.
 constexpr float kDt = 1.0f / 64.0f;
 constexpr int kHalfSecond = 32;
 
-class LevelFlow : public ::testing::Test {
+class LevelFlow : public ::testing::Test, protected testing::GameScene {
  protected:
-  testing::TestEngine f;
-  GameContent content{sharedSounds()};
+  LevelFlow()
+      : GameScene({{"DLevelChose", 1},        // no first-run difficulty panel over the menu
+                   {"Level_1_Type_1", 1}}) {}  // every mode of level 1 open
+
   ToLevel_1* flow = nullptr;
   ChoesnHero* heroes = nullptr;
   GameObject* warrior = nullptr;
@@ -46,11 +42,6 @@ class LevelFlow : public ::testing::Test {
   EnemyStats* golemStats = nullptr;
 
   void SetUp() override {
-    f.store.setInt("DLevelChose", 1);     // no first-run difficulty panel over the menu
-    f.store.setInt("Level_1_Type_1", 1);  // every mode of level 1 open
-    f.store.commit();
-    content.registerScenes(f.engine);
-    f.engine.loadScene(1);
     f.frames(2);
     GameObject* hub = f.scene().mainCamera();
     flow = hub->getComponent<ToLevel_1>();
@@ -66,10 +57,9 @@ class LevelFlow : public ::testing::Test {
   void frames(int n) { f.frames(n, kDt); }
   // Presses a button as the player does, between frames; the next frame is the test's to run.
   void press(const std::string& path) {
-    GameObject* o = f.scene().find(path);
-    ASSERT_TRUE(o && o->getComponent<Button>()) << path;
+    ASSERT_TRUE(button(path)) << path;
     std::string why;
-    ASSERT_TRUE(f.scene().ui().clickButton(*o->getComponent<Button>(), why)) << path << ": " << why;
+    ASSERT_TRUE(click(path, why)) << path << ": " << why;
   }
   // Warrior, level 1, the given mode, up to the press of the play button (not yet run).
   void chooseLevelOne(int mode) {

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/game_content.hpp"
-#include "shared_sounds.hpp"
-#include "test_support.hpp"
-#include "platform/ui/button.hpp"
+#include "game_scene.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/ui/ui_system.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/to_level_1.hpp"
 #include "enemies/enemy_stats.hpp"
@@ -15,28 +11,26 @@
 namespace tt {
 namespace {
 
-using testing::sharedSounds;
+// The real game scene over an in-memory store seeded with some saved keys, one frame run.
+// Unless the test is about the very first run, the difficulty was chosen before.
+testing::SavedKeys chosenDifficultyAnd(const testing::SavedKeys& keys, bool firstRun) {
+  testing::SavedKeys all;
+  if (!firstRun) all.push_back({"DLevelChose", 1});
+  all.insert(all.end(), keys.begin(), keys.end());
+  return all;
+}
 
-// The real game scene over an in-memory store seeded with some saved keys.
-
-struct GameScene {
-  testing::TestEngine f;
-  GameContent content{sharedSounds()};
-  // Unless the test is about the very first run, the difficulty was chosen before.
-  explicit GameScene(const std::vector<std::pair<std::string, int>>& keys = {}, bool firstRun = false) {
-    if (!firstRun) f.store.setInt("DLevelChose", 1);
-    for (auto& [k, v] : keys) f.store.setInt(k, v);
-    f.store.commit();
-    content.registerScenes(f.engine);
-    f.engine.loadScene(1);
+struct GameScene : testing::GameScene {
+  explicit GameScene(const testing::SavedKeys& keys = {}, bool firstRun = false)
+      : testing::GameScene(chosenDifficultyAnd(keys, firstRun)) {
     f.frames(1);
   }
   ToLevel_1& flow() { return *f.scene().mainCamera()->getComponent<ToLevel_1>(); }
   bool open(const Ref<Button>& b) { return b && b->interactable; }
 };
 
-std::vector<std::pair<std::string, int>> allWonUpTo9() {
-  std::vector<std::pair<std::string, int>> k;
+testing::SavedKeys allWonUpTo9() {
+  testing::SavedKeys k;
   for (int n = 1; n <= 9; ++n)
     for (int m = 1; m <= 3; ++m) k.push_back({levelKey(n, m), 1});
   return k;
@@ -94,11 +88,10 @@ TEST(LevelSelect, LevelTenOpensOnlyWhenEveryModeOfLevelsOneToNineIsWon) {
   EXPECT_FALSE(onlyNine.open(onlyNine.flow().Level[10])) << "winning level 9 alone never opens level 10";
 }
 
+// Clicks, then runs a frame.
 bool click(GameScene& g, const std::string& path) {
-  GameObject* o = g.f.scene().find(path);
-  if (!o || !o->getComponent<Button>()) return false;
   std::string why;
-  bool ok = g.f.scene().ui().clickButton(*o->getComponent<Button>(), why);
+  bool ok = g.click(path, why);
   g.f.frames(1);
   return ok;
 }
@@ -152,7 +145,7 @@ TEST(HeroChoice, BothHeroesStandAtTheMenuPlaceAndTheChosenOneIsShown) {
   EXPECT_FALSE(heroes->Hero);
   ASSERT_TRUE(click(g, "Canvas/Menu/Play"));
   std::string why;
-  auto* next = g.f.scene().find("Canvas/HeroChoice/ToLevels")->getComponent<Button>();
+  auto* next = g.button("Canvas/HeroChoice/ToLevels");
   EXPECT_FALSE(g.f.scene().ui().clickButton(*next, why)) << "no hero chosen yet";
   ASSERT_TRUE(click(g, "Canvas/HeroChoice/WizardCard"));
   EXPECT_TRUE(heroes->isWizard());
@@ -171,7 +164,7 @@ TEST(HeroChoice, BothHeroesStandAtTheMenuPlaceAndTheChosenOneIsShown) {
 }
 
 bool shown(GameScene& g, const std::string& path) {
-  GameObject* o = g.f.scene().find(path);
+  GameObject* o = g.find(path);
   return o && o->activeInHierarchy();
 }
 

@@ -10,6 +10,7 @@
 #include "content/look/backdrops.hpp"
 #include "content/look/look.hpp"
 #include "platform/sdl/render_to_png.hpp"
+#include "recording_canvas.hpp"
 
 namespace {
 
@@ -18,24 +19,7 @@ using tt::Color;
 using tt::Painter;
 using tt::Vec2;
 using tt::look::PoseInput;
-
-// Keeps every triangle the painter emits, in canvas space.
-class RecordingCanvas final : public tt::Canvas {
- public:
-  int width() const override { return 1920; }
-  int height() const override { return 1080; }
-  void clear(Color) override {}
-  void triangles(const Vec2* pts, const Color* colors, std::size_t n) override {
-    pts_.insert(pts_.end(), pts, pts + n);
-    colors_.insert(colors_.end(), colors, colors + n);
-  }
-  void text(std::string_view, Vec2, float, Color, tt::TextAlign, bool) override {}
-  Vec2 measureText(std::string_view s, float px, bool) override { return {px * 0.5f * s.size(), px}; }
-  void clip(float, float, float, float) override {}
-
-  std::vector<Vec2> pts_;
-  std::vector<Color> colors_;
-};
+using tt::testing::RecordingCanvas;
 
 struct Box {
   float x0 = FLT_MAX, y0 = FLT_MAX, x1 = -FLT_MAX, y1 = -FLT_MAX;

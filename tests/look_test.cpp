@@ -24,28 +24,14 @@
 #include "platform/ui/ui_system.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/to_level_1.hpp"
+#include "recording_canvas.hpp"
 #include "shared_sounds.hpp"
 #include "test_support.hpp"
 
 namespace tt {
 namespace {
 
-// Keeps every triangle so tests can measure what a draw call produced.
-class RecordingCanvas final : public Canvas {
- public:
-  int width() const override { return 1920; }
-  int height() const override { return 1080; }
-  void clear(Color) override {}
-  void triangles(const Vec2* pts, const Color* colors, std::size_t n) override {
-    pts_.insert(pts_.end(), pts, pts + n);
-    colors_.insert(colors_.end(), colors, colors + n);
-  }
-  void text(std::string_view, Vec2, float, Color, TextAlign, bool) override {}
-  Vec2 measureText(std::string_view s, float px, bool) override { return {static_cast<float>(s.size()) * px, px}; }
-  void clip(float, float, float, float) override {}
-  std::vector<Vec2> pts_;
-  std::vector<Color> colors_;
-};
+using testing::RecordingCanvas;
 
 // What one draw produced, measured back in the drawing's own units.
 struct Shot {

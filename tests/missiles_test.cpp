@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "test_support.hpp"
-#include "enemies/golem_rig.hpp"
-#include "heroes/warrior_rig.hpp"
-#include "world/collision_layers.hpp"
 #include "content/missile_views.hpp"
+#include "enemies/golem_rig.hpp"
+#include "hero_fixture.hpp"
 #include "heroes/hero_controller_base.hpp"
 #include "heroes/warrior_controller.hpp"
+#include "heroes/warrior_rig.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
 #include "platform/ads/local_ads.hpp"
@@ -26,8 +25,10 @@
 #include "platform/store/memory_prefs.hpp"
 #include "progress/choesn_hero.hpp"
 #include "shell/sound_play.hpp"
+#include "test_support.hpp"
 #include "world/bomb_inst.hpp"
 #include "world/cogwheel.hpp"
+#include "world/collision_layers.hpp"
 #include "world/electric_bomb_exp.hpp"
 #include "world/missile_contact.hpp"
 #include "world/missile_templates.hpp"
@@ -35,15 +36,6 @@
 #include "world/stone_destroyed.hpp"
 
 namespace tt {
-
-// A wizard-like hero for the hit rules: the real controller lives elsewhere; the rules need only the base.
-class MissileTestWizard : public ComponentOf<MissileTestWizard, HeroControllerBase> {
-  TT_COMPONENT(MissileTestWizard)
-  AudioClip ManaShieldBlock;
-  AudioClip manaShieldBlockClip() const override { return ManaShieldBlock; }
-};
-void MissileTestWizard::reflect(TypeBuilder<MissileTestWizard>&) {}
-TT_REGISTER(MissileTestWizard)
 
 // A hero projectile that hunts enemy missiles, as the fireball and the skill projectiles do.
 class MissileTestHunter : public ComponentOf<MissileTestHunter> {
@@ -61,12 +53,9 @@ namespace {
 
 constexpr float kDt = 1.0f / 64;
 
-AudioClip clip(const std::string& name) {
-  auto c = std::make_shared<ClipData>();
-  c->name = name;
-  c->samples.assign(10, 0);
-  return c;
-}
+using test::namedClip;
+// A wizard-like hero for the hit rules: the rules need only the shared controller fields.
+using test::StandInWizard;
 
 MissileShape shape(const std::string& name, float radius = 0.5f) {
   MissileShape s;
@@ -79,6 +68,7 @@ MissileShape shape(const std::string& name, float radius = 0.5f) {
 }
 
 enum class Kind { PhysicalStone, MagicStone, Bomb, Cog };
+enum class Target { Warrior, WarriorShield, Wizard, WizardShield };
 
 // A small arena: a hub with sound, a warrior with a shield child, a wizard with a mana shield child,
 // terrain pieces, and one template of each missile. Heroes are far from everything; tests place missiles.
@@ -105,7 +95,7 @@ class MissileTest : public ::testing::Test {
     warriorStats->Armor = 50;        // 50 % of physical damage gets through
     warriorStats->MagicResist = 20;  // 20 % of magic
     warriorCtrl = &w.addComponent<WarriorController>();
-    warriorCtrl->pain = clip("warriorPain");
+    warriorCtrl->pain = namedClip("warriorPain");
     warriorCtrl->setEnabled(false);  // its own frame would clear the hit flags without a boss
     w.addComponent<BoxCollider2D>().size = {1, 3};
     GameObject& sh = s.create("Shield", &w);
@@ -113,7 +103,7 @@ class MissileTest : public ::testing::Test {
     sh.setLocalPosition({1, 0, 0});
     shield = &sh.addComponent<WarriorShieldStats>();
     shield->MagicResist = 40;
-    shield->ShieldBlock = clip("shieldBlock");
+    shield->ShieldBlock = namedClip("shieldBlock");
     sh.addComponent<BoxCollider2D>().size = {0.4f, 2.4f};
     warriorBody = w.getComponent<BoxCollider2D>();
     warriorShield = sh.getComponent<BoxCollider2D>();
@@ -123,9 +113,9 @@ class MissileTest : public ::testing::Test {
     z.setPosition({30, 20});
     wizardStats = &z.addComponent<WizardStats>();
     wizardStats->MagicResist = 30;
-    wizardCtrl = &z.addComponent<MissileTestWizard>();
-    wizardCtrl->pain = clip("wizardPain");
-    wizardCtrl->ManaShieldBlock = clip("manaBlock");
+    wizardCtrl = &z.addComponent<StandInWizard>();
+    wizardCtrl->pain = namedClip("wizardPain");
+    wizardCtrl->ManaShieldBlock = namedClip("manaBlock");
     wizardCtrl->setEnabled(false);
     wizardBody = &z.addComponent<BoxCollider2D>();
     GameObject& ms = s.create("ManaShield", &z);
@@ -154,10 +144,11 @@ class MissileTest : public ::testing::Test {
     MissileShape cog = shape("Cog", 0.6f);
     cog.speed = 4;
     cog.soundCycle = 0.25f;
-    tmpl[Kind::PhysicalStone] = &buildStoneTemplate(s, hub, clip("stoneBreak"), shape("Stone"), &holder);
-    tmpl[Kind::MagicStone] = &buildStoneTemplate(s, hub, clip("stoneBreak"), magic, &holder);
-    tmpl[Kind::Bomb] = &buildBombTemplate(s, hub, clip("bombBreak"), clip("zap"), shape("Bomb"), burst, &holder);
-    tmpl[Kind::Cog] = &buildCogwheelTemplate(s, hub, clip("cogBreak"), clip("whir"), cog, &holder);
+    tmpl[Kind::PhysicalStone] = &buildStoneTemplate(s, hub, namedClip("stoneBreak"), shape("Stone"), &holder);
+    tmpl[Kind::MagicStone] = &buildStoneTemplate(s, hub, namedClip("stoneBreak"), magic, &holder);
+    tmpl[Kind::Bomb] =
+        &buildBombTemplate(s, hub, namedClip("bombBreak"), namedClip("zap"), shape("Bomb"), burst, &holder);
+    tmpl[Kind::Cog] = &buildCogwheelTemplate(s, hub, namedClip("cogBreak"), namedClip("whir"), cog, &holder);
   }
 
   void frame(int n = 1) {
@@ -188,6 +179,24 @@ class MissileTest : public ::testing::Test {
   }
   int countLive(const std::string& name) { return static_cast<int>(liveNamed(name).size()); }
 
+  static bool isWarrior(Target t) { return t == Target::Warrior || t == Target::WarriorShield; }
+  HeroControllerBase* ctrlOf(Target t) {
+    return isWarrior(t) ? static_cast<HeroControllerBase*>(warriorCtrl) : wizardCtrl;
+  }
+  Collider2D* colliderOf(Target t) {
+    switch (t) {
+      case Target::Warrior:
+        return warriorBody;
+      case Target::WarriorShield:
+        return warriorShield;
+      case Target::Wizard:
+        return wizardBody;
+      case Target::WizardShield:
+        return manaShield;
+    }
+    return nullptr;
+  }
+
   std::vector<std::string> sounds() const {
     std::vector<std::string> out;
     for (auto& p : audio.log()) out.push_back(p.clip);
@@ -208,7 +217,7 @@ class MissileTest : public ::testing::Test {
   Collider2D* warriorBody = nullptr;
   Collider2D* warriorShield = nullptr;
   WizardStats* wizardStats = nullptr;
-  MissileTestWizard* wizardCtrl = nullptr;
+  StandInWizard* wizardCtrl = nullptr;
   Collider2D* wizardBody = nullptr;
   Collider2D* manaShield = nullptr;
   std::map<std::string, Collider2D*> terrain;
@@ -216,8 +225,6 @@ class MissileTest : public ::testing::Test {
 };
 
 // ---- The contact table
-
-enum class Target { Warrior, WarriorShield, Wizard, WizardShield };
 
 struct HitRow {
   const char* what;
@@ -274,16 +281,13 @@ TEST_F(MissileTest, EachMissileAgainstEachHeroPartFollowsTheContactTable) {
     shield->Health = 100;
     wizardStats->Health = 100;
     wizardStats->Mana = 50;
-    bool onWarrior = row.target == Target::Warrior || row.target == Target::WarriorShield;
-    HeroControllerBase* ctrl = onWarrior ? static_cast<HeroControllerBase*>(warriorCtrl) : wizardCtrl;
+    bool onWarrior = isWarrior(row.target);
+    HeroControllerBase* ctrl = ctrlOf(row.target);
     warriorCtrl->shieldFloat = wizardCtrl->shieldFloat = 0;
     warriorCtrl->DamageTaken = wizardCtrl->DamageTaken = false;
     ctrl->shieldFloat = row.shieldFloat;
     ctrl->DamageTaken = row.damageTaken;
-    Collider2D* other = row.target == Target::Warrior         ? warriorBody
-                        : row.target == Target::WarriorShield ? warriorShield
-                        : row.target == Target::Wizard        ? wizardBody
-                                                              : manaShield;
+    Collider2D* other = colliderOf(row.target);
     int effectsBefore = countLive(breakName(row.kind));
 
     GameObject& m = launch(row.kind);
@@ -451,16 +455,12 @@ TEST_F(MissileTest, TheBurstStunsAnUncoveredHeroEvenOneAlreadyHitAndShieldsAbsor
   ASSERT_NE(burstTmpl, nullptr);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    bool onWarrior = r.target == Target::Warrior || r.target == Target::WarriorShield;
-    HeroControllerBase* ctrl = onWarrior ? static_cast<HeroControllerBase*>(warriorCtrl) : wizardCtrl;
+    HeroControllerBase* ctrl = ctrlOf(r.target);
     ctrl->Disabled = false;
     ctrl->DisabledDuration = 0;
     ctrl->shieldFloat = r.shieldFloat;
     ctrl->DamageTaken = r.damageTaken;
-    Collider2D* other = r.target == Target::Warrior         ? warriorBody
-                        : r.target == Target::WarriorShield ? warriorShield
-                        : r.target == Target::Wizard        ? wizardBody
-                                                            : manaShield;
+    Collider2D* other = colliderOf(r.target);
     audio.clearLog();
     GameObject& b = engine.scene().instantiate(*burstTmpl, Vec3{0, 100}, Vec3{});
     b.setActive(true);

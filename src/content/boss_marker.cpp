@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/views.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/render/painter.hpp"
@@ -35,7 +36,7 @@ void BossMarker::draw(Painter& p) {
   GameObject* camObj = s.mainCamera();
   auto* camera = camObj ? camObj->getComponent<Camera>() : nullptr;
   if (!camera) return;
-  float aspect = static_cast<float>(engine().screenWidth()) / static_cast<float>(std::max(1, engine().screenHeight()));
+  float aspect = screenAspect(engine());
   Vec2 half{camera->orthographicSize * aspect, camera->orthographicSize};
   Vec3 c = camObj->position(), b = boss->gameObject().position();
   Vec2 tip;

@@ -45,7 +45,7 @@ namespace {
 class MenuBackdropView : public ComponentOf<MenuBackdropView, Drawable> {
   TT_COMPONENT(MenuBackdropView)
   void draw(Painter& p) override {
-    float aspect = static_cast<float>(engine().screenWidth()) / static_cast<float>(std::max(1, engine().screenHeight()));
+    float aspect = screenAspect(engine());
     float h = 720, w = 720 * aspect;
     float k = 18.0f / 720.0f;  // the menu camera shows 18 world units of height
     p.push();
@@ -56,13 +56,19 @@ class MenuBackdropView : public ComponentOf<MenuBackdropView, Drawable> {
 };
 void MenuBackdropView::reflect(TypeBuilder<MenuBackdropView>&) {}
 
-const char* kBossController[11] = {"", "GolemController", "GhostController", "WaterDragonController",
-                                   "EnemyWizardController", "GnomeController", "GorillaController",
-                                   "LavaGolemController", "ScorpionController", "GiantController", "GodController"};
 const char* kBossRu[11] = {"", "Голем", "Призрак", "Водяной дракон", "Колдун", "Гном",
                            "Горилла", "Лавовый голем", "Скорпион", "Великан", "Бог"};
 const char* kBossEn[11] = {"", "Golem", "Ghost", "Water Dragon", "Sorcerer", "Gnome",
                            "Gorilla", "Lava Golem", "Scorpion", "Giant", "God"};
+
+// The camera both scenes open on: the menu's view, 18 world units high.
+GameObject& menuCamera(Scene& s) {
+  GameObject& cam = s.create("Main Camera");
+  cam.setPosition({0, 0, -5});
+  cam.addComponent<Camera>().orthographicSize = 9;
+  s.setMainCamera(&cam);
+  return cam;
+}
 
 Binding showOnly(std::vector<GameObject*> show, std::vector<GameObject*> hide) {
   std::vector<ObjRef> s(show.begin(), show.end()), h(hide.begin(), hide.end());
@@ -150,18 +156,10 @@ void GameContent::attachConsole(Engine& engine, Console& console) {
   });
 }
 
-std::string GameContent::autoplayFight(Engine& engine, Console& console, const std::string& hero, int level, int mode,
-                                       const std::string& difficulty) {
-  return runAutoplayFight(engine, console, hero, level, mode, difficulty);
-}
-
 // ---- Scene 0: the start screen --------------------------------------------------------------------
 
 void GameContent::buildStartScene(Scene& s) {
-  GameObject& camObj = s.create("Main Camera");
-  camObj.setPosition({0, 0, -5});
-  camObj.addComponent<Camera>().orthographicSize = 9;
-  s.setMainCamera(&camObj);
+  menuCamera(s);
   GameObject& back = s.create("Backdrop");
   back.addComponent<MenuBackdropView>().order = -100;
 
@@ -199,10 +197,7 @@ void GameContent::buildStartScene(Scene& s) {
 void GameContent::buildGameScene(Scene& s) {
   const SoundBank& snd = *sounds_;
   // Hub object: the camera with the shared services.
-  GameObject& hub = s.create("Main Camera");
-  hub.setPosition({0, 0, -5});
-  hub.addComponent<Camera>().orthographicSize = 9;
-  s.setMainCamera(&hub);
+  GameObject& hub = menuCamera(s);
   auto& heroes = hub.addComponent<ChoesnHero>();
   auto& effects = hub.addComponent<AudioSource>();
   effects.playOnEnable = false;
@@ -227,32 +222,27 @@ void GameContent::buildGameScene(Scene& s) {
   flow.characterMenuPlace = &menuPlace;
 
   // Heroes: both in the scene, shown when chosen.
-  auto makeHero = [&](const char* name, CharacterView::Kind kind, const char* tag) -> GameObject& {
-    GameObject& h = s.create(name);
-    h.tag = tag;
-    h.addComponent<Animator>().setBool("Idle", true);
+  auto heroView = [](GameObject& h, CharacterView::Kind kind) -> CharacterView& {
     auto& v = h.addComponent<CharacterView>();
     v.kind = kind;
     v.order = 10;
     h.setActive(false);
-    return h;
+    return v;
   };
   WarriorRig wrig = buildWarrior(s, &hub, menuPlace.position(), &snd);
   GameObject& warrior = *wrig.warrior;
-  {
-    auto& v = warrior.addComponent<CharacterView>();
-    v.kind = CharacterView::Kind::Warrior;
-    v.order = 10;
-    v.weapon = wrig.sword;
-    v.shield = wrig.shield;
-    warrior.setActive(false);
-  }
+  CharacterView& warriorView = heroView(warrior, CharacterView::Kind::Warrior);
+  warriorView.weapon = wrig.sword;
+  warriorView.shield = wrig.shield;
   // The heroes stand on an invisible floor while the menus are shown.
   GameObject& menuFloor = s.create("MenuFloor");
   menuFloor.tag = "Ground";
   menuFloor.setPosition({menuPlace.position().x, menuPlace.position().y - 0.5f, 0});
   menuFloor.addComponent<BoxCollider2D>().size = {30, 1};
-  GameObject& wizard = makeHero("Wizard", CharacterView::Kind::Wizard, "Wizard");
+  GameObject& wizard = s.create("Wizard");
+  wizard.tag = "Wizard";
+  wizard.addComponent<Animator>().setBool("Idle", true);
+  heroView(wizard, CharacterView::Kind::Wizard);
   {
     // The wizard's fight comes later; his numbers already count (gold paid by fights and adverts).
     const Config heroCfg = Config::loadData("heroes.cfg");
@@ -384,29 +374,21 @@ void GameContent::buildGameScene(Scene& s) {
     for (int m = 1; m <= 3; ++m) {
       float y = 125.0f - (m - 1) * 112.0f;
       std::string mid = std::to_string(m);
-      Button& chooser = button(s, mp, m == 1 ? "Level_" + id + "_Type_1_Chose" : "Level_" + id + "_Type_" + mid + "_Chose",
-                               rows[m - 1].ru, rows[m - 1].en, {0.5f, 0.5f}, {-60, y}, {420, 80},
-                               {.fill = Color{52, 84, 140, 255}, .fontSize = 26});
+      Button& chooser = button(s, mp, "Level_" + id + "_Type_" + mid + "_Chose", rows[m - 1].ru, rows[m - 1].en,
+                               {0.5f, 0.5f}, {-60, y}, {420, 80}, {.fill = Color{52, 84, 140, 255}, .fontSize = 26});
       label(s, chooser.gameObject(), "Hint", rows[m - 1].hintRu, rows[m - 1].hintEn, {0.5f, 0}, {0, -14}, {400, 24}, 16,
             palette::kDim);
-      OpArg a;
-      a.i = m;
-      chooser.onClick.push_back(Binding::call(flow.Level_Enemy[n].get(), kBossController[n], "ChoseMode", a));
+      chooser.onClick.push_back(opInt(flow.Level_Enemy[n].get(), bossControllerName(n), "ChoseMode", m));
       // The mode is remembered for the play button even before the boss exists.
       chooser.onClick.push_back(Binding::lambda([ref = Ref<ToLevel_1>(&flow), m] {
         if (ref) ref->ChosingMode = m;
       }));
       Button& star = badge(s, mp, "Level_" + id + "_Type_" + mid, {230, y});
-      if (m == 1) flow.Level_Type_1[n] = &star;
-      if (m == 2) {
+      (m == 1 ? flow.Level_Type_1 : m == 2 ? flow.Level_Type_2 : flow.Level_Type_3)[n] = &star;
+      // Modes 2 and 3 open once mode 1 is won.
+      if (m > 1) {
         chooser.interactable = false;
-        flow.Level_Type_2_Chose[n] = &chooser;
-        flow.Level_Type_2[n] = &star;
-      }
-      if (m == 3) {
-        chooser.interactable = false;
-        flow.Level_Type_3_Chose[n] = &chooser;
-        flow.Level_Type_3[n] = &star;
+        (m == 2 ? flow.Level_Type_2_Chose : flow.Level_Type_3_Chose)[n] = &chooser;
       }
       // The chosen mode is outlined.
       Image* ci = chooser.gameObject().getComponent<Image>();

@@ -22,13 +22,6 @@ class GameContent {
   // A one-line notice shown on the next screens (e.g. the saved progress could not be read).
   void showNotice(const std::string& text) { notice_ = text; }
   void attachConsole(Engine& engine, Console& console);
-  // Plays one fight from the menu to the result panel with the bot; returns the last output line.
-  std::string autoplayFight(Engine& engine, Console& console, const std::string& hero, int level, int mode,
-                            const std::string& difficulty);
-
-  const SoundBank& sounds() const { return *sounds_; }
-  std::shared_ptr<const SoundBank> sharedSounds() const { return sounds_; }
-  const Config& settings() const { return settings_; }
 
  private:
   void buildStartScene(Scene& s);

@@ -20,7 +20,8 @@ using kit::palette::kGold;
 namespace {
 
 struct Preset {
-  const char* name;  // object name and operation
+  const char* name;  // object name
+  const char* op;    // difficultyLevel's operation
   const char* ru;
   const char* en;
   const char* hintRu;
@@ -28,17 +29,16 @@ struct Preset {
   Color fill;
 };
 const Preset kPresets[3] = {
-    {"Easy", "Легко", "Easy", "Боссы слабее", "Weaker bosses", Color{50, 120, 70, 255}},
-    {"Normal", "Нормально", "Normal", "Как задумано", "As intended", Color{48, 92, 160, 255}},
-    {"Hard", "Сложно", "Hard", "Для опытных", "For the seasoned", Color{150, 60, 50, 255}},
+    {"Easy", "easy", "Легко", "Easy", "Боссы слабее", "Weaker bosses", Color{50, 120, 70, 255}},
+    {"Normal", "normal", "Нормально", "Normal", "Как задумано", "As intended", Color{48, 92, 160, 255}},
+    {"Hard", "hard", "Сложно", "Hard", "Для опытных", "For the seasoned", Color{150, 60, 50, 255}},
 };
-const char* kPresetOps[3] = {"easy", "normal", "hard"};
 
 // The first press on any difficulty button also records that the choice was made; the preset's own
 // commit right after it makes that record durable.
-void bindPreset(Button& b, GameObject* hub, int preset) {
+void bindPreset(Button& b, GameObject* hub, const Preset& preset) {
   b.onClick.push_back(op(hub, "ReclamRewards", "dlevelchose"));
-  b.onClick.push_back(op(hub, "difficultyLevel", kPresetOps[preset]));
+  b.onClick.push_back(op(hub, "difficultyLevel", preset.op));
 }
 
 // A message panel with its own OK button.
@@ -172,7 +172,7 @@ void buildMenuExtras(Scene& s, const MenuExtrasParts& parts) {
     const Preset& pr = kPresets[i];
     float x = -160.0f + 160.0f * static_cast<float>(i);
     Button& b = button(s, box, pr.name, pr.ru, pr.en, {0.5f, 0.5f}, {x, 2}, {150, 56}, {.fill = pr.fill, .fontSize = 20});
-    bindPreset(b, hub, i);
+    bindPreset(b, hub, pr);
     Text& mark = label(s, box, std::string(pr.name) + "Mark", "выбрано", "chosen", {0.5f, 0}, {x, 20}, {150, 26}, 18, kGold, true);
     mark.gameObject().setActive(false);
     *marks[i] = &mark;
@@ -195,7 +195,7 @@ void buildMenuExtras(Scene& s, const MenuExtrasParts& parts) {
     float x = -250.0f + 250.0f * static_cast<float>(i);
     Button& b = button(s, first, pr.name, pr.ru, pr.en, {0.5f, 0.5f}, {x, -20}, {220, 90}, {.fill = pr.fill, .fontSize = 28});
     label(s, first, std::string(pr.name) + "Hint", pr.hintRu, pr.hintEn, {0.5f, 0.5f}, {x, -95}, {230, 30}, 20, palette::kDim);
-    bindPreset(b, hub, i);
+    bindPreset(b, hub, pr);
     b.onClick.push_back(Binding::setActive(&first, false));
   }
   first.setActive(false);

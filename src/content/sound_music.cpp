@@ -294,10 +294,6 @@ void fitToLoop(std::vector<Part>& parts, float totalBeats, float secondsPerBeat)
 
 }  // namespace
 
-float loopSeconds(const Style& style) {
-  return static_cast<float>(barsFor(style) * style.beatsPerBar) * 60.0f / style.bpm;
-}
-
 synth::Buffer compose(const Style& s) {
   int bars = barsFor(s);
   int section = bars / 4;

@@ -44,6 +44,5 @@ struct Style {
 
 // Whole bars of 4, as few as give at least 16 s; a seamless loop that starts and ends in silence.
 synth::Buffer compose(const Style& style);
-float loopSeconds(const Style& style);
 
 }  // namespace tt::music

@@ -15,6 +15,10 @@
 
 namespace tt {
 
+float screenAspect(const Engine& e) {
+  return static_cast<float>(e.screenWidth()) / static_cast<float>(std::max(1, e.screenHeight()));
+}
+
 void CharacterView::reflect(TypeBuilder<CharacterView>& b) {
   b.field("kind", &CharacterView::kind).field("level", &CharacterView::level).field("hitFlash", &CharacterView::hitFlash);
 }
@@ -135,7 +139,7 @@ void BackdropView::draw(Painter& p) {
   GameObject* camObj = scene().mainCamera();
   Camera* cam = camObj ? camObj->getComponent<Camera>() : nullptr;
   if (!cam) return;
-  float aspect = static_cast<float>(engine().screenWidth()) / static_cast<float>(std::max(1, engine().screenHeight()));
+  float aspect = screenAspect(engine());
   Vec3 c = camObj->position();
   Vec3 me = gameObject().position();
   // The painter is placed at this object; the backdrop is drawn in world coordinates.

@@ -5,6 +5,10 @@
 namespace tt {
 
 class Animator;
+class Engine;
+
+// The screen's width over its height: how much wider than high a camera's view is.
+float screenAspect(const Engine& e);
 
 // A hero or a boss drawn from the Animator on its object (or the nearest one above it).
 class CharacterView : public ComponentOf<CharacterView, Drawable> {

@@ -5,6 +5,7 @@
 
 #include "enemies/enemy_stats.hpp"
 #include "heroes/hero_controller_base.hpp"
+#include "heroes/hero_ui.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
 #include "platform/anim/animator.hpp"
@@ -18,14 +19,6 @@
 namespace tt {
 
 namespace {
-
-void setText(const Ref<Text>& label, const std::string& s) {
-  if (label) label->text = s;
-}
-
-void setActive(const ObjRef& o, bool on) {
-  if (o) o->setActive(on);
-}
 
 // Gold is 32-bit in the store; a sum past the range saturates instead of wrapping.
 int addGold(int gold, int reward) {
@@ -205,10 +198,10 @@ void BossFight::frameTail(float dt) {
       if (mode_2_kills <= 2) {
         s->Health = s->MaxHealth;
         ++mode_2_kills;
-        setText(mode_2_kills_counter, std::to_string(mode_2_kills) + "/3");
+        setLabel(mode_2_kills_counter, std::to_string(mode_2_kills) + "/3");
       }
       if (mode_2_kills == 3) {
-        setText(mode_2_kills_counter, "0/3");
+        setLabel(mode_2_kills_counter, "0/3");
         if (mode_2_kills_counter) mode_2_kills_counter.object()->setActive(false);
         deathMethod();
       }
@@ -238,11 +231,11 @@ void BossFight::frameTail(float dt) {
 }
 
 void BossFight::payVictory() {
-  setActive(rewards, true);
+  setObjectActive(rewards, true);
   dead = true;
   int mode = currentMode();
   if (mode == 0) {
-    setText(Win_Lose_Text, "Победа");
+    setLabel(Win_Lose_Text, "Победа");
     return;
   }
   int reward = mode == 1 ? reward_mode_1 : mode == 2 ? reward_mode_2 : reward_mode_3;
@@ -251,12 +244,12 @@ void BossFight::payVictory() {
   int won = store.getInt(key);
   bool pay = false;
   if (won == 1) {
-    setText(reward_Text, std::to_string(reward));
-    setText(reward_Rewards, "0");
+    setLabel(reward_Text, std::to_string(reward));
+    setLabel(reward_Rewards, "0");
     pay = true;
   } else if (won == 0) {
-    setText(reward_Text, std::to_string(reward));
-    setText(reward_Rewards, "1");
+    setLabel(reward_Text, std::to_string(reward));
+    setLabel(reward_Rewards, "1");
     if (auto* flow = hubGet<ToLevel_1>(cam)) flow->openAfterWin(bossLevel(), mode);
     store.setInt(key, 1);
     int tokens = 0;
@@ -280,16 +273,16 @@ void BossFight::payVictory() {
       }
     store.commit();
   }
-  setText(Win_Lose_Text, "Победа");
+  setLabel(Win_Lose_Text, "Победа");
 }
 
 void BossFight::showDefeat() {
   mode_2_kills = 0;
-  setActive(rewards, true);
-  setActive(control, false);
-  setText(reward_Text, "0");
-  setText(reward_Rewards, "0");
-  setText(Win_Lose_Text, "Поражение");
+  setObjectActive(rewards, true);
+  setObjectActive(control, false);
+  setLabel(reward_Text, "0");
+  setLabel(reward_Rewards, "0");
+  setLabel(Win_Lose_Text, "Поражение");
   bumpCounter(cam, "Losses", 1);
   onDefeatShown();
 }

@@ -46,21 +46,13 @@ void EnemyStats::reflect(TypeBuilder<EnemyStats>& b) {
 }
 TT_REGISTER(EnemyStats)
 
-namespace {
-
-void setActive(const ObjRef& o, bool on) {
-  if (o) o->setActive(on);
-}
-
-}  // namespace
-
 void EnemyStats::start() {
   StartArmor = Armor;
   StartMagicResist = MagicResist;
 }
 
 void EnemyStats::refreshResist() {
-  damageResist = 0.02f * Armor / (0.02f * Armor + 1.0f);
+  damageResist = armorResist(Armor);
   damageResistEnd = 100.0f - 100.0f * damageResist;
 }
 
@@ -77,7 +69,7 @@ void EnemyStats::update() {
       if (Health > MaxHealth) Health = MaxHealth;
       if (Health <= 0) {
         Health = 0;
-        if (heroes->isWizard()) setActive(MagicResistReducedEffect, false);
+        if (heroes->isWizard()) setObjectActive(MagicResistReducedEffect, false);
       }
       if (Mana > MaxMana) Mana = MaxMana;
       if (Mana <= 0) Mana = 0;
@@ -96,7 +88,7 @@ void EnemyStats::update() {
     ArmorReducedDuration -= dt;
     if (ArmorReducedDuration <= 0) {
       ArmorReduced = false;
-      setActive(ArmorReducedEffect, false);
+      setObjectActive(ArmorReducedEffect, false);
       ArmorReducedDuration = 0;
       Armor = StartArmor;
     }
@@ -105,7 +97,7 @@ void EnemyStats::update() {
     MagicResistReducedDuration -= dt;
     if (MagicResistReducedDuration <= 0) {
       MagicResistReduced = false;
-      setActive(MagicResistReducedEffect, false);
+      setObjectActive(MagicResistReducedEffect, false);
       MagicResistReducedDuration = 0;
       MagicResist = StartMagicResist;
     }
@@ -142,14 +134,14 @@ void EnemyStats::reduceArmor(float minusArmor, float duration) {
   ArmorReduced = true;
   ArmorReducedDuration = duration;
   refreshResist();
-  setActive(ArmorReducedEffect, true);
+  setObjectActive(ArmorReducedEffect, true);
 }
 
 void EnemyStats::reduceMagicResist(float reduce, float duration) {
   MagicResistReduced = true;
   MagicResistReducedDuration = duration;
   MagicResist = StartMagicResist + reduce;
-  setActive(MagicResistReducedEffect, true);
+  setObjectActive(MagicResistReducedEffect, true);
 }
 
 float EnemyStats::manaBurn(float percent) {

@@ -59,21 +59,14 @@ void GolemController::reflect(TypeBuilder<GolemController>& b) {
 }
 TT_REGISTER(GolemController)
 
-void GolemController::idlePose(bool touchDead) {
-  animBool(Golem_Anim, "Attack", false);
-  animBool(Golem_Anim, "Spell", false);
-  animBool(Golem_Anim, "Run", false);
-  if (touchDead) animBool(Golem_Anim, "Dead", false);
-  animBool(Golem_Anim, "Disabled", false);
-  animBool(Golem_Anim, "Idle", true);
+void GolemController::pose(const char* on, bool touchDead) {
+  for (const char* n : {"Idle", "Run", "Attack", "Spell", "Disabled"})
+    animBool(Golem_Anim, n, std::string_view(n) == on);
+  if (touchDead) animBool(Golem_Anim, "Dead", std::string_view(on) == "Dead");
 }
 
 void GolemController::runPose(float runType) {
-  animBool(Golem_Anim, "Idle", false);
-  animBool(Golem_Anim, "Attack", false);
-  animBool(Golem_Anim, "Spell", false);
-  animBool(Golem_Anim, "Disabled", false);
-  animBool(Golem_Anim, "Run", true);
+  pose("Run");
   animFloat(Golem_Anim, "RunType", runType);
 }
 
@@ -117,12 +110,7 @@ void GolemController::startGolemFight() {
 
 void GolemController::Golem_Dead() {
   frameDeath();
-  animBool(Golem_Anim, "Idle", false);
-  animBool(Golem_Anim, "Run", false);
-  animBool(Golem_Anim, "Attack", false);
-  animBool(Golem_Anim, "Spell", false);
-  animBool(Golem_Anim, "Disabled", false);
-  animBool(Golem_Anim, "Dead", true);
+  pose("Dead", true);
   clearFightStates();
   cooldown = false;
   idleGolem = false;
@@ -175,12 +163,12 @@ void GolemController::update() {
   // 2. No fight: no hero, or a hero without a target.
   if (!heroChosen()) {
     idleGolem = true;
-    idlePose(true);
+    pose("Idle", true);
     deadPlay = false;
     clearFightStates();
   }
   if (heroTargetMissing()) {
-    idlePose(true);
+    pose("Idle", true);
     deadPlay = false;
     clearFightStates();
   }
@@ -191,7 +179,7 @@ void GolemController::update() {
     if (side > 0) gameObject().setEulerAngles({0, 180, 0});
     else if (side < 0) gameObject().setEulerAngles({0, 0, 0});
     if (idleGolem) {
-      idlePose(true);
+      pose("Idle", true);
       clearFightStates();
       deadPlay = false;
     }
@@ -199,11 +187,7 @@ void GolemController::update() {
 
   // 4. Stun.
   if (s && s->disabled) {
-    animBool(Golem_Anim, "Attack", false);
-    animBool(Golem_Anim, "Spell", false);
-    animBool(Golem_Anim, "Run", false);
-    animBool(Golem_Anim, "Idle", false);
-    animBool(Golem_Anim, "Disabled", true);
+    pose("Disabled");
     clearFightStates();
     cooldown = false;
     idleGolem = false;
@@ -247,11 +231,7 @@ void GolemController::update() {
 
   // 7. Swing.
   if (attackGolem && acting) {
-    animBool(Golem_Anim, "Idle", false);
-    animBool(Golem_Anim, "Run", false);
-    animBool(Golem_Anim, "Spell", false);
-    animBool(Golem_Anim, "Disabled", false);
-    animBool(Golem_Anim, "Attack", true);
+    pose("Attack");
     DamageAreaTimer += dt;
     if (DamageAreaTimer >= kSwingSound && !hitPlay) {
       playSound(cam, Hit);
@@ -260,7 +240,7 @@ void GolemController::update() {
     if (DamageAreaTimer >= kSwingEnd) {
       attackGolem = false;
       hitPlay = false;
-      idlePose(false);
+      pose("Idle");
       DamageAreaTimer = 0;
       if (auto* area = DamageArea ? DamageArea->getComponent<GolemDamageArea>() : nullptr) {
         area->damage = false;
@@ -286,7 +266,7 @@ void GolemController::update() {
 
   // 9. Back off, then throw.
   if (ContrSpell && acting) {
-    idlePose(false);
+    pose("Idle");
     spellInst = false;
     ContrSpellTime += dt;
     if (ContrSpellTime >= kBackOffRun) {
@@ -303,11 +283,7 @@ void GolemController::update() {
 
   // 10. Throw.
   if (UseSpell && acting) {
-    animBool(Golem_Anim, "Idle", false);
-    animBool(Golem_Anim, "Run", false);
-    animBool(Golem_Anim, "Disabled", false);
-    animBool(Golem_Anim, "Attack", false);
-    animBool(Golem_Anim, "Spell", true);
+    pose("Spell");
     UseSpellTimer += dt;
     if (UseSpellTimer >= kRelease && spellInst) {
       playSound(cam, Hit);
@@ -326,7 +302,7 @@ void GolemController::update() {
 
   // 11. Pause between throws.
   if (cooldown && acting) {
-    idlePose(false);
+    pose("Idle");
     spellCooldown += dt;
     if (spellCooldown >= kThrowPause) {
       UseSpell = true;

@@ -77,7 +77,9 @@ class GolemController : public ComponentOf<GolemController, BossFight> {
   void onDefeatShown() override;
 
  private:
-  void idlePose(bool touchDead);
+  // One of Idle, Run, Attack, Spell and Disabled on, the others off; with touchDead "Dead" too, on only
+  // for "Dead".
+  void pose(const char* on, bool touchDead = false);
   void runPose(float runType);
   void backOffVelocity();
   void wallContact(Collider2D& other);

@@ -12,7 +12,6 @@
 #include "platform/core/config.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/box_collider_2d.hpp"
-#include "platform/physics/circle_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/ui/text.hpp"
 #include "world/rig_parts.hpp"
@@ -69,15 +68,7 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   g.setEulerAngles({0, 180, 0});
   rig.golem = &g;
 
-  auto& body = g.addComponent<RigidBody2D>();
-  body.mass = num("golem.mass");
-  body.gravityScale = num("golem.gravityScale");
-  body.linearDrag = num("golem.linearDrag");
-  body.fixedRotation = true;
-  auto& hull = g.addComponent<BoxCollider2D>();
-  hull.size = vec("golem.bodySize");
-  hull.offset = vec("golem.bodyOffset");
-  hull.friction = 0;
+  RigidBody2D& body = rigBody(g, cfg, "golem");
 
   auto& anim = g.addComponent<Animator>();
   for (const char* b : {"Idle", "Run", "Attack", "Spell", "Dead", "Disabled"}) anim.addBool(b);
@@ -123,10 +114,7 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   ctl.DamageArea = &area;
   rig.damageArea = &area;
 
-  GameObject& foot = rigChild(scene, g, "Foot", vec("golem.footOffset"));
-  auto& sole = foot.addComponent<CircleCollider2D>();
-  sole.isTrigger = true;
-  sole.radius = num("golem.footRadius");
+  GameObject& foot = rigFoot(scene, g, cfg, "golem");
   auto& steps = foot.addComponent<GolemSteps>();
   steps.cam = o.cam;
   steps.Golem = &g;

@@ -16,12 +16,13 @@ namespace tt {
 
 float roundHalfEven(float v) { return std::nearbyint(v); }
 
-float damageResistEnd(float armor) {
+float armorResist(float armor) {
   // Armour -50 would divide by zero and lower armour would make hits heal; content keeps heroes above it.
   assert(armor > -50.0f);
-  float resist = armor * 0.02f / (armor * 0.02f + 1.0f);
-  return 100.0f - resist * 100.0f;
+  return armor * 0.02f / (armor * 0.02f + 1.0f);
 }
+
+float damageResistEnd(float armor) { return 100.0f - armorResist(armor) * 100.0f; }
 
 void showDamageNumber(const Ref<Text>& label, const ObjRef& spawn, float amount) {
   if (!label) return;
@@ -34,26 +35,40 @@ void showDamageNumber(const Ref<Text>& label, const ObjRef& spawn, float amount)
 
 namespace {
 
-float resistOf(float damageResistEndValue, float magicResist, DamageKind kind) {
-  return kind == DamageKind::Physical ? damageResistEndValue : magicResist;
+template <class Stats>
+float resistOf(const Stats& s, DamageKind kind) {
+  return kind == DamageKind::Physical ? s.damageResistEnd : s.MagicResist;
 }
 
-}  // namespace
-
-float hitWarriorBody(const ObjRef& cam, WarriorController& ctrl, WarriorStats& stats, float D, DamageKind kind,
-                     bool willGain) {
-  float loss = D * resistOf(stats.damageResistEnd, stats.MagicResist, kind) / 100.0f;
+// Either hero's body: Health -= D*R/100, DamageTaken, pain, damageText.
+template <class Stats>
+float hitBody(const ObjRef& cam, HeroControllerBase& ctrl, Stats& stats, float D, DamageKind kind) {
+  float loss = D * resistOf(stats, kind) / 100.0f;
   stats.Health -= loss;
   ctrl.DamageTaken = true;
   playSound(cam, ctrl.pain);
   showDamageNumber(ctrl.damageText, ctrl.damageTextSpawn, loss);
+  return loss;
+}
+
+// The wizard's stats on the controller above a touched part, or null.
+WizardStats* wizardStatsAbove(GameObject& touched, HeroControllerBase*& ctrl) {
+  ctrl = touched.getComponentInParent<HeroControllerBase>();
+  return ctrl ? ctrl->gameObject().getComponent<WizardStats>() : nullptr;
+}
+
+}  // namespace
+
+float hitWarriorBody(const ObjRef& cam, WarriorController& ctrl, WarriorStats& stats, float D,
+                     DamageKind kind, bool willGain) {
+  float loss = hitBody(cam, ctrl, stats, D, kind);
   if (willGain) stats.gainWill(5);
   return loss;
 }
 
 float hitWarriorShield(const ObjRef& cam, WarriorShieldStats& shield, WarriorController* ctrl, WarriorStats* stats,
                        float D, DamageKind kind, bool willGain) {
-  float loss = D * resistOf(shield.damageResistEnd, shield.MagicResist, kind) / 100.0f;
+  float loss = D * resistOf(shield, kind) / 100.0f;
   shield.Health -= loss;
   if (ctrl) showDamageNumber(ctrl->damageShieldText, ctrl->damageTextSpawn, loss);
   playSound(cam, shield.ShieldBlock);
@@ -62,12 +77,7 @@ float hitWarriorShield(const ObjRef& cam, WarriorShieldStats& shield, WarriorCon
 }
 
 float hitWizardBody(const ObjRef& cam, HeroControllerBase& ctrl, WizardStats& stats, float D, DamageKind kind) {
-  float loss = D * resistOf(stats.damageResistEnd, stats.MagicResist, kind) / 100.0f;
-  stats.Health -= loss;
-  ctrl.DamageTaken = true;
-  playSound(cam, ctrl.pain);
-  showDamageNumber(ctrl.damageText, ctrl.damageTextSpawn, loss);
-  return loss;
+  return hitBody(cam, ctrl, stats, D, kind);
 }
 
 ManaShieldOutcome manaShieldHit(const ObjRef& cam, HeroControllerBase& ctrl, WizardStats& stats, float D) {
@@ -97,6 +107,16 @@ HeroHitResult heroHit(const ObjRef& cam, Collider2D& touched, float D, DamageKin
   GameObject& obj = touched.gameObject();
   const std::string& tag = obj.tag;
   auto wants = [cases](HeroHitCase c) { return (cases & heroHitBit(c)) != 0; };
+  // Body cases: an uncovered hero not already hit takes the hit.
+  auto bodyCase = [&r](HeroHitCase c, HeroControllerBase& ctrl, auto&& hit) {
+    r.hitCase = c;
+    r.guardOpen = ctrl.shieldFloat > -1.0f;
+    if (r.guardOpen && !ctrl.DamageTaken) {
+      r.applied = true;
+      r.healthLoss = hit();
+    }
+    return r;
+  };
 
   if (tag == "WarriorShield" && wants(HeroHitCase::WarriorShield)) {
     auto* shield = obj.getComponentInParent<WarriorShieldStats>();
@@ -114,17 +134,12 @@ HeroHitResult heroHit(const ObjRef& cam, Collider2D& touched, float D, DamageKin
     auto* ctrl = obj.getComponentInParent<WarriorController>();
     WarriorStats* stats = ctrl ? ctrl->stats() : nullptr;
     if (!stats) return r;
-    r.hitCase = HeroHitCase::Warrior;
-    r.guardOpen = ctrl->shieldFloat > -1.0f;
-    if (r.guardOpen && !ctrl->DamageTaken) {
-      r.applied = true;
-      r.healthLoss = hitWarriorBody(cam, *ctrl, *stats, D, kind, true);
-    }
-    return r;
+    return bodyCase(HeroHitCase::Warrior, *ctrl,
+                    [&] { return hitWarriorBody(cam, *ctrl, *stats, D, kind, true); });
   }
   if (tag == "WizardShield" && wants(HeroHitCase::WizardShield)) {
-    auto* ctrl = obj.getComponentInParent<HeroControllerBase>();
-    auto* stats = ctrl ? ctrl->gameObject().getComponent<WizardStats>() : nullptr;
+    HeroControllerBase* ctrl = nullptr;
+    WizardStats* stats = wizardStatsAbove(obj, ctrl);
     if (!stats) return r;
     r.hitCase = HeroHitCase::WizardShield;
     r.guardOpen = true;
@@ -136,16 +151,10 @@ HeroHitResult heroHit(const ObjRef& cam, Collider2D& touched, float D, DamageKin
     return r;
   }
   if (tag == "Wizard" && wants(HeroHitCase::Wizard)) {
-    auto* ctrl = obj.getComponentInParent<HeroControllerBase>();
-    auto* stats = ctrl ? ctrl->gameObject().getComponent<WizardStats>() : nullptr;
+    HeroControllerBase* ctrl = nullptr;
+    WizardStats* stats = wizardStatsAbove(obj, ctrl);
     if (!stats) return r;
-    r.hitCase = HeroHitCase::Wizard;
-    r.guardOpen = ctrl->shieldFloat > -1.0f;
-    if (r.guardOpen && !ctrl->DamageTaken) {
-      r.applied = true;
-      r.healthLoss = hitWizardBody(cam, *ctrl, *stats, D, kind);
-    }
-    return r;
+    return bodyCase(HeroHitCase::Wizard, *ctrl, [&] { return hitWizardBody(cam, *ctrl, *stats, D, kind); });
   }
   return r;
 }

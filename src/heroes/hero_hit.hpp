@@ -42,7 +42,9 @@ struct HeroHitResult {
 // Nearest integer, an exact half to the even neighbour (96.5 -> 96, 37.5 -> 38, -2.5 -> -2).
 float roundHalfEven(float v);
 
-// Percent of physical damage that gets through armour A: 100 - 100 * 0.02A / (0.02A + 1).
+// Fraction of physical damage that armour A stops: 0.02A / (0.02A + 1) (every stats' damageResist).
+float armorResist(float armor);
+// Percent of physical damage that gets through armour A: 100 - 100 * armorResist(A).
 float damageResistEnd(float armor);
 
 // Writes "-" and the rounded amount into the template label, then copies the label at the spawn marker,

@@ -18,6 +18,10 @@ void setBar(const Ref<Slider>& bar, float value, float maxValue) {
   bar->setMaxValue(maxValue);
 }
 
+void setObjectActive(const ObjRef& o, bool on) {
+  if (o) o->setActive(on);
+}
+
 std::string ratioText(float a, float b) { return formatFloat(a) + "/" + formatFloat(b); }
 
 }  // namespace tt

@@ -169,22 +169,14 @@ void WarriorController::SneakDown() {
 }
 
 void WarriorController::SneakUp() {
-  if (OnGround) {
-    animBool("Run", false);
-    animBool("Jump", false);
-    animBool("Sneak", false);
-    animBool("Idle", true);
-  }
+  if (OnGround) movePose("Idle");
   sneak = false;
 }
 
 void WarriorController::Jump() {
   if (!OnGround || DamageTaken || DamageTakenShield || Dead || Disabled) return;
   sneak = false;
-  animBool("Idle", false);
-  animBool("Run", false);
-  animBool("Sneak", false);
-  animBool("Jump", true);
+  movePose("Jump");
   JumpAcceleration = true;
 }
 
@@ -197,6 +189,10 @@ void WarriorController::SwordSwipe() { playSound(Cam, swordSwipe); }
 void WarriorController::SwordSlice() { playSound(Cam, swordSlice); }
 
 // ---- shared steps ----
+
+void WarriorController::movePose(const char* on) {
+  for (const char* n : {"Idle", "Run", "Jump", "Sneak"}) animBool(n, std::string_view(n) == on);
+}
 
 void WarriorController::stopSwing() {
   attack = false;
@@ -238,8 +234,7 @@ void setCopyVelocity(GameObject& copy, Vec2 v) {
 
 }  // namespace
 
-void WarriorController::sideSkill(bool& use, bool& rising, const Ref<Image>& icon, float dt) {
-  const float rate = stats() ? stats()->AttackSpeed : 0.0f;
+void WarriorController::sideSkill(bool& use, bool& rising, const Ref<Image>& icon, float dt, float rate) {
   if (rising && shieldFloat <= kSwingPeak) {
     shieldFloat += dt * rate;
     animFloat("AttackType", -3);
@@ -300,17 +295,11 @@ void WarriorController::update() {
   const bool staggered = DamageTaken || DamageTakenShield;
   if (runForward && !sneak && !runBack && !Disabled && !staggered && !RightWall && timeRuns) {
     velocity.x = Speed;
-    animBool("Idle", false);
-    animBool("Sneak", false);
-    animBool("Jump", false);
-    animBool("Run", true);
+    movePose("Run");
   }
   if (runBack && !runForward && !sneak && !Disabled && !staggered && !LeftWall && timeRuns) {
     velocity.x = -Speed;
-    animBool("Idle", false);
-    animBool("Sneak", false);
-    animBool("Jump", false);
-    animBool("Run", true);
+    movePose("Run");
   }
 
   // The swing: up to the peak, then down again, both possibly in the same frame. It ends on reaching 0
@@ -351,9 +340,9 @@ void WarriorController::update() {
     if (shieldFloat > 0) shieldFloat = 0;
   }
 
-  if (Skill_1_Use && timeRuns) sideSkill(Skill_1_Use, Skill_1_For, Skill_1, dt);
-  if (Skill_5_Use && timeRuns) sideSkill(Skill_5_Use, Skill_5_For, Skill_5, dt);
-  if (Skill_6_Use && timeRuns) sideSkill(Skill_6_Use, Skill_6_For, Skill_6, dt);
+  if (Skill_1_Use && timeRuns) sideSkill(Skill_1_Use, Skill_1_For, Skill_1, dt, rate);
+  if (Skill_5_Use && timeRuns) sideSkill(Skill_5_Use, Skill_5_For, Skill_5, dt, rate);
+  if (Skill_6_Use && timeRuns) sideSkill(Skill_6_Use, Skill_6_For, Skill_6, dt, rate);
 
   // Dagger: thrown on the way up once the swing passes 1.
   if (Skill_2_Use && timeRuns) {
@@ -437,12 +426,7 @@ void WarriorController::update() {
     }
   }
 
-  if (sneak && !DamageTaken && !DamageTakenShield && !Disabled && OnGround) {
-    animBool("Idle", false);
-    animBool("Run", false);
-    animBool("Jump", false);
-    animBool("Sneak", true);
-  }
+  if (sneak && !DamageTaken && !DamageTakenShield && !Disabled && OnGround) movePose("Sneak");
 
   auto knockBack = [this] {
     measureDistances();
@@ -485,12 +469,7 @@ void WarriorController::update() {
 
   cameraFollow();
 
-  if (!OnGround && !sneak && !DamageTaken && !DamageTakenShield) {
-    animBool("Idle", false);
-    animBool("Run", false);
-    animBool("Sneak", false);
-    animBool("Jump", true);
-  }
+  if (!OnGround && !sneak && !DamageTaken && !DamageTakenShield) movePose("Jump");
 
   if (st && st->Health <= 0) {
     shieldFloat = 0;
@@ -528,12 +507,12 @@ void WarriorController::readKeyboard() {
   const Input& in = engine().input();
   if (in.getKeyDown(Key::Q)) attacking();
   if (in.getKey(Key::E)) shield();
-  if (in.getKeyUp(Key::E) && !Dead) shielding = false;
-  if (in.getKey(Key::D) && !Dead && !RightWall && !Disabled) runForward = true;
+  if (in.getKeyUp(Key::E)) shieldOff();
+  if (in.getKey(Key::D)) RunForward();
   if (in.getKeyUp(Key::D)) RunForwardUp();
-  if (in.getKey(Key::A) && !LeftWall && !Dead && !Disabled) runBack = true;
+  if (in.getKey(Key::A)) RunBack();
   if (in.getKeyUp(Key::A)) RunBackUp();
-  if (in.getKey(Key::S) && !Dead && !Disabled) sneak = OnGround;
+  if (in.getKey(Key::S)) SneakDown();
   if (in.getKeyUp(Key::S)) SneakUp();
   if (in.getKeyDown(Key::Space)) Jump();
   if (in.getKeyUp(Key::Space)) JumpingOff();

@@ -76,7 +76,9 @@ class WarriorController : public ComponentOf<WarriorController, HeroControllerBa
 
  private:
   void bossContact();
-  void sideSkill(bool& use, bool& rising, const Ref<Image>& icon, float dt);
+  void sideSkill(bool& use, bool& rising, const Ref<Image>& icon, float dt, float rate);
+  // One of Idle, Run, Jump and Sneak on, the other three off.
+  void movePose(const char* on);
   void startCooldown(const Ref<Image>& icon);
   void readKeyboard();
 

@@ -13,7 +13,6 @@
 #include "platform/core/config.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/box_collider_2d.hpp"
-#include "platform/physics/circle_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/ui/text.hpp"
 #include "world/collision_layers.hpp"
@@ -44,15 +43,7 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   follow.obj = &sides;
   follow.position = true;
 
-  auto& body = w.addComponent<RigidBody2D>();
-  body.mass = num("mass");
-  body.gravityScale = num("gravityScale");
-  body.linearDrag = num("linearDrag");
-  body.fixedRotation = true;
-  auto& hull = w.addComponent<BoxCollider2D>();
-  hull.size = vec("bodySize");
-  hull.offset = vec("bodyOffset");
-  hull.friction = 0;  // no sticking to walls mid-jump; the drag does the stopping
+  RigidBody2D& body = rigBody(w, cfg, "warrior");
 
   auto& anim = w.addComponent<Animator>();
   for (const char* b : {"Idle", "Run", "Jump", "Sneak", "DamageTaken", "Disabled", "Dead"}) anim.addBool(b);
@@ -105,10 +96,7 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   ctrl.Sword = &sword;
   rig.sword = &sword;
 
-  GameObject& foot = rigChild(scene, w, "Foot", vec("footOffset"));
-  auto& sole = foot.addComponent<CircleCollider2D>();
-  sole.isTrigger = true;
-  sole.radius = num("footRadius");
+  GameObject& foot = rigFoot(scene, w, cfg, "warrior");
   auto& steps = foot.addComponent<Steps>();
   steps.cam = cam;
   steps.step = rigClip(sounds, "step");

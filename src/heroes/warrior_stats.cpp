@@ -50,7 +50,7 @@ void WarriorStats::update() {
   for (float* v : {&Damage, &Armor, &Health, &MaxHealth, &Will, &MaxWill, &AttackSpeed, &MagicResist})
     *v = roundHalfEven(*v);
   MagicResistEnd = 100 - MagicResist;
-  damageResist = Armor * 0.02f / (Armor * 0.02f + 1);
+  damageResist = armorResist(Armor);
   damageResistEnd = 100 - damageResist * 100;
 
   setLabel(GoldText, std::to_string(Gold));
@@ -97,7 +97,7 @@ TT_REGISTER(WarriorShieldStats)
 
 void WarriorShieldStats::update() {
   for (float* v : {&Armor, &Health, &MaxHealth, &MagicResist}) *v = roundHalfEven(*v);
-  damageResist = Armor * 0.02f / (Armor * 0.02f + 1);
+  damageResist = armorResist(Armor);
   damageResistEnd = 100 - damageResist * 100;
   setBar(healthBar, Health, MaxHealth);
   setLabel(healthText, ratioText(Health, MaxHealth));

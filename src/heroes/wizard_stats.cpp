@@ -69,7 +69,7 @@ void WizardStats::update() {
 
   for (float* v : {&SpellDamage, &Armor, &Health, &MaxHealth, &Mana, &MaxMana, &MagicResist}) *v = roundHalfEven(*v);
   MagicResistEnd = 100 - MagicResist;
-  damageResist = Armor * 0.02f / (Armor * 0.02f + 1);
+  damageResist = armorResist(Armor);
   damageResistEnd = 100 - 100 * damageResist;
 
   setLabel(GoldText, std::to_string(Gold));

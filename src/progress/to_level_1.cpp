@@ -175,9 +175,6 @@ void ToLevel_1::DeleteKeys() {
 // ---- Transitions ---------------------------------------------------------------------------------
 
 namespace {
-// Level flow resets hero fields by the names both controllers share, and bosses through the per-level
-// table below, so later heroes and bosses need nothing here.
-Component* heroController(GameObject* hero) { return heroControllerOn(hero); }
 void setOverlay(const Ref<Animator>& a, bool shown) {
   if (!a) return;
   a->setBool("Hidden", !shown);
@@ -220,36 +217,33 @@ GameObject* ToLevel_1::currentHero() const {
   return heroes ? heroes->Hero.get() : nullptr;
 }
 
-namespace {
-// Advances a transition timer; true once it has reached the limit (timers are compared after adding).
-bool advance(float& timer, float dt, float limit) {
-  timer += dt;
-  return timer >= limit;
-}
-}  // namespace
-
 void ToLevel_1::transitions() {
   float dt = engine().time().deltaTime();
-  if (blackScreen && advance(blackScreenTimer, dt, 0.5f)) {
+  // A step that ends half a second after it began: its flag and timer are cleared, then `then` runs.
+  auto afterHalfASecond = [dt](bool& running, float& timer, auto then) {
+    if (!running) return;
+    timer += dt;  // compared after adding
+    if (timer < 0.5f) return;
+    running = false;
+    timer = 0;
+    then();
+  };
+  // The fade-out that ends an entry or a retry, with the hero facing forward again.
+  auto fadeOut = [&] {
+    if (GameObject* h = currentHero()) h->setEulerAngles({0, 0, 0});
+    blackScreenOut();
+  };
+  afterHalfASecond(blackScreen, blackScreenTimer, [&] {
     musicOn(music, false);
-    blackScreen = false;
-    blackScreenTimer = 0;
     ToLevel1();
     blackScreenDelay = true;
-  }
-  if (blackScreenDelay && advance(blackScreenTimer, dt, 0.5f)) {
-    if (GameObject* h = currentHero()) h->setEulerAngles({0, 0, 0});
-    blackScreenDelay = false;
-    blackScreenTimer = 0;
-    blackScreenOut();
-  }
-  if (blackScreenToMenu && advance(blackScreenToMenuTimer, dt, 0.5f)) {
+  });
+  afterHalfASecond(blackScreenDelay, blackScreenTimer, fadeOut);
+  afterHalfASecond(blackScreenToMenu, blackScreenToMenuTimer, [&] {
     musicOn(music, false);
-    blackScreenToMenu = false;
     blackScreenToMenuDelay = true;
-    blackScreenToMenuTimer = 0;
     Level1ToMenu();
-  }
+  });
   if (blackScreenToMenuDelay) {
     blackScreenToMenuTimer += dt;
     if (blackScreenToMenuTimer >= 0.1f) {
@@ -260,7 +254,7 @@ void ToLevel_1::transitions() {
       for (int n = 1; n <= kLevels; ++n)
         if (Level_Enemy[n])
           if (Component* off = Level_Enemy[n]->getComponentByName("ObjectOff")) off->setEnabled(true);
-      if (Component* ctl = heroController(currentHero())) setFieldObject(ctl, "enemy", nullptr);
+      if (Component* ctl = heroControllerOn(currentHero())) setFieldObject(ctl, "enemy", nullptr);
     }
     if (blackScreenToMenuTimer >= 0.5f) {
       blackScreenToMenuTimer = 0;
@@ -268,18 +262,11 @@ void ToLevel_1::transitions() {
       blackScreenOut();
     }
   }
-  if (blackScreenAgain && advance(blackScreenAgainTimer, dt, 0.5f)) {
-    blackScreenAgain = false;
-    blackScreenAgainTimer = 0;
+  afterHalfASecond(blackScreenAgain, blackScreenAgainTimer, [&] {
     Again();
     blackScreenAgainDelay = true;
-  }
-  if (blackScreenAgainDelay && advance(blackScreenAgainTimer, dt, 0.5f)) {
-    if (GameObject* h = currentHero()) h->setEulerAngles({0, 0, 0});
-    blackScreenAgainDelay = false;
-    blackScreenAgainTimer = 0;
-    blackScreenOut();
-  }
+  });
+  afterHalfASecond(blackScreenAgainDelay, blackScreenAgainTimer, fadeOut);
 }
 
 namespace {
@@ -316,6 +303,14 @@ Component* bossController(GameObject* boss, int level) {
   if (!boss || level < 1 || level > 10) return nullptr;
   return boss->getComponentByName(bossTable()[level].controller);
 }
+
+}  // namespace
+
+const char* bossControllerName(int level) {
+  return level >= 1 && level <= ToLevel_1::kLevels ? bossTable()[level].controller : "";
+}
+
+namespace {
 
 void setAnim(GameObject* o, std::initializer_list<const char*> off, std::initializer_list<const char*> on) {
   Animator* a = o ? o->getComponentInChildren<Animator>() : nullptr;
@@ -361,7 +356,7 @@ void ToLevel_1::resetBoss(bool toMenu) {
 }
 
 void ToLevel_1::resetBossStats() {
-  Component* ctl = heroController(currentHero());
+  Component* ctl = heroControllerOn(currentHero());
   GameObject* boss = fieldObject(ctl, "enemy");
   Component* stats = boss ? boss->getComponentByName("EnemyStats") : nullptr;
   if (!stats) return;
@@ -371,13 +366,24 @@ void ToLevel_1::resetBossStats() {
   setFieldText(stats, "ArmorReducedDuration", "0");
 }
 
-void ToLevel_1::ToLevel1() {
+namespace {
+// The chosen hero when it is one the level flow knows (the warrior or the wizard), else null.
+GameObject* chosenHero(const ObjRef& cam, bool& warrior) {
   auto* heroes = hubGet<ChoesnHero>(cam);
-  GameObject* hero = heroes ? heroes->Hero.get() : nullptr;
-  bool warrior = heroes && heroes->isWarrior();
-  bool wizard = heroes && heroes->isWizard();
-  if (warrior || wizard) {
-    Component* ctl = heroController(hero);
+  warrior = heroes && heroes->isWarrior();
+  return heroes && (warrior || heroes->isWizard()) ? heroes->Hero.get() : nullptr;
+}
+
+void musicClip(const ObjRef& music, const AudioClip& clip) {
+  if (!music) return;
+  if (auto* src = music->getComponent<AudioSource>()) src->clip = clip;
+}
+}  // namespace
+
+void ToLevel_1::ToLevel1() {
+  bool warrior = false;
+  if (GameObject* hero = chosenHero(cam, warrior)) {
+    Component* ctl = heroControllerOn(hero);
     show(Level_Chose, false);
     show(control, true);
     int n = ChosingLevel;
@@ -390,8 +396,7 @@ void ToLevel_1::ToLevel1() {
       show(Level_Enemy[n], true);
       show(LEVEL[n], true);
       startBoss();
-      if (music)
-        if (auto* src = music->getComponent<AudioSource>()) src->clip = Level_Music[n];
+      musicClip(music, Level_Music[n]);
     }
     musicOn(music, true);
     setFieldText(ctl, "camFollow", "true");
@@ -442,73 +447,57 @@ void controllerIdle(Component* ctl, GameObject* hero) {
 }
 }  // namespace
 
+// Hero fields are reset by the names both controllers share, and bosses through the per-level table
+// above, so later heroes and bosses need nothing here.
+void ToLevel_1::resetFight(GameObject* hero, bool warrior, bool toMenu) {
+  Component* ctl = heroControllerOn(hero);
+  setFieldText(ctl, "DamageTakenTime", "0");
+  setFieldText(ctl, "Disabled", "false");
+  setFieldText(ctl, "DisabledDuration", "0");
+  hero->setEulerAngles({0, 0, 0});
+  resetBoss(toMenu);
+  resetBossStats();
+  controllerIdle(ctl, hero);
+  if (!warrior) destroyLava(ctl);
+  resetStats(hero, !warrior);
+  if (warrior) resetShield(ctl, ShieldHealth);
+  show(PauseCollider, false);
+  show(rewards, false);
+  if (mode_2_kills_counter) {
+    mode_2_kills_counter->text = "0/3";
+    mode_2_kills_counter->gameObject().setActive(false);
+  }
+}
+
 void ToLevel_1::Again() {
-  auto* heroes = hubGet<ChoesnHero>(cam);
-  GameObject* hero = heroes ? heroes->Hero.get() : nullptr;
-  bool warrior = heroes && heroes->isWarrior();
-  bool wizard = heroes && heroes->isWizard();
-  if (warrior || wizard) {
-    Component* ctl = heroController(hero);
-    setFieldText(ctl, "DamageTakenTime", "0");
-    setFieldText(ctl, "DamageTaken", "false");
-    setFieldText(ctl, "Disabled", "false");
-    setFieldText(ctl, "DisabledDuration", "0");
-    hero->setEulerAngles({0, 0, 0});
-    resetBoss(false);
-    resetBossStats();
-    controllerIdle(ctl, hero);
-    if (warrior) {
-      resetStats(hero, false);
-      resetShield(ctl, ShieldHealth);
-    } else {
-      destroyLava(ctl);
-      resetStats(hero, true);
-      show(wizardSkills, false);
-    }
-    show(PauseCollider, false);
-    show(rewards, false);
-    if (mode_2_kills_counter) {
-      mode_2_kills_counter->text = "0/3";
-      mode_2_kills_counter->gameObject().setActive(false);
-    }
+  bool warrior = false;
+  if (GameObject* hero = chosenHero(cam, warrior)) {
+    resetFight(hero, warrior, false);
+    if (!warrior) show(wizardSkills, false);
   }
   hideSkillOverlays();
   ToLevel_1_BlackScreen();
 }
 
 void ToLevel_1::Level1ToMenu() {
-  auto* heroes = hubGet<ChoesnHero>(cam);
-  GameObject* hero = heroes ? heroes->Hero.get() : nullptr;
-  bool warrior = heroes && heroes->isWarrior();
-  bool wizard = heroes && heroes->isWizard();
-  if (warrior || wizard) {
-    Component* ctl = heroController(hero);
+  bool warrior = false;
+  if (GameObject* hero = chosenHero(cam, warrior)) {
+    Component* ctl = heroControllerOn(hero);
     setFieldText(ctl, "camFollow", "false");
-    if (cam) cam->setPosition({0, 0, -5});
-    setFieldText(ctl, "DamageTakenTime", "0");
-    setFieldText(ctl, "DamageTaken", "false");
-    hero->setEulerAngles({0, 0, 0});
-    resetBoss(true);
-    resetBossStats();
-    if (cam)
+    if (cam) {
+      cam->setPosition({0, 0, -5});
       if (auto* c = cam->getComponent<Camera>()) c->orthographicSize = 9;
-    controllerIdle(ctl, hero);
-    setFieldText(ctl, "Disabled", "false");
-    setFieldText(ctl, "DisabledDuration", "0");
-    if (wizard) {
-      setFieldText(ctl, "Skill_1_Use", "false");
-      if (GameObject* storm = fieldObject(ctl, "Snowstorm")) storm->setActive(false);
-      destroyLava(ctl);
-      resetStats(hero, true);
-      show(Mana, false);
-      show(wizardSkills, false);
-    } else {
-      resetStats(hero, false);
+    }
+    resetFight(hero, warrior, true);
+    if (warrior) {
       show(Will, false);
       show(warriorSkills, false);
-      resetShield(ctl, ShieldHealth);
+    } else {
+      setFieldText(ctl, "Skill_1_Use", "false");
+      if (GameObject* storm = fieldObject(ctl, "Snowstorm")) storm->setActive(false);
+      show(Mana, false);
+      show(wizardSkills, false);
     }
-    show(PauseCollider, false);
     // The fight controls go with the fight: left on the menu they would cover its buttons, and their
     // pause would stop time so the next level entry never finished.
     show(control, false);
@@ -516,13 +505,7 @@ void ToLevel_1::Level1ToMenu() {
     show(warrior ? warriorEquipments : wizardEquipments, true);
     show(warrior ? warriorStats : wizardStats, true);
     show(HeroBackground, true);
-    show(rewards, false);
-    if (mode_2_kills_counter) {
-      mode_2_kills_counter->text = "0/3";
-      mode_2_kills_counter->gameObject().setActive(false);
-    }
-    if (music)
-      if (auto* src = music->getComponent<AudioSource>()) src->clip = Menu_Music;
+    musicClip(music, Menu_Music);
     musicOn(music, true);
   }
   hideSkillOverlays();

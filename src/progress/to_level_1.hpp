@@ -86,6 +86,9 @@ class ToLevel_1 : public ComponentOf<ToLevel_1> {
   void blackScreenIn();
   void blackScreenOut();
   void hideSkillOverlays();
+  // What the retry and the return to the menu both put back: the hero unhurt and standing, the boss at
+  // its place with full numbers, the warrior's shield or the wizard's lava, and the fight's panels.
+  void resetFight(GameObject* hero, bool warrior, bool toMenu);
   void resetBoss(bool toMenu);
   void resetBossStats();
   void startBoss();
@@ -102,5 +105,8 @@ class ToLevel_1 : public ComponentOf<ToLevel_1> {
 
 // The saved key of a level's mode: "Level_<n>_Type_<m>".
 std::string levelKey(int level, int mode);
+
+// The controller component of a level's boss by name ("GolemController" for level 1), "" outside 1..10.
+const char* bossControllerName(int level);
 
 }  // namespace tt

@@ -13,14 +13,13 @@ void BombInst::reflect(TypeBuilder<BombInst>& b) {
 TT_REGISTER(BombInst)
 
 bool BombInst::touch(Collider2D& other) {
-  MissileHitInfo info;
-  info.cam = cam;
-  info.breakEffect = stoneDestroyed;
-  info.breakSound = destroy;
-  info.damage = StoneDamage;
-  info.kind = DamageKind::Magic;
-  info.terrain = MissileTerrain::Any;
-  return missileContact(gameObject(), other, info);
+  return missileContact(gameObject(), other,
+                        {.cam = cam,
+                         .breakEffect = stoneDestroyed,
+                         .breakSound = destroy,
+                         .damage = StoneDamage,
+                         .kind = DamageKind::Magic,
+                         .terrain = MissileTerrain::Any});
 }
 
 }  // namespace tt

@@ -30,14 +30,13 @@ void Cogwheel::update() {
 }
 
 bool Cogwheel::touch(Collider2D& other) {
-  MissileHitInfo info;
-  info.cam = cam;
-  info.breakEffect = stoneDestroyed;
-  info.breakSound = destroy;
-  info.damage = StoneDamage;
-  info.kind = DamageKind::Physical;
-  info.terrain = MissileTerrain::RightWallOnly;
-  return missileContact(gameObject(), other, info);
+  return missileContact(gameObject(), other,
+                        {.cam = cam,
+                         .breakEffect = stoneDestroyed,
+                         .breakSound = destroy,
+                         .damage = StoneDamage,
+                         .kind = DamageKind::Physical,
+                         .terrain = MissileTerrain::RightWallOnly});
 }
 
 }  // namespace tt

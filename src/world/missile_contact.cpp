@@ -69,28 +69,30 @@ bool missileContact(GameObject& missile, Collider2D& other, const MissileHitInfo
   return false;
 }
 
-ObjRef missileBreakTemplate(const GameObject& missile) {
-  if (auto* s = missile.getComponent<StoneDestroyed>()) return s->stoneDestroyed;
-  if (auto* b = missile.getComponent<BombInst>()) return b->stoneDestroyed;
-  if (auto* c = missile.getComponent<Cogwheel>()) return c->stoneDestroyed;
-  return {};
-}
-
 namespace {
 
-ObjRef missileHub(const GameObject& missile) {
-  if (auto* s = missile.getComponent<StoneDestroyed>()) return s->cam;
-  if (auto* b = missile.getComponent<BombInst>()) return b->cam;
-  if (auto* c = missile.getComponent<Cogwheel>()) return c->cam;
+// The hub and the break template of whichever missile component the object carries.
+struct MissileRefs {
+  ObjRef cam;
+  ObjRef breakEffect;
+};
+
+MissileRefs missileRefs(const GameObject& missile) {
+  if (auto* s = missile.getComponent<StoneDestroyed>()) return {s->cam, s->stoneDestroyed};
+  if (auto* b = missile.getComponent<BombInst>()) return {b->cam, b->stoneDestroyed};
+  if (auto* c = missile.getComponent<Cogwheel>()) return {c->cam, c->stoneDestroyed};
   return {};
 }
 
 }  // namespace
 
+ObjRef missileBreakTemplate(const GameObject& missile) { return missileRefs(missile).breakEffect; }
+
 void shootDownMissile(GameObject& missile) {
   if (missile.destroyed()) return;
   // Shot down silently: only the effect, unrotated.
-  spawnBreakEffect(missile, missileBreakTemplate(missile), missileHub(missile), AudioClip{}, false);
+  const MissileRefs refs = missileRefs(missile);
+  spawnBreakEffect(missile, refs.breakEffect, refs.cam, AudioClip{}, false);
   missile.scene().destroy(&missile);
 }
 

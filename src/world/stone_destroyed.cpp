@@ -14,14 +14,14 @@ void StoneDestroyed::reflect(TypeBuilder<StoneDestroyed>& b) {
 TT_REGISTER(StoneDestroyed)
 
 bool StoneDestroyed::touch(Collider2D& other) {
-  MissileHitInfo info;
-  info.cam = cam;
-  info.breakEffect = stoneDestroyed;
-  info.breakSound = destroy;
-  info.damage = StoneDamage;
-  info.kind = DamageType == Type::Magic ? DamageKind::Magic : DamageKind::Physical;
-  info.terrain = MissileTerrain::Any;
-  return missileContact(gameObject(), other, info);
+  const DamageKind kind = DamageType == Type::Magic ? DamageKind::Magic : DamageKind::Physical;
+  return missileContact(gameObject(), other,
+                        {.cam = cam,
+                         .breakEffect = stoneDestroyed,
+                         .breakSound = destroy,
+                         .damage = StoneDamage,
+                         .kind = kind,
+                         .terrain = MissileTerrain::Any});
 }
 
 }  // namespace tt

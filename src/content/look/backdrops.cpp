@@ -4,16 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "content/look/skeleton.hpp"
+
 namespace tt::look {
 
 namespace {
 
 constexpr float kTau = 6.2831853f;
-
-Color rgb(int r, int g, int b, int a = 255) {
-  return {static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b),
-          static_cast<unsigned char>(a)};
-}
 
 // Stable pseudo-random numbers from a cell index: the scenery never shimmers as the camera moves.
 float hash(float n) {
@@ -25,8 +22,6 @@ float noise(float x) {
   float u = f * f * (3 - 2 * f);
   return hash(i) * (1 - u) + hash(i + 1) * u;
 }
-
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 // Backdrop discs are few-sided polygons: large soft shapes need no smooth rims, and the budget is tight.
 void disc(Painter& p, Vec2 c, Vec2 r, Color col, int sides = 14) {
@@ -342,9 +337,9 @@ void mine(Painter& p, const View& v, float t) {
 void jungle(Painter& p, const View& v, float t) {
   sky(p, v, rgb(190, 220, 160), rgb(90, 150, 110));
   ridge(p, v, 0.9f, 0.35f, 0.3f, 6, Profile::Hills, 1.0f, rgb(90, 140, 90));
-  // Light shafts through the canopy.
+  // Light shafts through the canopy, pinned to the view.
   for (int i = 0; i < 3; ++i) {
-    float x = lerp(v.left, v.right, 0.2f + 0.3f * static_cast<float>(i)) - v.cam.x * 0.0f;
+    float x = lerp(v.left, v.right, 0.2f + 0.3f * static_cast<float>(i));
     Vec2 beam[] = {{x, v.top}, {x + 3, v.top}, {x - 4, v.bottom}, {x - 9, v.bottom}};
     p.polygon(beam, rgb(255, 255, 200, static_cast<int>(30 + 15 * std::sin(t + static_cast<float>(i)))));
   }
@@ -650,27 +645,20 @@ void drawLiquid(Painter& p, float x0, float x1, float topY, float depth, bool la
   Color crest = lava ? rgb(255, 220, 120) : rgb(220, 245, 255, 220);
   float span = x1 - x0;
   int n = std::clamp(static_cast<int>(span / 0.8f), 4, 90);
-  std::array<Vec2, 94> pts;
+  // The surface band over the gradient: the wavy top, then back along a flat lower edge.
+  std::array<Vec2, 2 * 91> band;
   std::size_t k = 0;
-  pts[k++] = {x0, topY - depth};
   for (int i = 0; i <= n; ++i) {
     float x = x0 + span * static_cast<float>(i) / static_cast<float>(n);
     float w = lava ? 0.12f * std::sin(x * 0.9f + time * 1.5f) + 0.06f * std::sin(x * 2.3f - time * 2.1f)
                    : 0.15f * std::sin(x * 0.7f + time * 2.2f) + 0.07f * std::sin(x * 1.9f - time * 3.0f);
-    pts[k++] = {x, topY + w};
+    band[k++] = {x, topY + w};
   }
-  pts[k++] = {x1, topY - depth};
+  const std::size_t top = k;
+  for (std::size_t i = top; i-- > 0;) band[k++] = {band[i].x, topY - 0.35f};
   p.gradientRect({x0, topY - depth}, {x1, topY - 0.2f}, deep, surf);
-  // The surface band: the wavy top over the gradient.
-  std::array<Vec2, 94> band;
-  std::size_t b = 0;
-  for (std::size_t i = 1; i + 1 < k; ++i) band[b++] = pts[i];
-  std::array<Vec2, 188> strip;
-  std::size_t s = 0;
-  for (std::size_t i = 0; i < b; ++i) strip[s++] = band[i];
-  for (std::size_t i = b; i-- > 0;) strip[s++] = {band[i].x, topY - 0.35f};
-  p.polygon(std::span<const Vec2>(strip.data(), s), surf);
-  p.polyline(std::span<const Vec2>(band.data(), b), 0.1f, crest);
+  p.polygon(std::span<const Vec2>(band.data(), k), surf);
+  p.polyline(std::span<const Vec2>(band.data(), top), 0.1f, crest);
   if (lava) {
     // Bubbles that swell and pop.
     int bubbles = std::min(12, static_cast<int>(span / 3) + 1);

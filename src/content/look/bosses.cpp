@@ -9,12 +9,6 @@ namespace tt::look {
 
 namespace {
 
-
-Color rgb(int r, int g, int b, int a = 255) {
-  return {static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b),
-          static_cast<unsigned char>(a)};
-}
-
 // Common reading of a boss's flags: death wins over a stun, a stun over any attack.
 struct Flags {
   const AnimState& a;
@@ -90,6 +84,25 @@ void fallBack(Painter& p, float lift, float deg = 88) {
 }
 
 void shadow(Painter& p, float w) { p.ellipse({0.1f, 0.03f}, {w, w * 0.12f}, rgb(0, 0, 0, 60)); }
+
+// Pieces of the shared humanoid rig, for the giant and the god.
+void legWithFoot(Painter& p, const LimbPose& leg, Vec2 toe, float upperR, float lowerR, const Tone& t, float footR,
+                 const Tone& foot, float ol) {
+  drawLimb(p, leg, upperR, lowerR, t, t, ol);
+  drawFoot(p, leg, toe, footR, foot, ol);
+}
+void armWithHand(Painter& p, const LimbPose& arm, float upperR, float lowerR, float handR, const Tone& t, float ol) {
+  drawLimb(p, arm, upperR, lowerR, t, t, ol);
+  p.circleOutlined(arm.end, handR, t.dark, t.line, ol);
+}
+// Pushes the head's own frame (up = +y, face towards +x) and draws the face disc; the caller pops.
+void beginHead(Painter& p, const HumanoidJoints& j, float headR, const Tone& skin, float ol) {
+  p.push();
+  p.translate(j.head);
+  p.rotate(j.headDeg - 90);
+  p.circleOutlined({0, 0}, headR, skin.dark, skin.line, ol);
+  p.circle({0.04f, 0.04f}, headR * 0.7f, skin.light);
+}
 
 // ------------------------------------------------------------------------------------------------
 // Level 2: the ghost, a hooded sheet with a lantern, hovering.
@@ -1007,10 +1020,8 @@ void drawGiant(Painter& p, const AnimState& a, const PoseInput& in) {
   else shadow(p, 2.6f);
   p.scale({2.55f, 2.55f});
   // Back limbs.
-  drawLimb(p, j.backLeg, 0.17f, 0.15f, skinBack, skinBack, ol);
-  drawFoot(p, j.backLeg, j.backFoot, d.footR, furT, ol);
-  drawLimb(p, j.backArm, 0.16f, 0.15f, skinBack, skinBack, ol);
-  p.circleOutlined(j.backArm.end, 0.15f, skinBack.dark, skinBack.line, ol);
+  legWithFoot(p, j.backLeg, j.backFoot, 0.17f, 0.15f, skinBack, d.footR, furT, ol);
+  armWithHand(p, j.backArm, 0.16f, 0.15f, 0.15f, skinBack, ol);
   // Torso: a big belly under a fur tunic.
   p.push();
   p.translate(j.hip);
@@ -1027,11 +1038,7 @@ void drawGiant(Painter& p, const AnimState& a, const PoseInput& in) {
   }
   p.pop();
   // Head: bald brow, heavy beard.
-  p.push();
-  p.translate(j.head);
-  p.rotate(j.headDeg - 90);
-  p.circleOutlined({0, 0}, d.headR, skin.dark, skin.line, ol);
-  p.circle({0.04f, 0.04f}, d.headR * 0.7f, skin.light);
+  beginHead(p, j, d.headR, skin, ol);
   Vec2 bd[] = {{-0.1f, 0.02f}, {0.32f, 0.0f}, {0.3f, -0.35f}, {0.05f, -0.6f}, {-0.2f, -0.3f}};
   drawShape(p, bd, hair, ol);
   p.line({0.08f, 0.12f}, {0.3f, 0.1f}, 0.05f, hair.line);
@@ -1042,10 +1049,8 @@ void drawGiant(Painter& p, const AnimState& a, const PoseInput& in) {
   p.circle({0.3f, -0.02f}, 0.06f, shade(skin.light, 0.92f));
   p.pop();
   // Front limbs.
-  drawLimb(p, j.frontLeg, 0.18f, 0.16f, skin, skin, ol);
-  drawFoot(p, j.frontLeg, j.frontFoot, d.footR, furT, ol);
-  drawLimb(p, j.frontArm, 0.17f, 0.16f, skin, skin, ol);
-  p.circleOutlined(j.frontArm.end, 0.16f, skin.dark, skin.line, ol);
+  legWithFoot(p, j.frontLeg, j.frontFoot, 0.18f, 0.16f, skin, d.footR, furT, ol);
+  armWithHand(p, j.frontArm, 0.17f, 0.16f, 0.16f, skin, ol);
   if (weight) {
     // A stone weight with an iron ring, held overhead.
     Vec2 c = lerp(j.frontArm.end, j.backArm.end, 0.5f) + Vec2{0, 0.45f};
@@ -1165,10 +1170,8 @@ void drawGod(Painter& p, const AnimState& a, const PoseInput& in) {
                       n + Vec2{-0.3f, -0.2f}};
     drawShape(p, capePts, cape, ol);
   }
-  drawLimb(p, j.backLeg, 0.11f, 0.1f, skinBack, skinBack, ol);
-  drawFoot(p, j.backLeg, j.backFoot, d.footR, gold, ol);
-  drawLimb(p, j.backArm, 0.1f, 0.09f, skinBack, skinBack, ol);
-  p.circleOutlined(j.backArm.end, 0.1f, skinBack.dark, skinBack.line, ol);
+  legWithFoot(p, j.backLeg, j.backFoot, 0.11f, 0.1f, skinBack, d.footR, gold, ol);
+  armWithHand(p, j.backArm, 0.1f, 0.09f, 0.1f, skinBack, ol);
   // Torso: golden breastplate over a toga skirt.
   p.push();
   p.translate(j.hip);
@@ -1181,11 +1184,7 @@ void drawGod(Painter& p, const AnimState& a, const PoseInput& in) {
   p.line({-0.28f, 0.08f}, {0.3f, 0.08f}, 0.06f, cape.dark);
   p.pop();
   // Head: glowing eyes, golden hair and a laurel.
-  p.push();
-  p.translate(j.head);
-  p.rotate(j.headDeg - 90);
-  p.circleOutlined({0, 0}, d.headR, skin.dark, skin.line, ol);
-  p.circle({0.04f, 0.04f}, d.headR * 0.7f, skin.light);
+  beginHead(p, j, d.headR, skin, ol);
   Vec2 hr[] = {{-0.38f, -0.1f}, {-0.3f, 0.3f}, {0.1f, 0.4f}, {0.32f, 0.2f}, {0.1f, 0.18f}, {-0.12f, 0.05f}, {-0.2f, -0.3f}};
   drawShape(p, hr, hair, ol);
   for (int i = 0; i < 4; ++i) p.ellipse(dirDeg(150.0f - 25.0f * static_cast<float>(i)) * 0.33f, {0.07f, 0.04f}, rgb(110, 170, 60));
@@ -1197,8 +1196,7 @@ void drawGod(Painter& p, const AnimState& a, const PoseInput& in) {
     p.circle(eye, 0.045f, rgb(255, 255, 240));
   }
   p.pop();
-  drawLimb(p, j.frontLeg, 0.12f, 0.11f, skin, skin, ol);
-  drawFoot(p, j.frontLeg, j.frontFoot, d.footR, gold, ol);
+  legWithFoot(p, j.frontLeg, j.frontFoot, 0.12f, 0.11f, skin, d.footR, gold, ol);
   // The sun staff.
   {
     Vec2 hand = j.frontArm.end;
@@ -1215,8 +1213,7 @@ void drawGod(Painter& p, const AnimState& a, const PoseInput& in) {
     if (orbGlow > 0) glow(p, tip + dir * 0.1f, 0.1f + 0.04f * orbGlow, orb, t);
     else p.circleOutlined(tip + dir * 0.1f, 0.1f, gold.dark, gold.line, ol);
   }
-  drawLimb(p, j.frontArm, 0.11f, 0.1f, skin, skin, ol);
-  p.circleOutlined(j.frontArm.end, 0.1f, skin.dark, skin.line, ol);
+  armWithHand(p, j.frontArm, 0.11f, 0.1f, 0.1f, skin, ol);
   if (s1) {
     Vec2 hnd = j.frontArm.end;
     for (int i = -1; i <= 1; ++i) {

@@ -165,9 +165,8 @@ Combat combatOf(const AnimState& a, Body b) {
 
 // ---------------------------------------------------------------- shared pieces
 
-struct HeroTones {
-  Tone skin, hair, eye;
-};
+// The far arm and leg sit a little in shade.
+Tone farSide(const Tone& t) { return {shade(t.light, 0.8f), shade(t.dark, 0.8f), t.line}; }
 
 void drawEye(Painter& p, Vec2 head, float headDeg, float r, Color c) {
   Vec2 e = head + rotated({r * 0.55f, r * 0.12f}, headDeg - 90);
@@ -286,11 +285,7 @@ void drawWarriorTorso(Painter& p, const HumanoidJoints& j, const WarriorLook& L)
 
 void drawWarriorLegs(Painter& p, const HumanoidJoints& j, bool front, const WarriorLook& L) {
   const LimbPose& l = front ? j.frontLeg : j.backLeg;
-  Tone thigh = front ? L.cloth : flashed(L.cloth, 0), shin = L.boot;
-  if (!front) {
-    thigh = {shade(L.cloth.light, 0.8f), shade(L.cloth.dark, 0.8f), L.cloth.line};
-    shin = {shade(L.boot.light, 0.8f), shade(L.boot.dark, 0.8f), L.boot.line};
-  }
+  const Tone thigh = front ? L.cloth : farSide(L.cloth), shin = front ? L.boot : farSide(L.boot);
   drawBone(p, l.root, l.joint, 0.17f, thigh, kLine);
   drawBone(p, l.joint, l.end, 0.15f, shin, kLine);
   drawFoot(p, l, front ? j.frontFoot : j.backFoot, 0.11f, shin, kLine);
@@ -298,8 +293,7 @@ void drawWarriorLegs(Painter& p, const HumanoidJoints& j, bool front, const Warr
 }
 
 void drawWarriorArm(Painter& p, const LimbPose& a, bool front, const WarriorLook& L) {
-  Tone sleeve = front ? L.steel : Tone{shade(L.steel.light, 0.8f), shade(L.steel.dark, 0.8f), L.steel.line};
-  Tone glove = front ? L.leather : Tone{shade(L.leather.light, 0.8f), shade(L.leather.dark, 0.8f), L.leather.line};
+  const Tone sleeve = front ? L.steel : farSide(L.steel), glove = front ? L.leather : farSide(L.leather);
   drawBone(p, a.root, a.joint, 0.14f, sleeve, kLine);
   drawBone(p, a.joint, a.end, 0.125f, sleeve, kLine);
   drawBall(p, a.end, 0.12f, glove, kLine);
@@ -632,7 +626,7 @@ void drawWizard(Painter& p, const AnimState& a, const PoseInput& in) {
   drawWizardArm(p, j.backArm, false, L);
   for (bool front : {false, true}) {
     const LimbPose& l = front ? j.frontLeg : j.backLeg;
-    Tone boot = front ? L.boot : Tone{shade(L.boot.light, 0.8f), shade(L.boot.dark, 0.8f), L.boot.line};
+    const Tone boot = front ? L.boot : farSide(L.boot);
     drawBone(p, l.joint, l.end, 0.13f, boot, kLine);
     drawFoot(p, l, front ? j.frontFoot : j.backFoot, 0.1f, boot, kLine);
   }

@@ -17,6 +17,24 @@ void shiftLimb(LimbPose& l, Vec2 d) {
   l.end += d;
 }
 
+// Round ends get few points: the characters are small on screen, and the outline hides the facets.
+int capPoints(const Painter& p, float r) {
+  float px = r * p.transform().uniformScale();
+  if (px < 2) return 2;
+  float step = 2 * std::acos(std::max(-1.0f, 1 - 0.8f / px));
+  return std::clamp(static_cast<int>(std::ceil(3.14159265f / step)), 3, 9);
+}
+
+// A stadium around a-b in a fixed buffer: returns the point count.
+std::size_t stadium(std::array<Vec2, 24>& out, Vec2 a, Vec2 b, float r, int n) {
+  Vec2 d = b - a;
+  float base = d.length() > 1e-6f ? std::atan2(d.y, d.x) / kDegToRad : 0.0f;
+  std::size_t k = 0;
+  for (int i = 0; i <= n; ++i) out[k++] = b + dirDeg(base - 90 + 180.0f * static_cast<float>(i) / n) * r;
+  for (int i = 0; i <= n; ++i) out[k++] = a + dirDeg(base + 90 + 180.0f * static_cast<float>(i) / n) * r;
+  return k;
+}
+
 }  // namespace
 
 Tone makeTone(Color base) { return {base, shade(base, 0.72f), shade(base, 0.32f)}; }
@@ -50,24 +68,6 @@ LimbPose solveLimb(Vec2 root, float upperLen, float lowerLen, float upperDeg, fl
   l.joint = root + dirDeg(upperDeg) * upperLen;
   l.end = l.joint + dirDeg(l.lowerDeg) * lowerLen;
   return l;
-}
-
-// Round ends get few points: the characters are small on screen, and the outline hides the facets.
-int capPoints(const Painter& p, float r) {
-  float px = r * p.transform().uniformScale();
-  if (px < 2) return 2;
-  float step = 2 * std::acos(std::max(-1.0f, 1 - 0.8f / px));
-  return std::clamp(static_cast<int>(std::ceil(3.14159265f / step)), 3, 9);
-}
-
-// A stadium around a-b in a fixed buffer: returns the point count.
-std::size_t stadium(std::array<Vec2, 24>& out, Vec2 a, Vec2 b, float r, int n) {
-  Vec2 d = b - a;
-  float base = d.length() > 1e-6f ? std::atan2(d.y, d.x) / kDegToRad : 0.0f;
-  std::size_t k = 0;
-  for (int i = 0; i <= n; ++i) out[k++] = b + dirDeg(base - 90 + 180.0f * static_cast<float>(i) / n) * r;
-  for (int i = 0; i <= n; ++i) out[k++] = a + dirDeg(base + 90 + 180.0f * static_cast<float>(i) / n) * r;
-  return k;
 }
 
 void drawBone(Painter& p, Vec2 a, Vec2 b, float r, const Tone& t, float outline) {

@@ -8,6 +8,12 @@
 
 namespace tt::look {
 
+// Colours written as plain 0..255 numbers.
+constexpr Color rgb(int r, int g, int b, int a = 255) {
+  return {static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b),
+          static_cast<unsigned char>(a)};
+}
+
 // The two-tone look: a lit fill, a shadow fill and a dark outline.
 struct Tone {
   Color light, dark, line;

@@ -23,7 +23,7 @@ int AudioSource::channel() {
 
 void AudioSource::setVolume(float v) {
   v = std::clamp(v, 0.0f, 1.0f);
-  if (v == volume_ && channel_ >= 0) return;
+  if (v == volume_) return;
   volume_ = v;
   if (channel_ >= 0) device_->setVolume(channel_, volume_);
 }

@@ -47,10 +47,7 @@ Buffer scaled(const Buffer& hz, float factor) {
   return out;
 }
 
-void addScaled(Buffer& dst, const Buffer& src, float gain) {
-  if (dst.size() < src.size()) dst.resize(src.size(), 0.0f);
-  for (std::size_t i = 0; i < src.size(); ++i) dst[i] += src[i] * gain;
-}
+void addScaled(Buffer& dst, const Buffer& src, float gain) { mixAt(dst, src, 0, gain, false); }
 
 }  // namespace
 
@@ -572,11 +569,12 @@ std::uint32_t noteSeed(Instrument instrument, float midi) {
          static_cast<std::uint32_t>(std::lround(midi * 16.0f));
 }
 
+// A drum's whole length is its tail; an instrument's release is its tail: both are set in tailSeconds().
 Buffer drum(Instrument instrument, float midi) {
   std::uint32_t seed = noteSeed(instrument, midi);
+  const float len = tailSeconds(instrument);
   switch (instrument) {
     case Instrument::Kick: {
-      float len = 0.4f;
       Buffer body = oscillator(
           Wave::Sine, curve(len, {{0.0f, 150.0f}, {0.03f, 88.0f}, {0.15f, 50.0f}, {len, 44.0f}}, true));
       applyDecay(body, 0.001f, 0.13f);
@@ -587,7 +585,6 @@ Buffer drum(Instrument instrument, float midi) {
       return body;
     }
     case Instrument::Snare: {
-      float len = 0.25f;
       Buffer noise = whiteNoise(len, seed);
       bandPass(noise, 1900.0f, 0.7f);
       applyDecay(noise, 0.001f, 0.065f);
@@ -597,7 +594,7 @@ Buffer drum(Instrument instrument, float midi) {
       return noise;
     }
     case Instrument::HiHat: {
-      Buffer noise = whiteNoise(0.08f, seed);
+      Buffer noise = whiteNoise(len, seed);
       highPass(noise, 6500.0f);
       highPass(noise, 6500.0f);
       applyDecay(noise, 0.0005f, 0.018f);
@@ -605,13 +602,13 @@ Buffer drum(Instrument instrument, float midi) {
       return noise;
     }
     case Instrument::Shaker: {
-      Buffer noise = whiteNoise(0.12f, seed);
+      Buffer noise = whiteNoise(len, seed);
       bandPass(noise, 6000.0f, 1.2f);
-      multiply(noise, curve(0.12f, {{0.0f, 0.0f}, {0.025f, 1.0f}, {0.12f, 0.0f}}));
+      multiply(noise, curve(len, {{0.0f, 0.0f}, {0.025f, 1.0f}, {len, 0.0f}}));
       return noise;
     }
     case Instrument::Tom: {
-      float f = midiToHz(midi), len = 0.5f;
+      float f = midiToHz(midi);
       Buffer body = oscillator(Wave::Sine, curve(len, {{0.0f, f * 1.6f}, {0.08f, f}}, true));
       applyDecay(body, 0.002f, 0.17f);
       Buffer thump = whiteNoise(0.05f, seed);
@@ -627,9 +624,10 @@ Buffer drum(Instrument instrument, float midi) {
 
 Buffer voice(Instrument instrument, float midi, float seconds) {
   float f = midiToHz(midi);
+  const float tail = tailSeconds(instrument);
   switch (instrument) {
     case Instrument::Lead: {
-      Adsr env{0.008f, 0.15f, 0.65f, 0.12f};
+      Adsr env{0.008f, 0.15f, 0.65f, tail};
       Buffer hz = constant(seconds + env.release, f);
       vibrato(hz, 5.5f, 10.0f, 0.2f);
       Buffer b = oscillator(Wave::Square, hz, 0.5f);
@@ -640,7 +638,7 @@ Buffer voice(Instrument instrument, float midi, float seconds) {
       return b;
     }
     case Instrument::SoftLead: {
-      Adsr env{0.04f, 0.1f, 0.85f, 0.15f};
+      Adsr env{0.04f, 0.1f, 0.85f, tail};
       Buffer hz = constant(seconds + env.release, f);
       vibrato(hz, 5.0f, 14.0f, 0.25f);
       Buffer b = oscillator(Wave::Sine, hz);
@@ -653,7 +651,7 @@ Buffer voice(Instrument instrument, float midi, float seconds) {
       return b;
     }
     case Instrument::Brass: {
-      Adsr env{0.03f, 0.2f, 0.75f, 0.1f};
+      Adsr env{0.03f, 0.2f, 0.75f, tail};
       float len = seconds + env.release;
       Buffer hz = constant(len, f);
       vibrato(hz, 5.0f, 8.0f, 0.3f);
@@ -667,20 +665,20 @@ Buffer voice(Instrument instrument, float midi, float seconds) {
       return b;
     }
     case Instrument::Pluck: {
-      float len = seconds + 0.25f;
+      float len = seconds + tail;
       Buffer b = pluck(len, f, 0.55f, noteSeed(instrument, midi));
-      applyAdsr(b, {0.002f, 0.01f, 1.0f, 0.25f});
+      applyAdsr(b, {0.002f, 0.01f, 1.0f, tail});
       return b;
     }
     case Instrument::Bell: {
-      float len = std::min(seconds, 0.5f) + 1.0f;
+      float len = std::min(seconds, 0.5f) + tail;
       Buffer b = fm(constant(len, f), 3.5f, curve(len, {{0.0f, 2.2f}, {len, 0.15f}}, true));
       addScaled(b, tone(Wave::Sine, len, f), 0.6f);
       applyDecay(b, 0.002f, 0.45f);
       return b;
     }
     case Instrument::Bass: {
-      Adsr env{0.005f, 0.2f, 0.75f, 0.06f};
+      Adsr env{0.005f, 0.2f, 0.75f, tail};
       Buffer hz = constant(seconds + env.release, f);
       Buffer b = oscillator(Wave::Saw, hz);
       scale(b, 0.5f);
@@ -691,7 +689,7 @@ Buffer voice(Instrument instrument, float midi, float seconds) {
     }
     case Instrument::Pad: {
       // The commonest and longest notes of all, so two detuned saws and their filter run in one pass.
-      Adsr env{0.35f, 0.4f, 0.8f, 0.5f};
+      Adsr env{0.35f, 0.4f, 0.8f, tail};
       Buffer b(sampleCount(seconds + env.release));
       float dt1 = clampHz(f * centsToRatio(-8.0f)) / kRate, dt2 = clampHz(f * centsToRatio(8.0f)) / kRate;
       float p1 = 0.5f, p2 = 0.5f;
@@ -708,7 +706,7 @@ Buffer voice(Instrument instrument, float midi, float seconds) {
       return b;
     }
     case Instrument::Choir: {
-      Adsr env{0.4f, 0.3f, 0.85f, 0.5f};
+      Adsr env{0.4f, 0.3f, 0.85f, tail};
       Buffer hz = constant(seconds + env.release, f);
       vibrato(hz, 4.5f, 12.0f, 0.3f);
       Buffer a = oscillator(Wave::Saw, hz);

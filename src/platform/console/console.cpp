@@ -58,6 +58,8 @@ bool splitMember(const std::string& s, std::string& comp, std::string& member) {
 Console::Console(Engine& engine, float frameSeconds, Hooks hooks)
     : engine_(engine), dt_(frameSeconds), hooks_(std::move(hooks)) {}
 
+long Console::framesFor(float seconds) const { return static_cast<long>(std::ceil(seconds / dt_ - 1e-6)); }
+
 void Console::advanceFrames(long n) {
   for (long i = 0; i < n && !quit_; ++i) {
     engine_.input().beginFrame();
@@ -147,7 +149,7 @@ bool Console::run(const std::string& rawLine, std::string& answer) {
     if (w.size() != 2) return err("wait takes one number of seconds, e.g. 'wait 1.5'");
     auto s = parseFloat(w[1]);
     if (!s || *s < 0) return err("wait takes a number of seconds that is 0 or more");
-    long n = static_cast<long>(std::ceil(*s / dt_ - 1e-6));
+    long n = framesFor(*s);
     advanceFrames(n);
     answer = "ok " + std::to_string(n) + " frames";
     return true;
@@ -180,7 +182,7 @@ bool Console::run(const std::string& rawLine, std::string& answer) {
       if (!s || *s < 0) return err("hold takes a number of seconds that is 0 or more");
       ok = ui.pressButton(*b, why);
       if (ok) {
-        advanceFrames(static_cast<long>(std::ceil(*s / dt_ - 1e-6)));
+        advanceFrames(framesFor(*s));
         ok = ui.releaseButton(*b, why);
       }
     }
@@ -271,8 +273,7 @@ bool Console::run(const std::string& rawLine, std::string& answer) {
         return true;
       }
       if (member == "position" && cmd == "get") {
-        Vec3 p = o->position();
-        answer = formatFloat(p.x) + " " + formatFloat(p.y) + " " + formatFloat(p.z);
+        answer = formatVec3(o->position());
         return true;
       }
       return err("GameObject fields are active, activeInHierarchy and position (read only)");

@@ -29,6 +29,8 @@ class Console {
 
   // Advances the game by whole frames of the console's frame time.
   void advanceFrames(long n);
+  // The whole frames that cover a span of seconds.
+  long framesFor(float seconds) const;
 
   // Resolves "hub", "hub:Comp.Field[:Comp.Field...]" or a scene path "A/B/C".
   GameObject* resolveObject(const std::string& path, std::string& error) const;

@@ -75,16 +75,16 @@ void Config::fail(const std::string& key, const std::string& expected) const {
   throw DataError(where + ": field " + key + ": expected " + expected + ", found '" + values_.at(key) + "'");
 }
 
-std::string Config::str(const std::string& key) const {
+const std::string& Config::raw(const std::string& key, const std::string& expected) const {
   auto it = values_.find(key);
-  if (it == values_.end()) fail(key, "a text");
+  if (it == values_.end()) fail(key, expected);
   return it->second;
 }
 
+std::string Config::str(const std::string& key) const { return raw(key, "a text"); }
+
 float Config::num(const std::string& key) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) fail(key, "a number");
-  auto v = parseFloat(it->second);
+  auto v = parseFloat(raw(key, "a number"));
   if (!v) fail(key, "a number");
   return *v;
 }
@@ -96,17 +96,13 @@ float Config::num(const std::string& key, float min, float max) const {
 }
 
 int Config::integer(const std::string& key) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) fail(key, "a whole number");
-  auto v = parseInt(it->second);
+  auto v = parseInt(raw(key, "a whole number"));
   if (!v) fail(key, "a whole number");
   return *v;
 }
 
 bool Config::flag(const std::string& key) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) fail(key, "true or false");
-  auto v = parseBool(it->second);
+  auto v = parseBool(raw(key, "true or false"));
   if (!v) fail(key, "true or false");
   return *v;
 }

@@ -39,6 +39,8 @@ class Config {
 
  private:
   [[noreturn]] void fail(const std::string& key, const std::string& expected) const;
+  // The value's text; a missing key fails with what was expected.
+  const std::string& raw(const std::string& key, const std::string& expected) const;
   std::string file_;
   std::map<std::string, std::string> values_;
   std::map<std::string, int> lines_;

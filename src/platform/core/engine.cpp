@@ -38,6 +38,7 @@ void Engine::performLoad(int number) {
 }
 
 void Engine::frame(float realDt) {
+  steps_ = 0;
   if (ads_.isShowing()) {
     // A full-screen advert covers the game, as on a phone: the game does not run underneath.
     ads_.handlePointers(input_.pointerEvents(), screenW_, screenH_);
@@ -49,10 +50,9 @@ void Engine::frame(float realDt) {
   if (!scene_) return;
   Scene& s = *scene_;
   accumulator_ += time_.deltaTime();
-  int steps = 0;
   // A tiny tolerance so that frames of 1/50 s give exactly one step each despite rounding.
   while (accumulator_ + 1e-7 >= Time::kFixedStep) {
-    if (steps == Time::kMaxStepsPerFrame) {
+    if (steps_ == Time::kMaxStepsPerFrame) {
       accumulator_ = 0;  // drop the backlog rather than spiral
       break;
     }
@@ -62,7 +62,7 @@ void Engine::frame(float realDt) {
     s.physics().step(Time::kFixedStep);
     time_.setInFixed(false);
     accumulator_ -= Time::kFixedStep;
-    ++steps;
+    ++steps_;
   }
   s.flushStarts();
   s.ui().handlePointers(input_.pointerEvents(), screenW_, screenH_);

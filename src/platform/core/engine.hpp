@@ -33,6 +33,8 @@ class Engine {
 
   // One frame: physics steps due, start-ups, interface events, updates, destruction, pending scene load.
   void frame(float realDt);
+  // Physics steps the last frame made (0 while an advert covers the game).
+  int physicsSteps() const { return steps_; }
   // Draws the world through the main camera, then the interface.
   void render(Canvas& canvas);
 
@@ -69,6 +71,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   int pendingLoad_ = -1;
   double accumulator_ = 0;
+  int steps_ = 0;
   int screenW_ = 1280, screenH_ = 720;
   std::vector<std::string> messages_;
 };

@@ -180,74 +180,58 @@ class TypeBuilder {
   }
 
  private:
+  static T& self(const Component& c) { return const_cast<T&>(static_cast<const T&>(c)); }
+
+  // A value shown and written as text: `parse` gives nothing for text it cannot read.
+  template <class M, class Acc, class Format, class Parse>
+  static void textValue(FieldInfo& f, FieldKind kind, Acc acc, Format format, Parse parse, const char* expected) {
+    f.kind = kind;
+    f.get = [acc, format](const Component& c) -> std::string { return format(acc(self(c))); };
+    f.set = [acc, parse, expected](Component& c, std::string_view s, const ValueContext&) -> std::string {
+      std::optional<M> v = parse(s);
+      if (!v) return expected;
+      acc(static_cast<T&>(c)) = *v;
+      return {};
+    };
+  }
+
+  // The parsers that fill an out-parameter, as an optional.
+  template <class M, bool (*P)(std::string_view, M&)>
+  static std::optional<M> parsed(std::string_view s) {
+    M v;
+    if (!P(s, v)) return std::nullopt;
+    return v;
+  }
+
   template <class M, class Acc>
   void bind(FieldInfo& f, Acc acc) {
     if constexpr (std::is_same_v<M, int>) {
-      f.kind = FieldKind::Int;
-      f.get = [acc](const Component& c) { return std::to_string(acc(const_cast<T&>(static_cast<const T&>(c)))); };
-      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
-        auto v = parseInt(s);
-        if (!v) return "expected a whole number";
-        acc(static_cast<T&>(c)) = *v;
-        return {};
-      };
+      textValue<M>(f, FieldKind::Int, acc, [](int v) { return std::to_string(v); }, parseInt,
+                   "expected a whole number");
     } else if constexpr (std::is_same_v<M, float>) {
-      f.kind = FieldKind::Float;
-      f.get = [acc](const Component& c) { return formatFloat(acc(const_cast<T&>(static_cast<const T&>(c)))); };
-      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
-        auto v = parseFloat(s);
-        if (!v) return "expected a number";
-        acc(static_cast<T&>(c)) = *v;
-        return {};
-      };
+      textValue<M>(f, FieldKind::Float, acc, formatFloat, parseFloat, "expected a number");
     } else if constexpr (std::is_same_v<M, bool>) {
-      f.kind = FieldKind::Bool;
-      f.get = [acc](const Component& c) { return std::string(acc(const_cast<T&>(static_cast<const T&>(c))) ? "true" : "false"); };
-      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
-        auto v = parseBool(s);
-        if (!v) return "expected true or false";
-        acc(static_cast<T&>(c)) = *v;
-        return {};
-      };
+      textValue<M>(f, FieldKind::Bool, acc, [](bool v) { return std::string(v ? "true" : "false"); }, parseBool,
+                   "expected true or false");
     } else if constexpr (std::is_same_v<M, std::string>) {
       f.kind = FieldKind::String;
-      f.get = [acc](const Component& c) { return acc(const_cast<T&>(static_cast<const T&>(c))); };
+      f.get = [acc](const Component& c) { return acc(self(c)); };
       f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
         acc(static_cast<T&>(c)) = std::string(s);
         return {};
       };
     } else if constexpr (std::is_same_v<M, Vec2>) {
-      f.kind = FieldKind::Other;
-      f.get = [acc](const Component& c) { return formatVec2(acc(const_cast<T&>(static_cast<const T&>(c)))); };
-      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
-        Vec2 v;
-        if (!parseVec2(s, v)) return "expected two numbers x y";
-        acc(static_cast<T&>(c)) = v;
-        return {};
-      };
+      textValue<M>(f, FieldKind::Other, acc, formatVec2, parsed<Vec2, parseVec2>, "expected two numbers x y");
     } else if constexpr (std::is_same_v<M, Vec3>) {
-      f.kind = FieldKind::Vec3;
-      f.get = [acc](const Component& c) { return formatVec3(acc(const_cast<T&>(static_cast<const T&>(c)))); };
-      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
-        Vec3 v;
-        if (!parseVec3(s, v)) return "expected three numbers x y z";
-        acc(static_cast<T&>(c)) = v;
-        return {};
-      };
+      textValue<M>(f, FieldKind::Vec3, acc, formatVec3, parsed<Vec3, parseVec3>, "expected three numbers x y z");
     } else if constexpr (std::is_same_v<M, Color>) {
-      f.kind = FieldKind::Color;
-      f.get = [acc](const Component& c) { return formatColor(acc(const_cast<T&>(static_cast<const T&>(c)))); };
-      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
-        Color v;
-        if (!parseColor(s, v)) return "expected a colour r g b [a], each 0..255";
-        acc(static_cast<T&>(c)) = v;
-        return {};
-      };
+      textValue<M>(f, FieldKind::Color, acc, formatColor, parsed<Color, parseColor>,
+                   "expected a colour r g b [a], each 0..255");
     } else if constexpr (std::is_same_v<M, ObjRef>) {
       f.kind = FieldKind::Object;
-      f.getObject = [acc](const Component& c) { return acc(const_cast<T&>(static_cast<const T&>(c))).get(); };
+      f.getObject = [acc](const Component& c) { return acc(self(c)).get(); };
       f.setObject = [acc](Component& c, GameObject* o) { acc(static_cast<T&>(c)) = o; };
-      f.get = [acc](const Component& c) { return objectLabel((acc(const_cast<T&>(static_cast<const T&>(c)))).get()); };
+      f.get = [acc](const Component& c) { return objectLabel((acc(self(c))).get()); };
       f.set = [acc](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
         if (s == "none") {
           (acc(static_cast<T&>(c))).reset();
@@ -266,7 +250,7 @@ class TypeBuilder {
       f.kind = FieldKind::ObjectList;
       f.get = [acc](const Component& c) {
         std::string out;
-        for (auto& r : acc(const_cast<T&>(static_cast<const T&>(c)))) out += (out.empty() ? "" : ", ") + objectLabel(r.get());
+        for (auto& r : acc(self(c))) out += (out.empty() ? "" : ", ") + objectLabel(r.get());
         return "[" + out + "]";
       };
       f.remap = [acc](Component& c, const std::function<GameObject*(GameObject*)>& map) {
@@ -276,9 +260,9 @@ class TypeBuilder {
     } else if constexpr (detail::IsRef<M>::value) {
       using Target = typename detail::IsRef<M>::Target;
       f.kind = FieldKind::ComponentRef;
-      f.getObject = [acc](const Component& c) { return acc(const_cast<T&>(static_cast<const T&>(c))).object(); };
+      f.getObject = [acc](const Component& c) { return acc(self(c)).object(); };
       f.setObject = [acc](Component& c, GameObject* o) { acc(static_cast<T&>(c)) = detail::findComponentOn<Target>(o); };
-      f.get = [acc](const Component& c) { return objectLabel((acc(const_cast<T&>(static_cast<const T&>(c)))).object()); };
+      f.get = [acc](const Component& c) { return objectLabel((acc(self(c))).object()); };
       f.set = [acc](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
         if (s == "none") {
           (acc(static_cast<T&>(c))).reset();
@@ -303,7 +287,7 @@ class TypeBuilder {
     } else if constexpr (std::is_same_v<M, AudioClip>) {
       f.kind = FieldKind::Clip;
       f.get = [acc](const Component& c) {
-        auto& clip = acc(const_cast<T&>(static_cast<const T&>(c)));
+        auto& clip = acc(self(c));
         return clip ? clip->name : std::string("none");
       };
       f.set = [acc](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
@@ -317,14 +301,14 @@ class TypeBuilder {
         return {};
       };
     } else if constexpr (std::is_enum_v<M>) {
-      f.kind = FieldKind::Int;
-      f.get = [acc](const Component& c) { return std::to_string(static_cast<int>(acc(const_cast<T&>(static_cast<const T&>(c))))); };
-      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
-        auto v = parseInt(s);
-        if (!v) return "expected a whole number";
-        acc(static_cast<T&>(c)) = static_cast<M>(*v);
-        return {};
-      };
+      textValue<M>(
+          f, FieldKind::Int, acc, [](M v) { return std::to_string(static_cast<int>(v)); },
+          [](std::string_view s) -> std::optional<M> {
+            auto v = parseInt(s);
+            if (!v) return std::nullopt;
+            return static_cast<M>(*v);
+          },
+          "expected a whole number");
     } else {
       f.kind = FieldKind::Other;
       f.get = [](const Component&) { return std::string("(not shown)"); };

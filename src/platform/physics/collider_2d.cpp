@@ -12,7 +12,7 @@ Collider2D::~Collider2D() {
 
 RigidBody2D* Collider2D::attachedRigidbody() const {
   if (!rec_.get()) return nullptr;
-  // The same rule the world applies when it next places the fixture.
+  // The world places the fixture on this body's Box2D body (see PhysicsWorld::Impl::resolve).
   for (GameObject* o = &gameObject(); o; o = o->parent())
     for (auto& c : o->components())
       if (auto* rb = dynamic_cast<RigidBody2D*>(c.get()); rb && rb->simulated()) return rb;

@@ -237,31 +237,12 @@ void keepTree(GameObject* o, std::vector<std::shared_ptr<GameObject>>& keep) {
 }
 
 void call(Component& c, const Event& e, Collider2D& other) {
-  if (e.trigger) {
-    switch (e.phase) {
-      case Phase::Enter:
-        c.onTriggerEnter(other);
-        break;
-      case Phase::Stay:
-        c.onTriggerStay(other);
-        break;
-      case Phase::Exit:
-        c.onTriggerExit(other);
-        break;
-    }
-  } else {
-    switch (e.phase) {
-      case Phase::Enter:
-        c.onCollisionEnter(other);
-        break;
-      case Phase::Stay:
-        c.onCollisionStay(other);
-        break;
-      case Phase::Exit:
-        c.onCollisionExit(other);
-        break;
-    }
-  }
+  using Hook = void (Component::*)(Collider2D&);
+  // Rows solid / trigger, columns in Phase order.
+  static constexpr Hook kHooks[2][3] = {
+      {&Component::onCollisionEnter, &Component::onCollisionStay, &Component::onCollisionExit},
+      {&Component::onTriggerEnter, &Component::onTriggerStay, &Component::onTriggerExit}};
+  (c.*kHooks[e.trigger ? 1 : 0][static_cast<int>(e.phase)])(other);
 }
 
 }  // namespace
@@ -310,6 +291,9 @@ struct PhysicsWorld::Impl {
   bool refilterAll = false;
   std::vector<Pair> touching;  // sorted
   std::vector<PendingExit> pendingExits;
+  // Per-step scratch, kept for its capacity so that a settled scene steps without allocating.
+  std::vector<Pair> found, ended;
+  std::vector<Event> events;
   std::vector<Component*> recipients;
 
   bool collide(int a, int b) const { return (matrix[clampLayer(a)] >> clampLayer(b)) & 1u; }
@@ -358,13 +342,8 @@ struct PhysicsWorld::Impl {
 
   void resolve(ColliderRec& r) {
     r.needsResolve = false;
-    BodyRec* target = nullptr;
-    for (GameObject* o = r.obj; o && !target; o = o->parent())
-      for (auto& c : o->components())
-        if (auto* rb = dynamic_cast<RigidBody2D*>(c.get()); rb && rb->rec_.get()) {
-          target = rb->rec_.get();
-          break;
-        }
+    RigidBody2D* rb = r.comp->attachedRigidbody();
+    BodyRec* target = rb ? rb->rec_.get() : nullptr;
     if (!target && r.body && !r.body->comp && r.body->owner == r.obj) return;  // already on its own
     if (!target) target = implicitBodyFor(*r.obj);
     if (target == r.body) return;
@@ -528,8 +507,8 @@ struct PhysicsWorld::Impl {
     out.push_back({x->id, y->id, trigger, x, y});
   }
 
-  std::vector<Pair> findTouching() const {
-    std::vector<Pair> out;
+  void findTouching(std::vector<Pair>& out) const {
+    out.clear();
     for (const b2Contact* k = world.GetContactList(); k; k = k->GetNext()) {
       if (!k->IsTouching() || !k->IsEnabled()) continue;
       const b2Fixture* fa = k->GetFixtureA();
@@ -556,7 +535,6 @@ struct PhysicsWorld::Impl {
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
   }
 
   // Ends the collider's pairs at once; their exits are reported at the next step.
@@ -616,17 +594,17 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void dispatch(std::vector<Pair> now) {
+  // `now` becomes the touching set; it is left holding the previous one.
+  void dispatch(std::vector<Pair>& now) {
     std::vector<PendingExit> left;
     left.swap(pendingExits);
-    std::vector<Event> events;
-    events.reserve(now.size() * 4 + (left.size() + touching.size()) * 2);
+    events.clear();
     auto exits = [&](bool trigger, const Side& a, const Side& b, bool toldA, bool toldB) {
       if (toldA) events.push_back({Phase::Exit, trigger, a, b, true});
       if (toldB) events.push_back({Phase::Exit, trigger, b, a, false});
     };
     for (auto& p : left) exits(p.trigger, p.a, p.b, p.toldA, p.toldB);
-    std::vector<Pair> ended;
+    ended.clear();
     std::set_difference(touching.begin(), touching.end(), now.begin(), now.end(), std::back_inserter(ended));
     for (auto& p : ended) exits(p.trigger, sideOf(*p.ra), sideOf(*p.rb), p.toldA, p.toldB);
     for (auto& p : now) {
@@ -643,7 +621,7 @@ struct PhysicsWorld::Impl {
       events.push_back({Phase::Stay, p.trigger, a, b, true});
       events.push_back({Phase::Stay, p.trigger, b, a, false});
     }
-    touching = std::move(now);
+    touching.swap(now);
     for (auto& e : events) deliver(e);
   }
 
@@ -679,7 +657,8 @@ void PhysicsWorld::step(float dt) {
   w.sync();
   w.world.Step(dt, kVelocityIterations, kPositionIterations);
   w.writeBack();
-  w.dispatch(w.findTouching());
+  w.findTouching(w.found);
+  w.dispatch(w.found);
 }
 
 Vec2 PhysicsWorld::gravity() const {

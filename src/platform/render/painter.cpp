@@ -28,6 +28,13 @@ bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c, double sign) {
   return cross(a, b, p) * sign >= 0 && cross(b, c, p) * sign >= 0 && cross(c, a, p) * sign >= 0;
 }
 
+// Twice the signed area of a closed polygon: positive for a counter-clockwise walk in y-up terms.
+double twiceArea(std::span<const Vec2> pts) {
+  double area = 0;
+  for (std::size_t i = 0; i < pts.size(); ++i) area += cross({0, 0}, pts[i], pts[(i + 1) % pts.size()]);
+  return area;
+}
+
 Vec2 normalized(Vec2 v) {
   float len = v.length();
   return len > 0 ? v * (1.0f / len) : Vec2{};
@@ -210,8 +217,7 @@ void Painter::fringe(std::span<const Vec2> b, bool closed, float side, Color c) 
 
 void Painter::fringeOutside(std::span<const Vec2> b, Color c) {
   if (!antialias_ || b.size() < 3) return;
-  double area = 0;
-  for (std::size_t i = 0; i < b.size(); ++i) area += cross({0, 0}, b[i], b[(i + 1) % b.size()]);
+  double area = twiceArea(b);
   if (area == 0) return;
   // Left of the walk is inside for a positive (counter-clockwise in y-up terms) winding.
   fringe(b, true, area > 0 ? -1.0f : 1.0f, c);
@@ -310,25 +316,29 @@ void Painter::strokeCanvas(std::span<const Vec2> in, float hw, Color c, bool clo
   flush();
 }
 
+void Painter::fillCanvas(std::span<const Vec2> c, Color fill) {
+  index_.clear();
+  triangulate(c, index_);
+  for (std::size_t i = 0; i + 2 < index_.size(); i += 3) tri(c[index_[i]], c[index_[i + 1]], c[index_[i + 2]], fill);
+  if (!index_.empty()) fringeOutside(c, fill);
+  flush();
+}
+
 void Painter::polygon(std::span<const Vec2> pts, Color fill) {
   if (pts.size() < 3) return;
   const Affine2& t = transform();
   work_.clear();
   for (Vec2 p : pts) work_.push_back(t.apply(p));
-  index_.clear();
-  triangulate(work_, index_);
-  for (std::size_t i = 0; i + 2 < index_.size(); i += 3) tri(work_[index_[i]], work_[index_[i + 1]], work_[index_[i + 2]], fill);
-  if (!index_.empty()) fringeOutside(work_, fill);
-  flush();
+  fillCanvas(work_, fill);
 }
 
 void Painter::polygonOutlined(std::span<const Vec2> pts, Color fill, Color outline, float width) {
-  polygon(pts, fill);
-  if (width <= 0 || pts.size() < 2) return;
+  // One transform of the points serves the fill and the outline.
   const Affine2& t = transform();
   work_.clear();
   for (Vec2 p : pts) work_.push_back(t.apply(p));
-  strokeCanvas(work_, width * 0.5f * t.uniformScale(), outline, true);
+  if (pts.size() >= 3) fillCanvas(work_, fill);
+  if (width > 0 && pts.size() >= 2) strokeCanvas(work_, width * 0.5f * t.uniformScale(), outline, true);
 }
 
 void Painter::circle(Vec2 centre, float r, Color fill) { ellipse(centre, {r, r}, fill); }
@@ -341,11 +351,10 @@ void Painter::circleOutlined(Vec2 centre, float r, Color fill, Color outline, fl
   work_.pop_back();
   // Outline first: the fill's soft edge then blends onto it instead of showing a stair-stepped seam.
   if (hw > 0) {
-    std::vector<Vec2> outer;
-    outer.reserve(static_cast<std::size_t>(n) + 1);
-    arcPoints(outer, centre, r + hw, 0, 2 * kPi, n);
-    outer.pop_back();
-    ringStrip(outer, work_, outline);
+    outer_.clear();
+    arcPoints(outer_, centre, r + hw, 0, 2 * kPi, n);
+    outer_.pop_back();
+    ringStrip(outer_, work_, outline);
   }
   convexFan(work_, fill);
 }
@@ -386,9 +395,9 @@ void Painter::roundedRectOutlined(Vec2 mn, Vec2 mx, float radius, Color fill, Co
   work_.clear();
   roundedRectPoints(work_, imn, imx, ir, segs);
   if (hw > 0) {
-    std::vector<Vec2> outer;
-    roundedRectPoints(outer, mn - off, mx + off, r + hw, segs);
-    ringStrip(outer, work_, outline);
+    outer_.clear();
+    roundedRectPoints(outer_, mn - off, mx + off, r + hw, segs);
+    ringStrip(outer_, work_, outline);
   }
   convexFan(work_, fill);
 }
@@ -435,9 +444,9 @@ void Painter::capsuleOutlined(Vec2 a, Vec2 b, float radius, Color fill, Color ou
   work_.clear();
   stadiumPoints(work_, a, b, std::max(0.0f, radius - hw), half);
   if (hw > 0) {
-    std::vector<Vec2> outer;
-    stadiumPoints(outer, a, b, radius + hw, half);
-    ringStrip(outer, work_, outline);
+    outer_.clear();
+    stadiumPoints(outer_, a, b, radius + hw, half);
+    ringStrip(outer_, work_, outline);
   }
   if (radius > hw) convexFan(work_, fill);
 }
@@ -448,27 +457,28 @@ void Painter::arc(Vec2 centre, float r, float fromDeg, float toDeg, float width,
   if (std::fabs(sweep) >= 360.0f) {
     float hw = width * 0.5f;
     int n = segmentsFor(r + hw);
-    std::vector<Vec2> outer, inner;
-    arcPoints(outer, centre, r + hw, 0, 2 * kPi, n);
-    arcPoints(inner, centre, std::max(0.0f, r - hw), 0, 2 * kPi, n);
-    outer.pop_back();
-    inner.pop_back();
-    ringStrip(outer, inner, c);
+    outer_.clear();
+    work_.clear();
+    arcPoints(outer_, centre, r + hw, 0, 2 * kPi, n);
+    arcPoints(work_, centre, std::max(0.0f, r - hw), 0, 2 * kPi, n);
+    outer_.pop_back();
+    work_.pop_back();
+    ringStrip(outer_, work_, c);
     if (antialias_ && r > hw) {
       // The hole needs a soft edge too: a fringe walking the inner circle, facing its centre.
       const Affine2& t = transform();
       canvasPts_.clear();
-      for (Vec2 p : inner) canvasPts_.push_back(t.apply(p));
-      double area = 0;
-      for (std::size_t i = 0; i < canvasPts_.size(); ++i)
-        area += cross({0, 0}, canvasPts_[i], canvasPts_[(i + 1) % canvasPts_.size()]);
-      fringe(canvasPts_, true, area > 0 ? 1.0f : -1.0f, c);
+      for (Vec2 p : work_) canvasPts_.push_back(t.apply(p));
+      fringe(canvasPts_, true, twiceArea(canvasPts_) > 0 ? 1.0f : -1.0f, c);
       flush();
     }
     return;
   }
   int n = segmentsFor(r + width * 0.5f, sweep);
-  std::vector<Vec2> outer, inner;
+  std::vector<Vec2>& outer = outer_;
+  std::vector<Vec2>& inner = work_;
+  outer.clear();
+  inner.clear();
   arcPoints(outer, centre, r + width * 0.5f, fromDeg * kDegToRad, sweep * kDegToRad, n);
   arcPoints(inner, centre, std::max(0.0f, r - width * 0.5f), fromDeg * kDegToRad, sweep * kDegToRad, n);
   // Open strip: no wrap-around quad.

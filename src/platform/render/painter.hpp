@@ -60,6 +60,7 @@ class Painter {
 
  private:
   void tri(Vec2 a, Vec2 b, Vec2 c, Color col);  // canvas-space points
+  void fillCanvas(std::span<const Vec2> canvasPts, Color fill);  // any simple polygon, already in canvas space
   void flush();
   int segmentsFor(float localRadius, float sweepDeg = 360.0f) const;
   // Fill a convex ring or fan in local space (points already on the outline, in order).
@@ -74,7 +75,8 @@ class Painter {
   std::vector<Affine2> stack_;
   std::vector<Vec2> scratch_;
   std::vector<Color> colors_;
-  std::vector<Vec2> work_, work2_, canvasPts_, left_, right_;
+  // Scratch kept between shapes so drawing does not allocate once warmed up.
+  std::vector<Vec2> work_, work2_, outer_, canvasPts_, left_, right_;
   std::vector<int> index_;
   bool antialias_ = true;
 };

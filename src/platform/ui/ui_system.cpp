@@ -122,14 +122,14 @@ struct UiSystem::Impl {
     return b;
   }
 
-  Rect rectOf(const GameObject& o) const {
-    for (auto& e : elements)
-      if (e.obj == &o) return e.rect;
-    return {};
+  // The same rectangle collect() finds for a shown element, without walking the whole interface.
+  static Rect rectOf(const GameObject& o, const UiScreen& screen) {
+    auto* rt = o.getComponent<RectTransform>();
+    return rt ? rt->rect(screen) : Rect{};
   }
 
-  void dragSlider(Slider& s, Vec2 ref) {
-    Rect r = rectOf(s.gameObject());
+  void dragSlider(Slider& s, Vec2 ref, const UiScreen& screen) {
+    Rect r = rectOf(s.gameObject(), screen);
     float inset = s.showHandle ? r.h * 0.5f : 0.0f;
     float span = r.w - 2 * inset;
     float t = span > 0 ? (ref.x - r.x - inset) / span : 0.0f;
@@ -184,7 +184,7 @@ struct UiSystem::Impl {
       h.pointer = id;
       h.slider = s;
       holds.push_back(std::move(h));
-      dragSlider(*s, ref);
+      dragSlider(*s, ref, screen);
     }
   }
 
@@ -193,8 +193,7 @@ struct UiSystem::Impl {
     if (!h) return;
     Slider* s = h->slider.get();
     if (!s || !s->interactable || !s->isActiveAndEnabled()) return;
-    collect(screen);
-    dragSlider(*s, ref);
+    dragSlider(*s, ref, screen);
   }
 
   // Drawing.
@@ -272,21 +271,21 @@ struct UiSystem::Impl {
       switch (img.fillMethod) {
         case ImageFill::None: drawShape(p, img.shape, mn, mx, img.cornerRadius, col); break;
         case ImageFill::Horizontal:
+        case ImageFill::Vertical: {
+          bool horizontal = img.fillMethod == ImageFill::Horizontal;
+          float& lo = horizontal ? mn.x : mn.y;
+          float& hi = horizontal ? mx.x : mx.y;
+          float length = (horizontal ? r.w : r.h) * fill;
           if (img.fillFromEnd)
-            mn.x = mx.x - r.w * fill;
+            lo = hi - length;
           else
-            mx.x = mn.x + r.w * fill;
-          drawShape(p, img.shape == ImageShape::Circle ? ImageShape::RoundedRect : img.shape, mn, mx,
-                    img.shape == ImageShape::Circle ? r.h * 0.5f : img.cornerRadius, col);
+            hi = lo + length;
+          // A circle fills as a pill, round across its thickness.
+          bool circle = img.shape == ImageShape::Circle;
+          drawShape(p, circle ? ImageShape::RoundedRect : img.shape, mn, mx,
+                    circle ? (horizontal ? r.h : r.w) * 0.5f : img.cornerRadius, col);
           break;
-        case ImageFill::Vertical:
-          if (img.fillFromEnd)
-            mn.y = mx.y - r.h * fill;
-          else
-            mx.y = mn.y + r.h * fill;
-          drawShape(p, img.shape == ImageShape::Circle ? ImageShape::RoundedRect : img.shape, mn, mx,
-                    img.shape == ImageShape::Circle ? r.w * 0.5f : img.cornerRadius, col);
-          break;
+        }
         case ImageFill::Radial:
           if (fill >= 1)
             drawShape(p, img.shape, mn, mx, img.cornerRadius, col);
@@ -422,7 +421,7 @@ bool UiSystem::pressButton(Button& b, std::string& why) {
     }
   UiScreen s = screen();
   impl_->collect(s);
-  Vec2 centre = impl_->rectOf(o).centre();
+  Vec2 centre = Impl::rectOf(o, s).centre();
   if (Button* there = impl_->buttonAt(centre); there != &b) {
     const Element* top = impl_->topAt(centre);
     why = top ? "button '" + o.path() + "' is covered by '" + top->obj->path() + "'"
@@ -437,9 +436,8 @@ bool UiSystem::releaseButton(Button& b, std::string& why) {
   for (auto& h : impl_->holds)
     if (h.console && h.button.get() == &b) {
       UiScreen s = screen();
-      impl_->collect(s);
       // The lift happens where the button is now; a hidden button gets its release but no click.
-      Vec2 at = impl_->rectOf(b.gameObject()).centre();
+      Vec2 at = Impl::rectOf(b.gameObject(), s).centre();
       bool shown = b.gameObject().activeInHierarchy();
       impl_->finish(h.pointer, shown ? &at : nullptr, s);
       return true;

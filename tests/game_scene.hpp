@@ -1,0 +1,48 @@
+#pragma once
+// The real game as GameContent builds it, over the in-memory test engine: where the scenario tests of
+// the menus, the level flow and the autoplay bot start.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/game_content.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "shared_sounds.hpp"
+#include "test_support.hpp"
+
+namespace tt::testing {
+
+using SavedKeys = std::vector<std::pair<std::string, int>>;
+
+// The given keys saved and committed, then scene `scene` loaded; no frame has run yet.
+struct GameScene {
+  TestEngine f;
+  GameContent content{sharedSounds()};
+
+  explicit GameScene(const SavedKeys& keys = {}, int scene = 1) {
+    for (auto& [k, v] : keys) f.store.setInt(k, v);
+    f.store.commit();
+    content.registerScenes(f.engine);
+    f.engine.loadScene(scene);
+  }
+  GameScene(const GameScene&) = delete;
+  GameScene& operator=(const GameScene&) = delete;
+
+  GameObject* find(const std::string& path) { return f.scene().find(path); }
+  Button* button(const std::string& path) {
+    GameObject* o = find(path);
+    return o ? o->getComponent<Button>() : nullptr;
+  }
+  // Clicks the button as a player does, between frames; false (and why) when there is none or it refuses.
+  bool click(const std::string& path, std::string& why) {
+    Button* b = button(path);
+    if (!b) {
+      why = "there is no button " + path;
+      return false;
+    }
+    return f.scene().ui().clickButton(*b, why);
+  }
+};
+
+}  // namespace tt::testing
