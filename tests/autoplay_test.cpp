@@ -7,6 +7,7 @@
 #include "content/autoplay.hpp"
 #include "enemies/boss_fight.hpp"
 #include "game_scene.hpp"
+#include "content/content_tables.hpp"
 #include "platform/console/console.hpp"
 #include "platform/ui/text.hpp"
 #include "progress/to_level_1.hpp"

@@ -26,10 +26,11 @@
 namespace tt::test {
 
 // A hero controller with nothing but the shared fields (enemy, Dead, DamageTaken...), plus the wizard's
-// snowstorm reference that the boss stats read by name.
+// snowstorm, which the boss stats watch.
 class StandInHero : public ComponentOf<StandInHero, HeroControllerBase> {
   TT_COMPONENT(StandInHero)
   ObjRef Snowstorm;
+  GameObject* slowingArea() const override { return Snowstorm.get(); }
 };
 inline void StandInHero::reflect(TypeBuilder<StandInHero>& b) { b.field("Snowstorm", &StandInHero::Snowstorm); }
 

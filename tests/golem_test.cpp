@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "boss_fixture.hpp"
+#include "content/content_tables.hpp"
 #include "content/autoplay.hpp"
 #include "enemies/golem_controller.hpp"
 #include "enemies/difficulty_level.hpp"
-#include "enemies/golem_rig.hpp"
+#include "content/bosses/golem_rig.hpp"
 #include "heroes/warrior_controller.hpp"
-#include "heroes/warrior_rig.hpp"
+#include "content/rigs/warrior_rig.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "world/stone_destroyed.hpp"

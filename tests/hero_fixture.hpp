@@ -11,7 +11,7 @@
 #include "enemies/enemy_stats.hpp"
 #include "heroes/hero_controller_base.hpp"
 #include "heroes/warrior_controller.hpp"
-#include "heroes/warrior_rig.hpp"
+#include "content/rigs/warrior_rig.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
 #include "platform/audio/audio_source.hpp"

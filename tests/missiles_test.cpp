@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "content/missile_views.hpp"
-#include "enemies/golem_rig.hpp"
+#include "content/bosses/golem_rig.hpp"
 #include "hero_fixture.hpp"
 #include "heroes/hero_controller_base.hpp"
 #include "heroes/warrior_controller.hpp"
-#include "heroes/warrior_rig.hpp"
+#include "content/rigs/warrior_rig.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
 #include "platform/ads/local_ads.hpp"
@@ -31,7 +31,7 @@
 #include "world/collision_layers.hpp"
 #include "world/electric_bomb_exp.hpp"
 #include "world/missile_contact.hpp"
-#include "world/missile_templates.hpp"
+#include "content/rigs/missile_templates.hpp"
 #include "world/small_components.hpp"
 #include "world/stone_destroyed.hpp"
 

@@ -10,6 +10,7 @@ namespace tt {
 class Engine;
 class Console;
 class Scene;
+struct ContentTables;
 
 // Everything the game is made of: data tables, synthesized sounds, and the builders of scene 0 (start
 // screen) and scene 1 (the game). Constructing it reads and checks every data file (throws DataError).
@@ -27,7 +28,7 @@ class GameContent {
   void buildStartScene(Scene& s);
   void buildGameScene(Scene& s);
   std::shared_ptr<const SoundBank> sounds_;
-  Config settings_;
+  std::shared_ptr<const ContentTables> tables_;
   std::string notice_;
 };
 

@@ -4,53 +4,19 @@
 #include <limits>
 
 #include "enemies/enemy_stats.hpp"
-#include "heroes/hero_controller_base.hpp"
-#include "heroes/hero_ui.hpp"
-#include "heroes/warrior_stats.hpp"
-#include "heroes/wizard_stats.hpp"
 #include "platform/anim/animator.hpp"
-#include "platform/core/config.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/ui/labels.hpp"
 #include "platform/ui/text.hpp"
 #include "progress/choesn_hero.hpp"
+#include "progress/fight_hero.hpp"
+#include "progress/save_keys.hpp"
 #include "progress/to_level_1.hpp"
+#include "shell/reclam_rewards.hpp"
 #include "shell/sound_play.hpp"
+#include "world/small_components.hpp"
 
 namespace tt {
-
-namespace {
-
-// Gold is 32-bit in the store; a sum past the range saturates instead of wrapping.
-int addGold(int gold, int reward) {
-  std::int64_t sum = static_cast<std::int64_t>(gold) + reward;
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
-}
-
-// ReclamRewards' counters, reached by their names so the frame does not depend on the advert code.
-void bumpCounter(const ObjRef& cam, const char* field, int by, int* out = nullptr) {
-  Component* rr = cam ? cam->getComponentByName("ReclamRewards") : nullptr;
-  if (!rr) return;
-  auto cur = fieldText(rr, field);
-  int v = cur ? parseInt(*cur).value_or(0) : 0;
-  v = addGold(v, by);
-  setFieldText(rr, field, std::to_string(v));
-  if (out) *out = v;
-}
-
-}  // namespace
-
-ModeRewards bossRewards(int level) {
-  const Config cfg = Config::loadData("bosses.cfg");
-  std::string key = "rewards.level_" + std::to_string(level);
-  std::vector<float> v = cfg.list(key);
-  if (v.size() != 3) throw DataError(cfg.file() + ": field " + key + ": expected three amounts 'mode 1, mode 2, mode 3'");
-  for (float g : v)
-    if (g < 0 || g != static_cast<float>(static_cast<int>(g)))
-      throw DataError(cfg.file() + ": field " + key + ": expected whole amounts of gold, 0 or more");
-  return {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2])};
-}
 
 void BossFight::animBool(const Ref<Animator>& anim, const char* name, bool v) {
   if (anim) anim->setBool(name, v);
@@ -62,7 +28,7 @@ void BossFight::animFloat(const Ref<Animator>& anim, const char* name, float v) 
 
 EnemyStats* BossFight::stats() const { return gameObject().getComponent<EnemyStats>(); }
 
-HeroControllerBase* BossFight::heroController() const { return currentHeroController(cam); }
+FightHero* BossFight::heroController() const { return currentFightHero(cam); }
 
 bool BossFight::heroChosen() const {
   auto* heroes = hubGet<ChoesnHero>(cam);
@@ -72,7 +38,7 @@ bool BossFight::heroChosen() const {
 bool BossFight::heroTargetMissing() const {
   auto* heroes = hubGet<ChoesnHero>(cam);
   if (!heroes || !(heroes->isWarrior() || heroes->isWizard())) return false;
-  HeroControllerBase* ctl = heroControllerOn(heroes->Hero.get());
+  FightHero* ctl = fightHeroOn(heroes->Hero.get());
   return ctl && !ctl->enemy;
 }
 
@@ -87,28 +53,34 @@ void BossFight::ChoseMode(int mode) {
   if (mode < 1 || mode > 3) return;
   auto* heroes = hubGet<ChoesnHero>(cam);
   auto* flow = hubGet<ToLevel_1>(cam);
-  GameObject* hero = heroes ? heroes->Hero.get() : nullptr;
-  auto* warrior = heroes && heroes->isWarrior() ? hero->getComponent<WarriorStats>() : nullptr;
-  auto* wizard = heroes && heroes->isWizard() ? hero->getComponent<WizardStats>() : nullptr;
   mode_1 = mode == 1;
   mode_2 = mode == 2;
   mode_3 = mode == 3;
   if (mode == 2 && mode_2_kills_counter) mode_2_kills_counter.object()->setActive(true);
   if (flow) flow->ChosingMode = mode;
-  if (mode == 3) {
-    // Mode 3 keeps the warrior's will and the wizard's mana as they are.
-    if (warrior) warrior->Health = 1;
-    if (wizard) wizard->Health = 1;
-    return;
-  }
-  if (warrior) {
-    warrior->Health = warrior->MaxHealth;
-    warrior->Will = 0;
-  }
-  if (wizard) {
-    wizard->Health = wizard->MaxHealth;
-    wizard->Mana = wizard->MaxMana;
-  }
+  // Mode 3 keeps the warrior's will and the wizard's mana as they are.
+  if (heroes && (heroes->isWarrior() || heroes->isWizard()))
+    if (FightHero* hero = fightHeroOn(heroes->Hero.get())) hero->prepareForMode(mode);
+}
+
+BossMove BossFight::move() const {
+  EnemyStats* s = stats();
+  if (dead || timerOn || deadPlay || (s && s->Health <= 0)) return BossMove::Down;
+  if (s && s->disabled) return BossMove::Stunned;
+  auto* self = const_cast<BossFight*>(this);  // the flag accessors are shared with the steps that write them
+  if (self->startFlag()) return BossMove::Intro;
+  return self->idleFlag() ? BossMove::Held : BossMove::Idle;
+}
+
+void BossFight::leaveLater(bool on) {
+  if (auto* off = gameObject().getComponent<ObjectOff>()) off->setEnabled(on);
+}
+
+void BossFight::resetFight(bool toMenu) {
+  idleFlag() = true;
+  resetPose();
+  if (GameObject* place = startPlace()) gameObject().setPosition(place->position());
+  if (toMenu) onResetToMenu();
 }
 
 void BossFight::pace() {
@@ -177,20 +149,16 @@ void BossFight::frameDeath() {
 
 bool BossFight::heroIsDown() const {
   auto* heroes = hubGet<ChoesnHero>(cam);
-  if (!heroes || !heroes->Hero) return false;
-  HeroControllerBase* ctl = heroControllerOn(heroes->Hero.get());
+  if (!heroes || !(heroes->isWarrior() || heroes->isWizard())) return false;
+  FightHero* ctl = fightHeroOn(heroes->Hero.get());
   if (!ctl || !(ctl->enemy == &gameObject()) || !ctl->Dead) return false;
-  if (heroes->isWarrior())
-    if (auto* s = heroes->Hero->getComponent<WarriorStats>()) return s->Health <= 0;
-  if (heroes->isWizard())
-    if (auto* s = heroes->Hero->getComponent<WizardStats>()) return s->Health <= 0;
-  return false;
+  return ctl->health() <= 0;
 }
 
 void BossFight::frameTail(float dt) {
   EnemyStats* s = stats();
 
-  // 7. The boss's death, unless this fight was already lost.
+  // The boss's death, unless this fight was already lost.
   if (s && s->Health <= 0 && !heroLost_) {
     if (mode_1 || mode_3) {
       deathMethod();
@@ -208,7 +176,7 @@ void BossFight::frameTail(float dt) {
     }
   }
 
-  // 8. The victory pause.
+  // The victory pause.
   if (timerOn && !heroLost_) {
     timerDead += dt;
     bool held = holdVictory();
@@ -219,7 +187,7 @@ void BossFight::frameTail(float dt) {
     }
   }
 
-  // 9. The hero's death, unless the boss's death already decided this fight.
+  // The hero's death, unless the boss's death already decided this fight.
   if (!timerOn && !dead && heroIsDown() && timerDead < 1) {
     heroLost_ = true;
     timerDead += dt;
@@ -240,7 +208,7 @@ void BossFight::payVictory() {
   }
   int reward = mode == 1 ? reward_mode_1 : mode == 2 ? reward_mode_2 : reward_mode_3;
   PrefsStore& store = engine().store();
-  std::string key = levelKey(bossLevel(), mode);
+  std::string key = keys::level(bossLevel(), mode);
   int won = store.getInt(key);
   bool pay = false;
   if (won == 1) {
@@ -252,25 +220,18 @@ void BossFight::payVictory() {
     setLabel(reward_Rewards, "1");
     if (auto* flow = hubGet<ToLevel_1>(cam)) flow->openAfterWin(bossLevel(), mode);
     store.setInt(key, 1);
-    int tokens = 0;
-    bumpCounter(cam, "rewards", 1, &tokens);
-    if (cam && cam->getComponentByName("ReclamRewards")) store.setInt("rewards", tokens);
+    if (auto* ads = hubGet<ReclamRewards>(cam)) {
+      ads->rewards = addSaturated(ads->rewards, 1);
+      store.setInt(keys::kAdvertTokens, ads->rewards);
+    }
     store.commit();
     pay = true;
   }
   // Any other stored value counts as neither won nor new: nothing is paid (kept as the rules read).
   if (pay) {
     auto* heroes = hubGet<ChoesnHero>(cam);
-    if (heroes && heroes->isWarrior())
-      if (auto* w = heroes->Hero->getComponent<WarriorStats>()) {
-        w->Gold = addGold(w->Gold, reward);
-        store.setInt("WarriorGold", w->Gold);
-      }
-    if (heroes && heroes->isWizard())
-      if (auto* w = heroes->Hero->getComponent<WizardStats>()) {
-        w->Gold = addGold(w->Gold, reward);
-        store.setInt("WizardGold", w->Gold);
-      }
+    if (heroes && (heroes->isWarrior() || heroes->isWizard()))
+      if (auto* purse = heroes->Hero->getComponent<HeroPurse>()) purse->creditGold(reward);
     store.commit();
   }
   setLabel(Win_Lose_Text, "Победа");
@@ -283,7 +244,7 @@ void BossFight::showDefeat() {
   setLabel(reward_Text, "0");
   setLabel(reward_Rewards, "0");
   setLabel(Win_Lose_Text, "Поражение");
-  bumpCounter(cam, "Losses", 1);
+  if (auto* ads = hubGet<ReclamRewards>(cam)) ads->Losses = addSaturated(ads->Losses, 1);
   onDefeatShown();
 }
 

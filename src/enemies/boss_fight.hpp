@@ -5,17 +5,16 @@
 #include "platform/audio/audio_device.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/text.hpp"
+#include "progress/fight_boss.hpp"
 
 namespace tt {
 
 class EnemyStats;
-class HeroControllerBase;
+class FightHero;
 
-// Reward gold of a level's three modes from data/bosses.cfg ("rewards.level_N"); throws DataError on a bad row.
-struct ModeRewards {
-  int mode1 = 0, mode2 = 0, mode3 = 0;
-};
-ModeRewards bossRewards(int level);
+// The moves a boss can be in, as the generic parts (melee area, footsteps) and the autoplay bot read
+// them. Each boss maps its own states onto these.
+enum class BossMove { Idle, Held, Intro, Chase, Strike, Cast, BackOff, Pause, Stunned, Down };
 
 // The fight frame every boss controller shares: modes, the start and death methods' common parts, the side
 // test, the stun countdown, the start delay, the boss's and the hero's death, the victory and defeat pauses,
@@ -27,7 +26,7 @@ ModeRewards bossRewards(int level);
 // The first outcome of a fight stands until the next start: once the victory pause has begun (or the
 // victory was paid) a hero death is ignored, and once a defeat has begun the boss's death and the victory
 // pause are ignored.
-class BossFight : public Component {
+class BossFight : public FightBoss {
  public:
   ObjRef control;
   Ref<Animator> controlHidden;
@@ -56,7 +55,21 @@ class BossFight : public Component {
   float speed = 0;
 
   // Modes other than 1, 2 and 3 do nothing.
-  void ChoseMode(int mode);
+  void ChoseMode(int mode) override;
+  // Held idle at the start place, with the boss's pose put back; the god also hides its titles on the way
+  // to the menu.
+  void resetFight(bool toMenu) override;
+  void leaveLater(bool on) override;
+  // The frame's common start, for a boss whose start method adds nothing to it.
+  void startFight() override { frameStart(true, true); }
+
+  // The move the boss is in, and the one a player sees it in (its pose can lag its state, as the golem's
+  // first moments of backing off are still the idle pose).
+  // By default, the frame's own states: down, stunned, in its opening pause, held or idle.
+  virtual BossMove move() const;
+  virtual BossMove shownMove() const { return move(); }
+  // The sound of a melee strike landing on a hero (none by default).
+  virtual AudioClip meleeLandClip() const { return {}; }
 
   // The boss's level (1..10), which names its saved keys.
   virtual int bossLevel() const = 0;
@@ -67,8 +80,8 @@ class BossFight : public Component {
 
   // The stats on the boss's own object, or null.
   EnemyStats* stats() const;
-  // The current hero's controller, or null with no hub, no hero or no controller.
-  HeroControllerBase* heroController() const;
+  // The current hero, or null with no hub, no hero or no controller.
+  FightHero* heroController() const;
   bool heroChosen() const;
   // A hero is chosen but its controller has no target.
   bool heroTargetMissing() const;
@@ -89,17 +102,17 @@ class BossFight : public Component {
   template <class T>
   static void reflectResultFields(TypeBuilder<T>& b, bool rewardTextFirst);
 
-  // Step 1: speed from Slow (bosses that move by a speed).
+  // Pace: speed from Slow (bosses that move by a speed).
   void pace();
-  // Step 3 measure: refreshes both distances when a hero is chosen and Health > 1. Returns +1 when the
-  // boss is nearer RightPoint, -1 when nearer leftPoint, 0 when equal or not measured.
+  // Side test: refreshes both distances when a hero is chosen and Health > 1. Returns +1 when the boss is
+  // nearer RightPoint, -1 when nearer leftPoint, 0 when equal or not measured.
   int sideTest();
-  // Step 4 count: lowers disabledDuration; true in the frame the stun ends (disabled and the duration
+  // Stun count: lowers disabledDuration; true in the frame the stun ends (disabled and the duration
   // cleared). Call only while stats()->disabled.
   bool stunCountdown(float dt);
-  // Step 5: runs the start timer while the start flag is set; true in the frame the delay ends.
+  // Start delay: runs the start timer while the start flag is set; true in the frame the delay ends.
   bool startDelay(float dt, float delay);
-  // Steps 7 to 9: the boss's death by mode, the victory pause, the hero's death.
+  // The frame's tail: the boss's death by mode, the victory pause, the hero's death.
   void frameTail(float dt);
 
   // Common parts of the start and death methods.
@@ -107,8 +120,12 @@ class BossFight : public Component {
   void frameDeath();
 
   // Hooks.
-  // The boss's own death method (Golem_Dead, ...), called by step 7.
+  // The boss's own death method (Golem_Dead, ...), called when its health runs out.
   virtual void deathMethod() = 0;
+  // Where the boss stands at the start of a fight (null: it is not moved), and its pose put back.
+  virtual GameObject* startPlace() const { return nullptr; }
+  virtual void resetPose() {}
+  virtual void onResetToMenu() {}
   // Each frame of the hero's death while the defeat pause runs: by default holds the boss idle.
   virtual void onHeroDeathFrame() { idleFlag() = true; }
   // After the defeat was shown.

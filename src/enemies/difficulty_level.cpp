@@ -9,6 +9,8 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/reflection.hpp"
 #include "platform/ui/text.hpp"
+#include "progress/save_keys.hpp"
+#include "world/enemy_attack.hpp"
 
 namespace tt {
 
@@ -19,7 +21,6 @@ using Field = ObjRef difficultyLevel::*;
 struct Attack {
   const char* name;
   Field field;
-  const char* component;  // the damage component the attack object carries
 };
 
 struct BossRow {
@@ -34,47 +35,36 @@ using D = difficultyLevel;
 // The order in which a preset writes: bosses in this order, each followed by its attacks.
 const std::vector<BossRow>& bossRows() {
   static const std::vector<BossRow> rows = {
-      {"golem", &D::golem, false, {{"golemStone", &D::golemStone, "StoneDestroyed"}}},
-      {"ghost", &D::ghost, true, {{"ghostSpell", &D::ghostSpell, "StoneDestroyed"}}},
+      {"golem", &D::golem, false, {{"golemStone", &D::golemStone}}},
+      {"ghost", &D::ghost, true, {{"ghostSpell", &D::ghostSpell}}},
       {"waterDragon", &D::waterDragon, true,
-       {{"waterDragonBubble", &D::waterDragonBubble, "StoneDestroyed"},
-        {"waterDragonDive", &D::waterDragonDive, "StoneDestroyed"},
-        {"waterDragonRay", &D::waterDragonRay, "RayWaterDragon"}}},
+       {{"waterDragonBubble", &D::waterDragonBubble},
+        {"waterDragonDive", &D::waterDragonDive},
+        {"waterDragonRay", &D::waterDragonRay}}},
       {"enemyWizard", &D::enemyWizard, true,
-       {{"enemyWizardElectricBomb", &D::enemyWizardElectricBomb, "BombInst"},
-        {"enemyWizardFireBall", &D::enemyWizardFireBall, "StoneDestroyed"},
-        {"enemyWizardIceVolley", &D::enemyWizardIceVolley, "StoneDestroyed"},
-        {"enemyWizardMeteorit", &D::enemyWizardMeteorit, "StoneDestroyed"}}},
+       {{"enemyWizardElectricBomb", &D::enemyWizardElectricBomb},
+        {"enemyWizardFireBall", &D::enemyWizardFireBall},
+        {"enemyWizardIceVolley", &D::enemyWizardIceVolley},
+        {"enemyWizardMeteorit", &D::enemyWizardMeteorit}}},
       {"gnome", &D::gnome, false,
-       {{"gnomeBullet", &D::gnomeBullet, "StoneDestroyed"},
-        {"gnomeBomb", &D::gnomeBomb, "StoneDestroyed"},
-        {"gnomeWheel", &D::gnomeWheel, "Cogwheel"}}},
-      {"gorilla", &D::gorilla, false, {{"gorrilaEarthStomp", &D::gorrilaEarthStomp, "StoneDestroyed"}}},
+       {{"gnomeBullet", &D::gnomeBullet},
+        {"gnomeBomb", &D::gnomeBomb},
+        {"gnomeWheel", &D::gnomeWheel}}},
+      {"gorilla", &D::gorilla, false, {{"gorrilaEarthStomp", &D::gorrilaEarthStomp}}},
       {"lavaGolem", &D::lavaGolem, false,
-       {{"lavaGolemStone", &D::lavaGolemStone, "StoneDestroyed"},
-        {"lavaGolemLavaBubble", &D::lavaGolemLavaBubble, "StoneDestroyed"}}},
+       {{"lavaGolemStone", &D::lavaGolemStone},
+        {"lavaGolemLavaBubble", &D::lavaGolemLavaBubble}}},
       {"scorpion", &D::scorpion, false,
-       {{"scorpionTailSpell", &D::scorpionTailSpell, "StoneDestroyed"},
-        {"scorpionThorn", &D::scorpionThorn, "StoneDestroyed"},
-        {"scorpionClaws", &D::scorpionClaws, "StoneDestroyed"}}},
-      {"giant", &D::giant, false, {{"giantStones", &D::giantStones, "StoneDestroyed"}}},
+       {{"scorpionTailSpell", &D::scorpionTailSpell},
+        {"scorpionThorn", &D::scorpionThorn},
+        {"scorpionClaws", &D::scorpionClaws}}},
+      {"giant", &D::giant, false, {{"giantStones", &D::giantStones}}},
       {"God", &D::God, true,
-       {{"GodSpell_1", &D::GodSpell_1, "StoneDestroyed"}, {"GodSpell_2", &D::GodSpell_2, "StoneDestroyed"}}},
+       {{"GodSpell_1", &D::GodSpell_1}, {"GodSpell_2", &D::GodSpell_2}}},
   };
   return rows;
 }
 
-// Read once per data folder: a preset reads dozens of values.
-const Config& presetData() {
-  static std::optional<Config> data;
-  static std::string folder;
-  if (!data || folder != Config::dataDir()) {
-    data.reset();
-    folder = Config::dataDir();
-    data = Config::loadData("presets.cfg");
-  }
-  return *data;
-}
 
 void showMark(const Ref<Text>& mark, bool on) {
   if (mark) mark.object()->setActive(on);
@@ -82,13 +72,62 @@ void showMark(const Ref<Text>& mark, bool on) {
 
 }  // namespace
 
-float presetValue(const std::string& target, const std::string& field, int preset) {
-  const Config& data = presetData();
-  std::string key = target + "." + field;
-  std::vector<float> v = data.list(key);
-  if (v.size() != 3) throw DataError(data.file() + ": field " + key + ": expected three numbers 'easy, normal, hard'");
+PresetTable PresetTable::fromConfig(const Config& cfg) {
+  PresetTable t;
+  t.file = cfg.file();
+  for (const BossRow& row : bossRows()) {
+    auto read = [&](const std::string& section) {
+      for (const std::string& field : cfg.keys(section)) {
+        const std::string key = section + "." + field;
+        const int line = cfg.line(key);
+        std::vector<float> v;
+        try {
+          v = cfg.list(key);
+        } catch (const DataError&) {
+        }
+        if (v.size() != 3)
+          throw DataError(cfg.file() + ":" + std::to_string(line) + ": field " + key +
+                          ": expected three numbers 'easy, normal, hard', found '" + cfg.str(key) + "'");
+        t.entries[key] = Entry{{v[0], v[1], v[2]}, line};
+      }
+    };
+    read(row.name);
+    for (const Attack& a : row.attacks) read(a.name);
+  }
+  return t;
+}
+
+float PresetTable::value(const std::string& row, const std::string& field, int preset) const {
+  std::string key = row + "." + field;
+  auto it = entries.find(key);
+  if (it == entries.end()) throw DataError(file + ": field " + key + ": expected three numbers 'easy, normal, hard'");
   if (preset < 0 || preset > 2) throw DataError("preset " + std::to_string(preset) + " is not 0, 1 or 2");
-  return v[static_cast<size_t>(preset)];
+  return it->second.values[static_cast<size_t>(preset)];
+}
+
+const PresetTable& dataFolderPresets() {
+  // Read once per data folder: a preset reads dozens of values.
+  static std::optional<PresetTable> data;
+  static std::string folder;
+  if (!data || folder != Config::dataDir()) {
+    data.reset();
+    folder = Config::dataDir();
+    data = PresetTable::fromConfig(Config::loadData("presets.cfg"));
+  }
+  return *data;
+}
+
+float presetValue(const std::string& target, const std::string& field, int preset) {
+  return dataFolderPresets().value(target, field, preset);
+}
+
+ObjRef* difficultyLevel::target(std::string_view name) {
+  for (const BossRow& row : bossRows()) {
+    if (name == row.name) return &(this->*row.field);
+    for (const Attack& a : row.attacks)
+      if (name == a.name) return &(this->*a.field);
+  }
+  return nullptr;
 }
 
 void difficultyLevel::reflect(TypeBuilder<difficultyLevel>& b) {
@@ -104,7 +143,7 @@ TT_REGISTER(difficultyLevel)
 
 void difficultyLevel::start() {
   PrefsStore& store = engine().store();
-  if (store.hasKey("difLevel")) level = store.getInt("difLevel");
+  if (store.hasKey(keys::kDifficulty)) level = store.getInt(keys::kDifficulty);
   // A stored number other than 0..2 applies nothing and keeps the scene's values.
   apply(level);
 }
@@ -115,8 +154,9 @@ void difficultyLevel::apply(int preset) {
   showMark(NORMAL, preset == kNormal);
   showMark(HARD, preset == kHard);
 
+  const PresetTable& table = presets ? *presets : dataFolderPresets();
   for (const BossRow& row : bossRows()) {
-    auto num = [&](const char* f) { return presetValue(row.name, f, preset); };
+    auto num = [&](const char* f) { return table.value(row.name, f, preset); };
     GameObject* boss = (this->*row.field).get();
     if (auto* s = boss ? boss->getComponent<EnemyStats>() : nullptr) {
       s->Damage = num("Damage");
@@ -133,12 +173,12 @@ void difficultyLevel::apply(int preset) {
     }
     for (const Attack& a : row.attacks) {
       GameObject* o = (this->*a.field).get();
-      Component* dmg = o ? o->getComponentByName(a.component) : nullptr;
-      if (dmg) setFieldText(dmg, "StoneDamage", formatFloat(presetValue(a.name, "StoneDamage", preset)));
+      if (auto* attack = o ? o->getComponent<EnemyAttack>() : nullptr)
+        attack->StoneDamage = table.value(a.name, "StoneDamage", preset);
     }
   }
 
-  engine().store().setInt("difLevel", preset);
+  engine().store().setInt(keys::kDifficulty, preset);
   engine().store().commit();
 }
 
@@ -151,19 +191,23 @@ bool isHttpsUrl(const std::string& url) {
   return true;
 }
 
+std::string privacyUrl(const Config& settings) {
+  if (!settings.has("privacy.url")) return {};
+  std::string url = settings.str("privacy.url");
+  return isHttpsUrl(url) ? url : std::string();
+}
+
 std::string privacyUrl() {
   try {
-    Config settings = Config::loadData("settings.cfg");
-    if (!settings.has("privacy.url")) return {};
-    std::string url = settings.str("privacy.url");
-    return isHttpsUrl(url) ? url : std::string();
+    return privacyUrl(Config::loadData("settings.cfg"));
   } catch (const DataError&) {
     return {};
   }
 }
 
 void difficultyLevel::privPolic() {
-  std::string url = privacyUrl();
+  std::string url = privacyAddress.empty() ? privacyUrl() : privacyAddress;
+  if (!isHttpsUrl(url)) return;
   if (!url.empty()) engine().app().openUrl(url);
 }
 

@@ -1,11 +1,33 @@
 #pragma once
+#include <array>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/game_object.hpp"
 
 namespace tt {
 
+class Config;
 class Text;
+
+// The three presets' numbers: for each "row.field" (golem.Damage, golemStone.StoneDamage, ...) the easy,
+// normal and hard values and the line they came from.
+struct PresetTable {
+  struct Entry {
+    std::array<float, 3> values{};
+    int line = 0;
+  };
+  std::string file;
+  std::map<std::string, Entry, std::less<>> entries;
+
+  // Reads every row of a presets file; throws DataError naming the file and line of a bad row.
+  static PresetTable fromConfig(const Config& cfg);
+  // The value of a row's field in preset 0..2; throws DataError when the row is missing or the preset is not
+  // 0, 1 or 2.
+  float value(const std::string& row, const std::string& field, int preset) const;
+};
 
 // The three difficulty presets: each writes a fixed table (data/presets.cfg) into all ten bosses'
 // EnemyStats and their attack objects' StoneDamage, and stores its number under "difLevel". Applies the
@@ -27,6 +49,14 @@ class difficultyLevel : public ComponentOf<difficultyLevel> {
   ObjRef God, GodSpell_1, GodSpell_2;
   Ref<Text> EASY, NORMAL, HARD;
 
+  // The build's settings, handed in by the scene builder (not scene fields): the preset numbers and the
+  // privacy page. Without them the data folder's are read.
+  std::shared_ptr<const PresetTable> presets;
+  std::string privacyAddress;
+
+  // The field a preset row writes through ("golem", "golemStone", ...), or null for an unknown row.
+  ObjRef* target(std::string_view row);
+
   void start() override;
   void easy() { apply(kEasy); }
   void normal() { apply(kNormal); }
@@ -38,11 +68,14 @@ class difficultyLevel : public ComponentOf<difficultyLevel> {
 };
 
 // A preset's number for a difficultyLevel field and the value it sets, e.g. ("golem", "MaxHealth", 1) is
-// 125 and ("golemStone", "StoneDamage", 0) is 6. Read from data/presets.cfg once; throws DataError when
-// the file lacks the row or the preset is not 0..2.
+// 125 and ("golemStone", "StoneDamage", 0) is 6, from the data folder's presets (read once per folder);
+// throws DataError when the file lacks the row or the preset is not 0..2.
 float presetValue(const std::string& target, const std::string& field, int preset);
+const PresetTable& dataFolderPresets();
 
-// The privacy address from data/settings.cfg ("privacy.url"), or empty when missing or not https.
+// The privacy address of a settings file ("privacy.url"), or empty when missing or not https; without a
+// file, the data folder's settings.
+std::string privacyUrl(const Config& settings);
 std::string privacyUrl();
 // Whether a text is an absolute https address with a host and no spaces or control characters.
 bool isHttpsUrl(const std::string& url);

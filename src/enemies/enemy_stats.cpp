@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "heroes/hero_controller_base.hpp"
-#include "heroes/hero_ui.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/reflection.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/labels.hpp"
 #include "progress/choesn_hero.hpp"
+#include "progress/fight_hero.hpp"
 
 namespace tt {
 
@@ -61,7 +61,7 @@ void EnemyStats::update() {
   if (heroes && heroes->Hero) {
     for (float* v : {&Damage, &Armor, &Health, &MaxHealth, &Mana, &MaxMana, &MagicResist}) *v = std::nearbyint(*v);
     refreshResist();
-    HeroControllerBase* ctl = heroControllerOn(heroes->Hero.get());
+    FightHero* ctl = fightHeroOn(heroes->Hero.get());
     bool mine = ctl && ctl->enemy == &gameObject();
     if (mine && (heroes->isWarrior() || heroes->isWizard())) {
       setBar(HealthSlider, Health, MaxHealth);
@@ -105,13 +105,11 @@ void EnemyStats::update() {
 
   // A slow ends at the latest when the wizard's snowstorm is switched off.
   if (heroes && heroes->isWizard()) {
-    HeroControllerBase* wiz = heroControllerOn(heroes->Hero.get());
+    FightHero* wiz = fightHeroOn(heroes->Hero.get());
     if (wiz && wiz->enemy) {
-      GameObject* storm = fieldObject(wiz, "Snowstorm");
-      if (storm && !storm->activeSelf()) {
-        if (Component* enter = storm->getComponentByName("SnowstormEnter")) setFieldText(enter, "Damage", "false");
+      GameObject* storm = wiz->slowingArea();
+      if (storm && !storm->activeSelf())
         if (auto* boss = wiz->enemy->getComponent<EnemyStats>()) boss->Slow = false;
-      }
     }
   }
 }
@@ -150,10 +148,16 @@ float EnemyStats::manaBurn(float percent) {
   return burn;
 }
 
+void EnemyStats::refill() {
+  Health = MaxHealth;
+  Mana = MaxMana;
+  MagicResistReducedDuration = 0;
+  ArmorReducedDuration = 0;
+}
+
 EnemyStats* currentBossStats(const ObjRef& cam) {
-  HeroControllerBase* ctl = currentHeroController(cam);
-  if (!ctl || !ctl->enemy) return nullptr;
-  return ctl->enemy->getComponent<EnemyStats>();
+  GameObject* boss = currentBossObject(cam);
+  return boss ? boss->getComponent<EnemyStats>() : nullptr;
 }
 
 EnemyStats* bossHit(const ObjRef& cam, float amount, DamageKind kind) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "heroes/hero_hit.hpp"
 #include "platform/core/game_object.hpp"
+#include "progress/fight_boss.hpp"
 
 namespace tt {
 
@@ -11,7 +11,7 @@ class Text;
 // Rounds its numbers and refreshes (and clamps) its bars each frame while it is the current hero's enemy;
 // counts the armour and magic-resistance reductions down whatever the hero. The stun is counted by the
 // boss controller.
-class EnemyStats : public ComponentOf<EnemyStats> {
+class EnemyStats : public ComponentOf<EnemyStats, BossTarget> {
   TT_COMPONENT(EnemyStats)
   ObjRef cam;
   float Damage = 10;
@@ -50,19 +50,23 @@ class EnemyStats : public ComponentOf<EnemyStats> {
   // The boss hit: Health -= A / 100 * factor (damageResistEnd for physical, MagicResist for magic), and
   // the rounded loss shown as a damage number. No life test: Health may dip below 0 until the next clamp.
   // Returns the loss.
-  float takeHit(float amount, DamageKind kind);
+  float takeHit(float amount, DamageKind kind) override;
 
   // Status setters used by the hero's attacks.
   // Stun: overwrites any stun in progress.
-  void stun(float duration);
+  void stun(float duration) override;
   // Armour reduction: keeps minusArmor percent of the current armour (compounds), restarts the duration,
   // recomputes the factor at once so the strike that follows uses it, shows the effect.
-  void reduceArmor(float minusArmor, float duration);
+  void reduceArmor(float minusArmor, float duration) override;
   // Magic-resistance reduction: always StartMagicResist + reduce (never compounds), restarts the duration.
-  void reduceMagicResist(float reduce, float duration);
+  void reduceMagicResist(float reduce, float duration) override;
   // Mana burn: takes MaxMana / 100 * percent from the boss's Mana (no clamp here) and returns it, for the
   // wizard's Mana.
-  float manaBurn(float percent);
+  float manaBurn(float percent) override;
+  float health() const override { return Health; }
+  float contactDamage() const override { return Damage; }
+  // Full health and mana, both reductions' clocks stopped.
+  void refill() override;
 
   // Recomputes damageResist and damageResistEnd from Armor.
   void refreshResist();

@@ -1,8 +1,6 @@
 #include "enemies/golem_controller.hpp"
 
 #include "enemies/enemy_stats.hpp"
-#include "heroes/hero_controller_base.hpp"
-#include "heroes/hero_hit.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/collider_2d.hpp"
@@ -10,6 +8,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_fields.hpp"
 #include "progress/choesn_hero.hpp"
+#include "progress/fight_hero.hpp"
 #include "shell/sound_play.hpp"
 #include "world/stone_destroyed.hpp"
 
@@ -85,25 +84,70 @@ void GolemController::clearFightStates() {
   spellCooldown = 0;
 }
 
-void GolemController::chooseNextAction() {
-  if (engine().random().range(1, 3) == 2) {
-    ContrSpell = true;
-    spellInst = true;
-  } else {
-    contrAttack = true;
-    contrAttackTimeRandom = engine().random().range(kBackOffMin, kBackOffMax);
+GolemController::Move GolemController::golemMove() const {
+  if (StartGolem) return Move::Intro;
+  if (attackingGolem) return Move::Chase;
+  if (attackGolem) return Move::Swing;
+  if (contrAttack) return Move::BackOff;
+  if (ContrSpell) return Move::BackOffToThrow;
+  if (UseSpell) return Move::Throw;
+  if (cooldown) return Move::ThrowPause;
+  return Move::None;
+}
+
+void GolemController::enter(Move m) {
+  StartGolem = m == Move::Intro;
+  attackingGolem = m == Move::Chase;
+  attackGolem = m == Move::Swing;
+  contrAttack = m == Move::BackOff;
+  ContrSpell = m == Move::BackOffToThrow;
+  UseSpell = m == Move::Throw;
+  cooldown = m == Move::ThrowPause;
+  switch (m) {
+    case Move::BackOff: contrAttackTimeRandom = engine().random().range(kBackOffMin, kBackOffMax); break;
+    case Move::BackOffToThrow:
+    case Move::Throw: spellInst = true; break;
+    case Move::ThrowPause: spellCooldown = 0; break;
+    default: break;
   }
+}
+
+BossMove GolemController::move() const {
+  switch (golemMove()) {
+    case Move::Intro: return BossMove::Intro;
+    case Move::Chase: return BossMove::Chase;
+    case Move::Swing: return BossMove::Strike;
+    case Move::BackOff:
+    case Move::BackOffToThrow: return BossMove::BackOff;
+    case Move::Throw: return BossMove::Cast;
+    case Move::ThrowPause: return BossMove::Pause;
+    case Move::None: break;
+  }
+  EnemyStats* s = stats();
+  if (s && s->disabled) return BossMove::Stunned;
+  if (deadPlay || (s && s->Health <= 0)) return BossMove::Down;
+  return idleGolem ? BossMove::Held : BossMove::Idle;
+}
+
+BossMove GolemController::shownMove() const {
+  if (!Golem_Anim) return move();
+  const Animator& a = *Golem_Anim;
+  if (a.getBool("Dead")) return BossMove::Down;
+  if (a.getBool("Attack")) return BossMove::Strike;
+  if (a.getBool("Spell")) return BossMove::Cast;
+  if (a.getBool("Run")) return a.getFloat("RunType") < 0.5f ? BossMove::Chase : BossMove::BackOff;
+  if (a.getBool("Disabled")) return BossMove::Stunned;
+  return BossMove::Idle;
+}
+
+void GolemController::chooseNextAction() {
+  enter(engine().random().range(1, 3) == 2 ? Move::BackOffToThrow : Move::BackOff);
 }
 
 void GolemController::startGolemFight() {
   frameStart(true, false);
   idleGolem = false;
-  attackingGolem = false;
-  attackGolem = false;
-  contrAttack = false;
-  ContrSpell = false;
-  UseSpell = false;
-  StartGolem = true;
+  enter(Move::Intro);
   isshow = false;
   if (GolemPlace) gameObject().setPosition(GolemPlace->position());
 }
@@ -112,20 +156,17 @@ void GolemController::Golem_Dead() {
   frameDeath();
   pose("Dead", true);
   clearFightStates();
-  cooldown = false;
+  enter(Move::None);
   idleGolem = false;
   hitPlay = false;
   spellInst = false;
 }
 
-void GolemController::onHeroDeathFrame() {
-  attackingGolem = false;
-  attackGolem = false;
-  contrAttack = false;
-  ContrSpell = false;
-  UseSpell = false;
-  cooldown = true;
-  spellCooldown = 0;
+void GolemController::onHeroDeathFrame() { enter(Move::ThrowPause); }
+
+void GolemController::resetPose() {
+  for (const char* flag : {"Attack", "Run", "Dead"}) animBool(Golem_Anim, flag, false);
+  animBool(Golem_Anim, "Idle", true);
 }
 
 void GolemController::onDefeatShown() {
@@ -157,10 +198,10 @@ void GolemController::update() {
   EnemyStats* s = stats();
   float health = s ? s->Health : 0;
 
-  // 1. Pace.
+  // Pace.
   pace();
 
-  // 2. No fight: no hero, or a hero without a target.
+  // No fight: no hero, or a hero without a target.
   if (!heroChosen()) {
     idleGolem = true;
     pose("Idle", true);
@@ -173,7 +214,7 @@ void GolemController::update() {
     clearFightStates();
   }
 
-  // 3. Side and hold.
+  // Side and hold.
   int side = sideTest();
   if (heroChosen() && health > 1) {
     if (side > 0) gameObject().setEulerAngles({0, 180, 0});
@@ -185,11 +226,11 @@ void GolemController::update() {
     }
   }
 
-  // 4. Stun.
+  // Stun.
   if (s && s->disabled) {
     pose("Disabled");
     clearFightStates();
-    cooldown = false;
+    enter(Move::None);
     idleGolem = false;
     if (stunCountdown(dt)) {
       animBool(Golem_Anim, "Disabled", false);
@@ -197,39 +238,32 @@ void GolemController::update() {
     }
   }
 
-  // 5. Intro.
+  // Intro.
   if (StartGolem && health > 0) {
     cooldown = false;
     spellCooldown = 0;
-    if (startDelay(dt, kStartDelay)) attackingGolem = true;
+    if (startDelay(dt, kStartDelay)) enter(Move::Chase);
   }
 
   bool acting = health > 0 && !deadPlay;
 
-  // 6. Chase.
+  // Chase.
   if (attackingGolem && acting) {
     runPose(0);
     if (timeRuns) {
       if (distanceToLeft > distanceToRight) velocity.x = -speed;
       else if (distanceToLeft < distanceToRight) velocity.x = speed;
     }
-    HeroControllerBase* hero = heroController();
-    if (hero) {
+    if (FightHero* hero = heroController()) {
       Vec3 heroPos = hero->gameObject().position();
       distanceWithHeroAndEnemy = distance2D(gameObject().position(), heroPos);
-      if (distanceWithHeroAndEnemy <= kSwingReach) {
-        attackingGolem = false;
-        attackGolem = true;
-      }
+      if (distanceWithHeroAndEnemy <= kSwingReach) enter(Move::Swing);
       Xmetr = gameObject().position().x - heroPos.x;
-      if (Xmetr >= -kSwingXReach && Xmetr <= kSwingXReach) {
-        attackingGolem = false;
-        attackGolem = true;
-      }
+      if (Xmetr >= -kSwingXReach && Xmetr <= kSwingXReach) enter(Move::Swing);
     }
   }
 
-  // 7. Swing.
+  // Swing.
   if (attackGolem && acting) {
     pose("Attack");
     DamageAreaTimer += dt;
@@ -238,19 +272,16 @@ void GolemController::update() {
       hitPlay = true;
     }
     if (DamageAreaTimer >= kSwingEnd) {
-      attackGolem = false;
+      enter(Move::None);
       hitPlay = false;
       pose("Idle");
       DamageAreaTimer = 0;
-      if (auto* area = DamageArea ? DamageArea->getComponent<GolemDamageArea>() : nullptr) {
-        area->damage = false;
-        area->damageDeal = false;
-      }
+      if (auto* area = DamageArea ? DamageArea->getComponent<BossMeleeArea>() : nullptr) area->rearm();
       chooseNextAction();
     }
   }
 
-  // 8. Back off, then chase again.
+  // Back off, then chase again.
   if (contrAttack && acting) {
     contrAttackTime += dt;
     if (contrAttackTime >= kBackOffRun) {
@@ -258,13 +289,12 @@ void GolemController::update() {
       backOffVelocity();
     }
     if (contrAttackTime >= contrAttackTimeRandom) {
-      contrAttack = false;
-      attackingGolem = true;
+      enter(Move::Chase);
       contrAttackTime = 0;
     }
   }
 
-  // 9. Back off, then throw.
+  // Back off, then throw.
   if (ContrSpell && acting) {
     pose("Idle");
     spellInst = false;
@@ -273,15 +303,13 @@ void GolemController::update() {
       runPose(1);
       backOffVelocity();
       if (ContrSpellTime >= kThrowAfter) {
-        ContrSpell = false;
-        UseSpell = true;
-        spellInst = true;
+        enter(Move::Throw);
         ContrSpellTime = 0;
       }
     }
   }
 
-  // 10. Throw.
+  // Throw.
   if (UseSpell && acting) {
     pose("Spell");
     UseSpellTimer += dt;
@@ -289,30 +317,22 @@ void GolemController::update() {
       playSound(cam, Hit);
       throwStone();
       UseSpellTimer = 0;
-      if (engine().random().range(1, 3) == 2) {
-        cooldown = true;
-        spellCooldown = 0;
-      } else {
-        attackingGolem = true;
-      }
-      UseSpell = false;
+      enter(engine().random().range(1, 3) == 2 ? Move::ThrowPause : Move::Chase);
       spellInst = false;
     }
   }
 
-  // 11. Pause between throws.
+  // Pause between throws.
   if (cooldown && acting) {
     pose("Idle");
     spellCooldown += dt;
     if (spellCooldown >= kThrowPause) {
-      UseSpell = true;
-      spellInst = true;
+      enter(Move::Throw);
       spellCooldown = 0;
-      cooldown = false;
     }
   }
 
-  // 12. The frame: death by mode, victory, defeat.
+  // The frame: death by mode, victory, defeat.
   frameTail(dt);
 }
 
@@ -341,46 +361,21 @@ void GolemController::onTriggerEnter(Collider2D& other) { wallContact(other); }
 // ---------------------------------------------------------------------------------------------------------
 
 void GolemDamageArea::reflect(TypeBuilder<GolemDamageArea>& b) {
-  b.field("Golem", &GolemDamageArea::Golem)
-      .field("damageDeal", &GolemDamageArea::damageDeal)
-      .field("damage", &GolemDamageArea::damage);
+  using A = GolemDamageArea;
+  b.field("Golem", &A::Golem).field<bool>("damageDeal", &A::damageDeal).field<bool>("damage", &A::damage);
 }
 TT_REGISTER(GolemDamageArea)
 
-void GolemDamageArea::update() {
-  auto* g = Golem ? Golem->getComponent<GolemController>() : nullptr;
-  if (!g) return;
-  bool a = g->attackGolem, u = g->UseSpell;
-  if (a && !damage && !u) damageDeal = true;
-  if (!a && damageDeal && !u) damageDeal = false;
-  if (!a && damage && !u) damage = false;
-  if (!a && u && !damage) damageDeal = false;
-  if (!a && !u && (damage || damageDeal)) damageDeal = false;
-}
-
-void GolemDamageArea::onTriggerStay(Collider2D& other) {
-  if (!damageDeal) return;
-  auto* g = Golem ? Golem->getComponent<GolemController>() : nullptr;
-  EnemyStats* s = g ? g->stats() : nullptr;
-  if (!s) return;
-  HeroHitResult r = heroHit(g->cam, other, s->Damage, DamageKind::Physical);
-  if (!r.applied) return;
-  if (r.hitCase != HeroHitCase::WarriorShield) playSound(g->cam, g->Punch);
-  damageDeal = false;
-  damage = true;
-}
+BossFight* GolemDamageArea::owner() const { return Golem ? Golem->getComponent<GolemController>() : nullptr; }
 
 // ---------------------------------------------------------------------------------------------------------
 
 void GolemSteps::reflect(TypeBuilder<GolemSteps>& b) {
-  b.field("cam", &GolemSteps::cam).field("Golem", &GolemSteps::Golem).field("step", &GolemSteps::step);
+  using S = GolemSteps;
+  b.field<ObjRef>("cam", &S::cam).field("Golem", &S::Golem).field<AudioClip>("step", &S::step);
 }
 TT_REGISTER(GolemSteps)
 
-void GolemSteps::onTriggerEnter(Collider2D& other) {
-  if (other.gameObject().tag != "Ground") return;
-  auto* g = Golem ? Golem->getComponent<GolemController>() : nullptr;
-  if (g && (g->attackingGolem || g->contrAttack || g->ContrSpell)) playSound(cam, step);
-}
+BossFight* GolemSteps::owner() const { return Golem ? Golem->getComponent<GolemController>() : nullptr; }
 
 }  // namespace tt

@@ -1,5 +1,6 @@
 #pragma once
 #include "enemies/boss_fight.hpp"
+#include "enemies/boss_parts.hpp"
 
 namespace tt {
 
@@ -7,6 +8,7 @@ class RigidBody2D;
 
 // The level-1 boss: chases the hero, swings when close, then backs off and chases again or backs off and
 // throws stones along the ground, sometimes several in a row. Runs the shared fight frame around it.
+// Its moves are entered in one place (enter), which keeps exactly the move's own flag set.
 class GolemController : public ComponentOf<GolemController, BossFight> {
   TT_COMPONENT(GolemController)
   static constexpr float kStartDelay = 3.0f;
@@ -21,6 +23,10 @@ class GolemController : public ComponentOf<GolemController, BossFight> {
   static constexpr float kRelease = 0.18f;
   static constexpr float kThrowPause = 1.5f;
   static constexpr float kStoneSpeed = 50.0f;
+
+  // The golem's moves, each with its flag: Intro StartGolem, Chase attackingGolem, Swing attackGolem,
+  // BackOff contrAttack, BackOffToThrow ContrSpell, Throw UseSpell, ThrowPause cooldown.
+  enum class Move { None, Intro, Chase, Swing, BackOff, BackOffToThrow, Throw, ThrowPause };
 
   Ref<Animator> Golem_Anim;
   ObjRef GolemPlace;
@@ -65,7 +71,15 @@ class GolemController : public ComponentOf<GolemController, BossFight> {
   bool& idleFlag() override { return idleGolem; }
   bool& startFlag() override { return StartGolem; }
   float& startClock() override { return startTimer; }
+  void startFight() override { startGolemFight(); }
+  BossMove move() const override;
+  BossMove shownMove() const override;
+  AudioClip meleeLandClip() const override { return Punch; }
 
+  // The move whose flag is set (the first of them in the order above), None when no flag is.
+  Move golemMove() const;
+  // Enters a move: its flag set, every other move flag cleared, and what the move starts with.
+  void enter(Move m);
   // Clearing the fight states: every attack flag and its timer (not cooldown, hitPlay, spellInst, idleGolem).
   void clearFightStates();
   // After a swing and after a stun: back off (draw 1) or back off to throw (draw 2).
@@ -75,6 +89,8 @@ class GolemController : public ComponentOf<GolemController, BossFight> {
   void deathMethod() override { Golem_Dead(); }
   void onHeroDeathFrame() override;
   void onDefeatShown() override;
+  GameObject* startPlace() const override { return GolemPlace.get(); }
+  void resetPose() override;
 
  private:
   // One of Idle, Run, Attack, Spell and Disabled on, the others off; with touchDead "Dead" too, on only
@@ -87,24 +103,21 @@ class GolemController : public ComponentOf<GolemController, BossFight> {
 };
 
 // The melee trigger in front of the golem: each swing can land once.
-class GolemDamageArea : public ComponentOf<GolemDamageArea> {
+class GolemDamageArea : public ComponentOf<GolemDamageArea, BossMeleeArea> {
   TT_COMPONENT(GolemDamageArea)
   ObjRef Golem;
-  bool damageDeal = false;
-  bool damage = false;
 
-  void update() override;
-  void onTriggerStay(Collider2D& other) override;
+ protected:
+  BossFight* owner() const override;
 };
 
 // Footstep sounds from a trigger at the golem's feet.
-class GolemSteps : public ComponentOf<GolemSteps> {
+class GolemSteps : public ComponentOf<GolemSteps, BossSteps> {
   TT_COMPONENT(GolemSteps)
-  ObjRef cam;
   ObjRef Golem;
-  AudioClip step;
 
-  void onTriggerEnter(Collider2D& other) override;
+ protected:
+  BossFight* owner() const override;
 };
 
 }  // namespace tt

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "heroes/hero_stats.hpp"
+#include "heroes/warrior_stats.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/collider_2d.hpp"
@@ -19,6 +21,122 @@ void HeroControllerBase::animFloat(std::string_view name, float v) {
 }
 bool HeroControllerBase::animGetBool(std::string_view name) const { return MHAnim && MHAnim->getBool(name); }
 float HeroControllerBase::animGetFloat(std::string_view name) const { return MHAnim ? MHAnim->getFloat(name) : 0.0f; }
+
+HeroStats* HeroControllerBase::heroStats() const { return gameObject().getComponent<HeroStats>(); }
+
+// ---- buttons ----
+
+void HeroControllerBase::shieldOff() {
+  if (!Dead) shielding = false;
+}
+
+void HeroControllerBase::RunForward() {
+  if (!Dead && !RightWall && !Disabled && !runBlocked()) runForward = true;
+}
+
+void HeroControllerBase::RunForwardUp() {
+  if (Dead) return;
+  runForward = false;
+  if (OnGround) {
+    animBool("Idle", true);
+    animBool("Run", false);
+  }
+}
+
+void HeroControllerBase::RunBack() {
+  if (!LeftWall && !Dead && !Disabled && !runBlocked()) runBack = true;
+}
+
+void HeroControllerBase::RunBackUp() {
+  if (Dead) return;
+  runBack = false;
+  if (OnGround) {
+    animBool("Idle", true);
+    animBool("Run", false);
+  }
+}
+
+void HeroControllerBase::SneakDown() {
+  if (!Dead && !Disabled && !sneakBlocked()) sneak = OnGround;
+}
+
+void HeroControllerBase::SneakUp() {
+  if (sneakUpBlocked()) return;
+  if (OnGround) movePose("Idle");
+  sneak = false;
+}
+
+void HeroControllerBase::Jump() {
+  if (!OnGround || DamageTaken || Dead || Disabled || jumpBlocked()) return;
+  sneak = false;
+  movePose("Jump");
+  JumpAcceleration = true;
+}
+
+void HeroControllerBase::JumpingOff() {
+  JumpAcceleration = false;
+  JumpAccelerationTime = 0;
+}
+
+void HeroControllerBase::readKeyboard() {
+  const Input& in = engine().input();
+  if (in.getKeyDown(Key::Q)) attacking();
+  if (in.getKey(Key::E)) shield();
+  if (in.getKeyUp(Key::E)) shieldOff();
+  if (in.getKey(Key::D)) RunForward();
+  if (in.getKeyUp(Key::D)) RunForwardUp();
+  if (in.getKey(Key::A)) RunBack();
+  if (in.getKeyUp(Key::A)) RunBackUp();
+  if (in.getKey(Key::S)) SneakDown();
+  if (in.getKeyUp(Key::S)) SneakUp();
+  if (in.getKeyDown(Key::Space)) Jump();
+  if (in.getKeyUp(Key::Space)) JumpingOff();
+}
+
+// ---- hooks ----
+
+float HeroControllerBase::health() const {
+  HeroStats* s = heroStats();
+  return s ? s->Health : 0.0f;
+}
+
+void HeroControllerBase::prepareForMode(int mode) {
+  if (HeroStats* s = heroStats()) s->prepareForMode(mode);
+}
+
+AudioClip HeroControllerBase::guardBlockClip(Collider2D& touched) const {
+  const std::string& tag = touched.gameObject().tag;
+  if (tag == "WarriorShield")
+    if (auto* shield = touched.gameObject().getComponentInParent<WarriorShieldStats>()) return shield->ShieldBlock;
+  if (tag == "WizardShield") return manaShieldBlockClip();
+  return {};
+}
+
+void HeroControllerBase::resetFlags() {
+  DamageTakenTime = 0;
+  DamageTaken = false;
+  Disabled = false;
+  DisabledDuration = 0;
+  gameObject().setEulerAngles({0, 0, 0});
+  OnGround = true;
+  for (const char* n : {"Run", "Jump", "Sneak", "DamageTaken", "Dead"}) animBool(n, false);
+  animBool("Idle", true);
+  Dead = false;
+  if (HeroStats* s = heroStats()) s->refill();
+}
+
+void HeroControllerBase::resetForRetry() {
+  resetFlags();
+  resetOwnParts(false);
+}
+
+void HeroControllerBase::resetForMenu() {
+  camFollow = false;
+  resetFlags();
+  resetOwnParts(true);
+}
+
+// ---- shared steps ----
 
 bool HeroControllerBase::measureDistances() {
   if (!enemy || !leftPoint || !RightPoint) return false;
@@ -62,6 +180,52 @@ void HeroControllerBase::idlePose() {
   animBool("Run", false);
   animBool("Jump", false);
   animBool("Idle", true);
+}
+
+void HeroControllerBase::movePose(const char* on) {
+  for (const char* n : {"Idle", "Run", "Jump", "Sneak"}) animBool(n, std::string_view(n) == on);
+}
+
+void HeroControllerBase::setKnockBack(float strength) {
+  measureDistances();
+  if (!camFollow) return;
+  if (distanceToRight > distanceToLeft) velocity.x = strength;
+  if (distanceToRight < distanceToLeft) velocity.x = -strength;
+}
+
+void HeroControllerBase::staggerPose(bool clearStun) {
+  for (const char* n : {"Idle", "Run", "Jump", "Sneak"}) animBool(n, false);
+  if (clearStun) animBool("Disabled", false);
+  animBool("DamageTaken", true);
+}
+
+bool HeroControllerBase::staggerClock(float dt) {
+  DamageTakenTime += dt;
+  if (DamageTakenTime < kStaggerTime) return false;
+  for (const char* n : {"Run", "Jump", "Sneak", "DamageTaken"}) animBool(n, false);
+  animBool("Idle", true);
+  DamageTakenTime = 0;
+  DamageTaken = false;
+  return true;
+}
+
+void HeroControllerBase::stunPose() {
+  for (const char* n : {"Idle", "Run", "Jump", "Sneak", "DamageTaken"}) animBool(n, false);
+  animBool("Disabled", true);
+}
+
+void HeroControllerBase::stunEndPose() {
+  for (const char* n : {"Run", "Jump", "Sneak", "Disabled"}) animBool(n, false);
+  animBool("Idle", true);
+}
+
+void HeroControllerBase::deathPose() {
+  shieldFloat = 0;
+  attack = shielding = sneak = runForward = runBack = false;
+  Dead = true;
+  animFloat("AttackType", 0);
+  for (const char* n : {"Idle", "Run", "Jump", "Sneak", "DamageTaken", "Disabled"}) animBool(n, false);
+  animBool("Dead", true);
 }
 
 bool HeroControllerBase::terrainEnter(Collider2D& other) {
@@ -117,6 +281,13 @@ bool HeroControllerBase::terrainExit(Collider2D& other) {
     return true;
   }
   return false;
+}
+
+bool HeroControllerBase::lavaEnter(Collider2D& other) {
+  if (other.gameObject().tag != "Lava") return false;
+  if (HeroStats* s = heroStats()) s->Health = 0;
+  playSound(Cam, LavaLanding);
+  return true;
 }
 
 void HeroControllerBase::pushBody(float dt) {

@@ -3,60 +3,51 @@
 
 #include "platform/audio/audio_device.hpp"
 #include "platform/core/game_object.hpp"
+#include "progress/fight_hero.hpp"
 
 namespace tt {
 
 class Animator;
 class Collider2D;
+class HeroStats;
 class RigidBody2D;
 class Text;
 
-// What both hero controllers share: the movement requests, the combat phase value, the hit and stun
-// flags, the side points, the damage-number labels and the terrain contacts. Bosses, level flow, the hit
-// rules and the footsteps read a hero through this, whichever hero is current.
-class HeroControllerBase : public Component {
+// What both hero controllers do alike: the movement and jump buttons, the keyboard, facing the boss,
+// walls and ground, the camera, the stagger, stun and death poses, lava, and the hero's side of the level
+// flow's resets and of the hit rules. A hero supplies what differs: his attack and guard buttons, the
+// extra reasons he refuses to move, his frame order and his own parts to reset.
+class HeroControllerBase : public FightHero {
  public:
-  ObjRef cameraFollowObject;
-  ObjRef Cam;
-  bool camFollow = false;
-  float Speed = 150;
-  Vec3 JumpVelocity;  // x, y used; z ignored
-  float JumpAccelerationTimer = 0;
-  Ref<RigidBody2D> MHRB;
-  Ref<Animator> MHAnim;
-  bool sneak = false;
-  bool runForward = false;
-  bool runBack = false;
-  bool OnGround = true;
-  bool RightWall = false;
-  bool LeftWall = false;
-  bool shielding = false;
-  float shieldFloat = 0;
-  bool attack = false;
-  ObjRef enemy;
-  ObjRef leftPoint;
-  ObjRef RightPoint;
-  bool DamageTaken = false;
-  float DamageTakenTime = 0;
-  bool Dead = false;
-  bool Disabled = false;
-  float DisabledDuration = 0;
-  Ref<Text> damageText;
-  Ref<Text> damageShieldText;
-  ObjRef damageTextSpawn;
-  AudioClip pain;
-  AudioClip Step;
-  AudioClip WaterStep;
-  AudioClip LavaLanding;
-  bool Skill_1_Use = false;
-  bool Skill_2_Use = false;
-  bool Skill_3_Use = false;
-  bool Skill_4_Use = false;
-  bool Skill_5_Use = false;
-  bool Skill_6_Use = false;
+  static constexpr float kStaggerTime = 0.35f;
 
-  // The clip the hit rules play when this hero's own shield takes a hit that has no clip of its own
-  // (the wizard's ManaShieldBlock); none by default.
+  // Fight-screen buttons (press and release), also reached from the keyboard. A hero without an attack
+  // or a guard of his own does nothing on those.
+  virtual void attacking() {}
+  virtual void shield() {}
+  void shieldOff();
+  void RunForward();
+  void RunForwardUp();
+  void RunBack();
+  void RunBackUp();
+  void SneakDown();
+  void SneakUp();
+  void Jump();
+  void JumpingOff();
+  // The swing or cast sound.
+  virtual void SwordSwipe() {}
+
+  // The hooks of the rest of the game.
+  HeroHitResult takeHit(const ObjRef& cam, Collider2D& touched, float D, DamageKind kind, unsigned cases) override;
+  AudioClip guardBlockClip(Collider2D& touched) const override;
+  float health() const override;
+  void prepareForMode(int mode) override;
+  void resetForRetry() override;
+  void resetForMenu() override;
+
+  // The stats on the hero's own object, or null.
+  HeroStats* heroStats() const;
+  // The clip the mana shield plays when it takes a hit (the wizard's ManaShieldBlock); none by default.
   virtual AudioClip manaShieldBlockClip() const { return {}; }
   // Whether this hero's mana shield object is up (the wizard's ManaShield); never for the warrior.
   virtual bool manaShieldActive() const { return false; }
@@ -82,6 +73,23 @@ class HeroControllerBase : public Component {
   HeroControllerBase() = default;
   HeroControllerBase(const HeroControllerBase&) = default;
 
+  // Registers a shared field in hero controller type T's record, in T's declared order.
+  template <class T, class M, class Owner>
+  static void baseField(TypeBuilder<T>& b, const char* name, M Owner::*m, bool isPrivate = false) {
+    b.template fieldAt<M>(name, [m](T& t) -> M& { return t.*m; }, isPrivate);
+  }
+  // The operations every hero binds under the same names.
+  template <class T>
+  static void reflectMoves(TypeBuilder<T>& b);
+
+  // What differs between the heroes' refusals, beyond the shared ones.
+  virtual bool runBlocked() const { return false; }     // beyond Dead, the wall and a stun
+  virtual bool sneakBlocked() const { return false; }   // beyond Dead and a stun
+  virtual bool jumpBlocked() const { return false; }    // beyond the ground, a body hit, Dead and a stun
+  virtual bool sneakUpBlocked() const { return false; }
+  // The hero's own parts the level flow puts back (the warrior's shield, the wizard's lava and snowstorm).
+  virtual void resetOwnParts(bool /*toMenu*/) {}
+
   // Both distances from the side points to the boss; false (and unchanged) without a boss or points.
   bool measureDistances();
   // Turns the hero by the side the boss stands on and sets "RunType".
@@ -93,9 +101,23 @@ class HeroControllerBase : public Component {
   bool terrainEnter(Collider2D& other);
   bool terrainStay(Collider2D& other);
   bool terrainExit(Collider2D& other);
+  // Lava kills whoever lands in it.
+  bool lavaEnter(Collider2D& other);
   // Adds velocity * step as a force in the body's own frame.
   void pushBody(float dt);
-  void idlePose();  // "Run", "Jump" false, "Idle" true
+  void idlePose();                    // "Run", "Jump" false, "Idle" true
+  void movePose(const char* on);      // one of "Idle", "Run", "Jump", "Sneak" on, the other three off
+  // The knock-back away from the boss: velocity.x := +-strength while the camera follows.
+  void setKnockBack(float strength);
+  // The stagger's pose, and its clock: true in the frame the 0.35 s are over (pose and flag cleared).
+  void staggerPose(bool clearStun);
+  bool staggerClock(float dt);
+  // The stun's pose while it lasts and when it ends.
+  void stunPose();
+  void stunEndPose();
+  // The death pose and flags (the caller cancels what its hero cancels).
+  void deathPose();
+  void readKeyboard();
 
   Vec2 velocity;
   bool JumpAcceleration = false;
@@ -104,11 +126,30 @@ class HeroControllerBase : public Component {
   bool attackFor = true;
   float distanceToLeft = 0;
   float distanceToRight = 0;
+
+ private:
+  void resetFlags();
 };
 
 // The controller on a hero object (either hero), or null.
 HeroControllerBase* heroControllerOn(GameObject* hero);
 // The current hero's controller through the hub's ChoesnHero, or null with no hub, no hero or no controller.
 HeroControllerBase* currentHeroController(const ObjRef& cam);
+
+template <class T>
+void HeroControllerBase::reflectMoves(TypeBuilder<T>& b) {
+  b.op("attacking", &T::attacking)
+      .op("shield", &T::shield)
+      .op("shieldOff", &T::shieldOff)
+      .op("RunForward", &T::RunForward)
+      .op("RunForwardUp", &T::RunForwardUp)
+      .op("RunBack", &T::RunBack)
+      .op("RunBackUp", &T::RunBackUp)
+      .op("SneakDown", &T::SneakDown)
+      .op("SneakUp", &T::SneakUp)
+      .op("Jump", &T::Jump)
+      .op("JumpingOff", &T::JumpingOff)
+      .op("SwordSwipe", &T::SwordSwipe);
+}
 
 }  // namespace tt

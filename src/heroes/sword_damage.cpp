@@ -1,10 +1,10 @@
 #include "heroes/sword_damage.hpp"
 
-#include "enemies/enemy_stats.hpp"
 #include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_skill_hook.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "platform/physics/collider_2d.hpp"
+#include "progress/fight_boss.hpp"
 
 namespace tt {
 
@@ -21,11 +21,8 @@ void SwordDamage::onTriggerStay(Collider2D& other) {
 }
 
 bool SwordDamage::bossShielded(GameObject& boss) {
-  // Read by name: the enemy wizard lives with the bosses, and only its flag matters here.
-  Component* c = boss.getComponentByName("EnemyWizardController");
-  if (!c) return false;
-  const FieldInfo* f = c->type().field("WizardShield");
-  return f && f->get && f->get(*c) == "true";
+  auto* fight = boss.getComponent<FightBoss>();
+  return fight && fight->blocksHit(HeroAttack::Sword);
 }
 
 void SwordDamage::update() {
@@ -34,7 +31,7 @@ void SwordDamage::update() {
   WarriorStats* stats = ctrl->stats();
 
   if (dmg) {
-    EnemyStats* boss = ctrl->enemy ? ctrl->enemy->getComponent<EnemyStats>() : nullptr;
+    BossTarget* boss = ctrl->enemy ? ctrl->enemy->getComponent<BossTarget>() : nullptr;
     if (boss && stats) {
       const bool shielded = bossShielded(*ctrl->enemy);
       auto strike = [&](auto&& hit) {

@@ -3,7 +3,6 @@
 
 namespace tt {
 
-class EnemyStats;
 
 // On each sword piece: turns a swing (or the strike of warrior skills 1, 5 and 6) into exactly one hit on
 // the current boss, while the swing is above 1 on its way up or down.
@@ -17,7 +16,7 @@ class SwordDamage : public ComponentOf<SwordDamage> {
   void onTriggerStay(Collider2D& other) override;
   void update() override;
 
-  // The enemy wizard with its shield up blocks every sword hit.
+  // Whether the boss turns the sword aside (the enemy wizard with its shield up).
   static bool bossShielded(GameObject& boss);
 
  private:

@@ -1,6 +1,5 @@
 #include "heroes/warrior_controller.hpp"
 
-#include "enemies/enemy_stats.hpp"
 #include "heroes/hero_hit.hpp"
 #include "heroes/sword_damage.hpp"
 #include "heroes/warrior_skill_hook.hpp"
@@ -11,6 +10,7 @@
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "progress/fight_boss.hpp"
 #include "progress/to_level_1.hpp"
 #include "shell/sound_play.hpp"
 #include "platform/physics/box_collider_2d.hpp"
@@ -89,19 +89,8 @@ void WarriorController::reflect(TypeBuilder<WarriorController>& b) {
       .field("Skill_6", &W::Skill_6)
       .field<bool>("Skill_6_Use", &W::Skill_6_Use)
       .field("Skill_6_For", &W::Skill_6_For);
-  b.op("attacking", &W::attacking)
-      .op("shield", &W::shield)
-      .op("shieldOff", &W::shieldOff)
-      .op("RunForward", &W::RunForward)
-      .op("RunForwardUp", &W::RunForwardUp)
-      .op("RunBack", &W::RunBack)
-      .op("RunBackUp", &W::RunBackUp)
-      .op("SneakDown", &W::SneakDown)
-      .op("SneakUp", &W::SneakUp)
-      .op("Jump", &W::Jump)
-      .op("JumpingOff", &W::JumpingOff)
-      .op("SwordSwipe", &W::SwordSwipe)
-      .op("SwordSlice", &W::SwordSlice);
+  reflectMoves(b);
+  b.op("SwordSlice", &W::SwordSlice);
 }
 TT_REGISTER(WarriorController)
 
@@ -134,65 +123,10 @@ void WarriorController::shield() {
   shielding = true;
 }
 
-void WarriorController::shieldOff() {
-  if (!Dead) shielding = false;
-}
-
-void WarriorController::RunForward() {
-  if (!Dead && !RightWall && !Disabled) runForward = true;
-}
-
-void WarriorController::RunForwardUp() {
-  if (Dead) return;
-  runForward = false;
-  if (OnGround) {
-    animBool("Idle", true);
-    animBool("Run", false);
-  }
-}
-
-void WarriorController::RunBack() {
-  if (!LeftWall && !Dead && !Disabled) runBack = true;
-}
-
-void WarriorController::RunBackUp() {
-  if (Dead) return;
-  runBack = false;
-  if (OnGround) {
-    animBool("Idle", true);
-    animBool("Run", false);
-  }
-}
-
-void WarriorController::SneakDown() {
-  if (!Dead && !Disabled) sneak = OnGround;
-}
-
-void WarriorController::SneakUp() {
-  if (OnGround) movePose("Idle");
-  sneak = false;
-}
-
-void WarriorController::Jump() {
-  if (!OnGround || DamageTaken || DamageTakenShield || Dead || Disabled) return;
-  sneak = false;
-  movePose("Jump");
-  JumpAcceleration = true;
-}
-
-void WarriorController::JumpingOff() {
-  JumpAcceleration = false;
-  JumpAccelerationTime = 0;
-}
-
 void WarriorController::SwordSwipe() { playSound(Cam, swordSwipe); }
 void WarriorController::SwordSlice() { playSound(Cam, swordSlice); }
 
 // ---- shared steps ----
-
-void WarriorController::movePose(const char* on) {
-  for (const char* n : {"Idle", "Run", "Jump", "Sneak"}) animBool(n, std::string_view(n) == on);
-}
 
 void WarriorController::stopSwing() {
   attack = false;
@@ -259,9 +193,9 @@ void WarriorController::sideSkill(bool& use, bool& rising, const Ref<Image>& ico
 void WarriorController::bossContact() {
   ToLevel_1* flow = hubGet<ToLevel_1>(Cam);
   if (!flow || !flow->Will || !flow->Will->activeSelf()) return;
-  auto* boss = enemy ? enemy->getComponent<EnemyStats>() : nullptr;
-  if (!boss || boss->Health <= 1) return;
-  const float D = boss->Damage;
+  auto* boss = enemy ? enemy->getComponent<BossTarget>() : nullptr;
+  if (!boss || boss->health() <= 1) return;
+  const float D = boss->contactDamage();
   if (!DamageTaken && shieldFloat > -1) {
     if (WarriorStats* st = stats()) hitWarriorBody(Cam, *this, *st, D, DamageKind::Physical, false);
   }
@@ -428,12 +362,6 @@ void WarriorController::update() {
 
   if (sneak && !DamageTaken && !DamageTakenShield && !Disabled && OnGround) movePose("Sneak");
 
-  auto knockBack = [this] {
-    measureDistances();
-    if (!camFollow) return;
-    if (distanceToRight > distanceToLeft) velocity.x = kKnockBack;
-    if (distanceToRight < distanceToLeft) velocity.x = -kKnockBack;
-  };
   if (DamageTaken && timeRuns) {
     shieldFloat = 0;
     stopSwing();
@@ -441,16 +369,9 @@ void WarriorController::update() {
     Disabled = false;
     DisabledDuration = 0;
     animFloat("AttackType", 0);
-    for (const char* n : {"Idle", "Run", "Jump", "Sneak", "Disabled"}) animBool(n, false);
-    animBool("DamageTaken", true);
-    knockBack();
-    DamageTakenTime += dt;
-    if (DamageTakenTime >= kStaggerTime) {
-      for (const char* n : {"Run", "Jump", "Sneak", "DamageTaken"}) animBool(n, false);
-      animBool("Idle", true);
-      DamageTakenTime = 0;
-      DamageTaken = false;
-    }
+    staggerPose(true);
+    setKnockBack(kKnockBack);
+    staggerClock(dt);
   }
   if (DamageTakenShield && timeRuns) {
     shieldFloat = -1;
@@ -459,7 +380,7 @@ void WarriorController::update() {
     Disabled = false;
     DisabledDuration = 0;
     animBool("Disabled", false);
-    knockBack();
+    setKnockBack(kKnockBack);
     DamageTakenTime += dt;
     if (DamageTakenTime >= kStaggerTime) {
       DamageTakenTime = 0;
@@ -472,14 +393,9 @@ void WarriorController::update() {
   if (!OnGround && !sneak && !DamageTaken && !DamageTakenShield) movePose("Jump");
 
   if (st && st->Health <= 0) {
-    shieldFloat = 0;
     stopSwing();
-    shielding = sneak = runForward = runBack = false;
     cancelSkills();
-    Dead = true;
-    animFloat("AttackType", 0);
-    for (const char* n : {"Idle", "Run", "Jump", "Sneak", "DamageTaken", "Disabled"}) animBool(n, false);
-    animBool("Dead", true);
+    deathPose();
   }
 
   if (Disabled) {
@@ -489,33 +405,16 @@ void WarriorController::update() {
       stopSwing();
       cancelSkills();
       animFloat("AttackType", 0);
-      for (const char* n : {"Idle", "Run", "Jump", "Sneak", "DamageTaken"}) animBool(n, false);
-      animBool("Disabled", true);
+      stunPose();
     }
     if (DisabledDuration <= 0) {
-      for (const char* n : {"Run", "Jump", "Sneak", "Disabled"}) animBool(n, false);
-      animBool("Idle", true);
+      stunEndPose();
       Disabled = false;
     }
   }
 
   jumpHold(dt);
   readKeyboard();
-}
-
-void WarriorController::readKeyboard() {
-  const Input& in = engine().input();
-  if (in.getKeyDown(Key::Q)) attacking();
-  if (in.getKey(Key::E)) shield();
-  if (in.getKeyUp(Key::E)) shieldOff();
-  if (in.getKey(Key::D)) RunForward();
-  if (in.getKeyUp(Key::D)) RunForwardUp();
-  if (in.getKey(Key::A)) RunBack();
-  if (in.getKeyUp(Key::A)) RunBackUp();
-  if (in.getKey(Key::S)) SneakDown();
-  if (in.getKeyUp(Key::S)) SneakUp();
-  if (in.getKeyDown(Key::Space)) Jump();
-  if (in.getKeyUp(Key::Space)) JumpingOff();
 }
 
 void WarriorController::fixedUpdate() {
@@ -535,14 +434,19 @@ void WarriorController::onCollisionEnter(Collider2D& other) {
   if (terrainEnter(other)) return;
   const std::string& tag = other.gameObject().tag;
   if (tag == "Enemy") bossContact();
-  if (tag == "Lava") {
-    if (WarriorStats* st = stats()) st->Health = 0;
-    playSound(Cam, LavaLanding);
-  }
+  lavaEnter(other);
 }
 
 void WarriorController::onCollisionStay(Collider2D& other) { terrainStay(other); }
 
 void WarriorController::onCollisionExit(Collider2D& other) { terrainExit(other); }
+
+}  // namespace tt
+
+namespace tt {
+
+void WarriorController::resetOwnParts(bool) {
+  if (WarriorShieldStats* sh = shieldStats()) sh->repair();
+}
 
 }  // namespace tt

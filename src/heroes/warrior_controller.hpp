@@ -43,19 +43,10 @@ class WarriorController : public ComponentOf<WarriorController, HeroControllerBa
   Ref<Image> Skill_6;
   bool Skill_6_For = true;
 
-  // Fight-screen buttons (press and release) and the keyboard.
-  void attacking();
-  void shield();
-  void shieldOff();
-  void RunForward();
-  void RunForwardUp();
-  void RunBack();
-  void RunBackUp();
-  void SneakDown();
-  void SneakUp();
-  void Jump();
-  void JumpingOff();
-  void SwordSwipe();
+  // Fight-screen buttons (press and release) and the keyboard; the movement ones are the base's.
+  void attacking() override;
+  void shield() override;
+  void SwordSwipe() override;
   void SwordSlice();
 
   void update() override;
@@ -74,13 +65,16 @@ class WarriorController : public ComponentOf<WarriorController, HeroControllerBa
   void stopSwing();
   void cancelSkills();
 
+  bool showsShieldBar() const override { return Shield.get() != nullptr; }
+
+ protected:
+  bool jumpBlocked() const override { return DamageTakenShield; }
+  void resetOwnParts(bool toMenu) override;
+
  private:
   void bossContact();
   void sideSkill(bool& use, bool& rising, const Ref<Image>& icon, float dt, float rate);
-  // One of Idle, Run, Jump and Sneak on, the other three off.
-  void movePose(const char* on);
   void startCooldown(const Ref<Image>& icon);
-  void readKeyboard();
 
   bool Skill_2_IsSpawn = false;
 };

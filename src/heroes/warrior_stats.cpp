@@ -2,71 +2,57 @@
 
 #include <string>
 
-#include "heroes/hero_hit.hpp"
-#include "heroes/hero_ui.hpp"
 #include "heroes/warrior_controller.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/box_collider_2d.hpp"
+#include "platform/ui/labels.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "progress/combat.hpp"
 
 namespace tt {
 
 void WarriorStats::reflect(TypeBuilder<WarriorStats>& b) {
-  b.field("Gold", &WarriorStats::Gold)
-      .field("GoldText", &WarriorStats::GoldText)
-      .field("Damage", &WarriorStats::Damage)
-      .field("DamageText", &WarriorStats::DamageText)
-      .field("Armor", &WarriorStats::Armor)
-      .field("ArmorText", &WarriorStats::ArmorText)
-      .field("damageResist", &WarriorStats::damageResist)
-      .field("damageResistEnd", &WarriorStats::damageResistEnd)
-      .field("MagicResist", &WarriorStats::MagicResist)
-      .field("MagicResistText", &WarriorStats::MagicResistText)
-      .field("MagicResistEnd", &WarriorStats::MagicResistEnd)
-      .field("Health", &WarriorStats::Health)
-      .field("MaxHealth", &WarriorStats::MaxHealth)
-      .field("HealthText", &WarriorStats::HealthText)
-      .field("HealthBar", &WarriorStats::HealthBar)
-      .field("HealthSlider", &WarriorStats::HealthSlider)
-      .field("Will", &WarriorStats::Will)
-      .field("MaxWill", &WarriorStats::MaxWill)
-      .field("WillText", &WarriorStats::WillText)
-      .field("WillBar", &WarriorStats::WillBar)
-      .field("WillSlider", &WarriorStats::WillSlider)
-      .privateField("WillTimer", &WarriorStats::WillTimer)
-      .field("AttackSpeed", &WarriorStats::AttackSpeed)
-      .field("AttackSpeedText", &WarriorStats::AttackSpeedText);
+  using W = WarriorStats;
+  sharedField(b, "Gold", &HeroStats::Gold);
+  sharedField(b, "GoldText", &HeroStats::GoldText);
+  b.field("Damage", &W::Damage).field("DamageText", &W::DamageText);
+  sharedField(b, "Armor", &HeroStats::Armor);
+  sharedField(b, "ArmorText", &HeroStats::ArmorText);
+  sharedField(b, "damageResist", &HeroStats::damageResist);
+  sharedField(b, "damageResistEnd", &HeroStats::damageResistEnd);
+  sharedField(b, "MagicResist", &HeroStats::MagicResist);
+  sharedField(b, "MagicResistText", &HeroStats::MagicResistText);
+  sharedField(b, "MagicResistEnd", &HeroStats::MagicResistEnd);
+  sharedField(b, "Health", &HeroStats::Health);
+  sharedField(b, "MaxHealth", &HeroStats::MaxHealth);
+  sharedField(b, "HealthText", &HeroStats::HealthText);
+  sharedField(b, "HealthBar", &HeroStats::HealthBar);
+  sharedField(b, "HealthSlider", &HeroStats::HealthSlider);
+  b.field("Will", &W::Will)
+      .field("MaxWill", &W::MaxWill)
+      .field("WillText", &W::WillText)
+      .field("WillBar", &W::WillBar)
+      .field("WillSlider", &W::WillSlider)
+      .privateField("WillTimer", &W::WillTimer)
+      .field("AttackSpeed", &W::AttackSpeed)
+      .field("AttackSpeedText", &W::AttackSpeedText);
 }
 TT_REGISTER(WarriorStats)
-
-void WarriorStats::start() {
-  auto& store = engine().store();
-  if (store.hasKey("WarriorGold")) Gold = store.getInt("WarriorGold");
-  store.commit();
-}
 
 void WarriorStats::update() {
   for (float* v : {&Damage, &Armor, &Health, &MaxHealth, &Will, &MaxWill, &AttackSpeed, &MagicResist})
     *v = roundHalfEven(*v);
-  MagicResistEnd = 100 - MagicResist;
-  damageResist = armorResist(Armor);
-  damageResistEnd = 100 - damageResist * 100;
+  deriveResists();
 
-  setLabel(GoldText, std::to_string(Gold));
+  writeSharedTexts();
   setLabel(DamageText, Damage);
-  setLabel(ArmorText, Armor);
-  setLabel(HealthText, MaxHealth);
-  setLabel(HealthBar, ratioText(Health, MaxHealth));
-  setBar(HealthSlider, Health, MaxHealth);
   setLabel(WillText, MaxWill);
   setLabel(WillBar, ratioText(Will, MaxWill));
   setBar(WillSlider, Will, MaxWill);
   if (auto* ctrl = gameObject().getComponent<WarriorController>()) setLabel(AttackSpeedText, ctrl->Speed / 100);
-  setLabel(MagicResistText, MagicResistEnd);
 
-  if (Health > MaxHealth) Health = MaxHealth;
-  if (Health <= 0) Health = 0;
+  clampHealth();
 
   if (Will > 0) {
     WillTimer += engine().time().deltaTime();
@@ -108,6 +94,12 @@ void WarriorShieldStats::update() {
     gameObject().setActive(false);
     if (shieldDestroyed) shieldDestroyed->setActive(true);
   }
+}
+
+void WarriorShieldStats::repair() {
+  gameObject().setActive(true);
+  Health = MaxHealth;
+  if (shieldDestroyed) shieldDestroyed->setActive(false);
 }
 
 }  // namespace tt

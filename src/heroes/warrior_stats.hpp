@@ -1,6 +1,7 @@
 #pragma once
+#include "heroes/hero_stats.hpp"
 #include "platform/audio/audio_device.hpp"
-#include "platform/core/game_object.hpp"
+#include "progress/save_keys.hpp"
 
 namespace tt {
 
@@ -10,24 +11,10 @@ class Text;
 
 // The warrior's numbers and the receiver of every hit on him. Rounds, derives the armour factor, refreshes
 // the panel and the bars, clamps and lets will drain, every frame. Death is the controller's business.
-class WarriorStats : public ComponentOf<WarriorStats> {
+class WarriorStats : public ComponentOf<WarriorStats, HeroStats> {
   TT_COMPONENT(WarriorStats)
-  int Gold = 0;
-  Ref<Text> GoldText;
   float Damage = 10;
   Ref<Text> DamageText;
-  float Armor = 0;
-  Ref<Text> ArmorText;
-  float damageResist = 0;
-  float damageResistEnd = 100;
-  float MagicResist = 100;
-  Ref<Text> MagicResistText;
-  float MagicResistEnd = 0;
-  float Health = 100;
-  float MaxHealth = 100;
-  Ref<Text> HealthText;
-  Ref<Text> HealthBar;
-  Ref<Slider> HealthSlider;
   float Will = 50;
   float MaxWill = 100;
   Ref<Text> WillText;
@@ -36,9 +23,14 @@ class WarriorStats : public ComponentOf<WarriorStats> {
   float AttackSpeed = 3;
   Ref<Text> AttackSpeedText;
 
-  void start() override;
   void update() override;
 
+  const char* goldKey() const override { return keys::kWarriorGold; }
+  // Full health and no will: every fight starts with its will to be earned.
+  void refill() override {
+    Health = MaxHealth;
+    Will = 0;
+  }
   // Will gained from landing (10 %) or taking (5 %) a hit; the per-frame clamp caps it.
   void gainWill(float percentOfMax) { Will += MaxWill * percentOfMax / 100.0f; }
 
@@ -63,6 +55,8 @@ class WarriorShieldStats : public ComponentOf<WarriorShieldStats> {
   AudioClip ShieldBlock;
 
   void update() override;
+  // Whole again and worn: the level flow's reset.
+  void repair();
 };
 
 }  // namespace tt

@@ -3,49 +3,43 @@
 #include <string>
 
 #include "heroes/hero_controller_base.hpp"
-#include "heroes/hero_hit.hpp"
-#include "heroes/hero_ui.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/ui/labels.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "progress/combat.hpp"
 
 namespace tt {
 
 void WizardStats::reflect(TypeBuilder<WizardStats>& b) {
-  b.field("Gold", &WizardStats::Gold)
-      .field("GoldText", &WizardStats::GoldText)
-      .field("SpellDamage", &WizardStats::SpellDamage)
-      .field("SpellDamageText", &WizardStats::SpellDamageText)
-      .field("Armor", &WizardStats::Armor)
-      .field("ArmorText", &WizardStats::ArmorText)
-      .field("damageResist", &WizardStats::damageResist)
-      .field("damageResistEnd", &WizardStats::damageResistEnd)
-      .field("MagicResist", &WizardStats::MagicResist)
-      .field("MagicResistText", &WizardStats::MagicResistText)
-      .field("MagicResistEnd", &WizardStats::MagicResistEnd)
-      .field("Health", &WizardStats::Health)
-      .field("MaxHealth", &WizardStats::MaxHealth)
-      .field("HealthText", &WizardStats::HealthText)
-      .field("HealthBar", &WizardStats::HealthBar)
-      .field("HealthSlider", &WizardStats::HealthSlider)
-      .field("Mana", &WizardStats::Mana)
-      .field("MaxMana", &WizardStats::MaxMana)
-      .field("NeedManaForAttack", &WizardStats::NeedManaForAttack)
-      .field("NeedManaText", &WizardStats::NeedManaText)
-      .field("ManaText", &WizardStats::ManaText)
-      .field("ManaBar", &WizardStats::ManaBar)
-      .field("ManaSlider", &WizardStats::ManaSlider)
-      .field("ManaRegeneration", &WizardStats::ManaRegeneration)
-      .field("ManaRegenerationText", &WizardStats::ManaRegenerationText)
-      .privateField("ManaRegenTime", &WizardStats::ManaRegenTime);
+  using W = WizardStats;
+  sharedField(b, "Gold", &HeroStats::Gold);
+  sharedField(b, "GoldText", &HeroStats::GoldText);
+  b.field("SpellDamage", &W::SpellDamage).field("SpellDamageText", &W::SpellDamageText);
+  sharedField(b, "Armor", &HeroStats::Armor);
+  sharedField(b, "ArmorText", &HeroStats::ArmorText);
+  sharedField(b, "damageResist", &HeroStats::damageResist);
+  sharedField(b, "damageResistEnd", &HeroStats::damageResistEnd);
+  sharedField(b, "MagicResist", &HeroStats::MagicResist);
+  sharedField(b, "MagicResistText", &HeroStats::MagicResistText);
+  sharedField(b, "MagicResistEnd", &HeroStats::MagicResistEnd);
+  sharedField(b, "Health", &HeroStats::Health);
+  sharedField(b, "MaxHealth", &HeroStats::MaxHealth);
+  sharedField(b, "HealthText", &HeroStats::HealthText);
+  sharedField(b, "HealthBar", &HeroStats::HealthBar);
+  sharedField(b, "HealthSlider", &HeroStats::HealthSlider);
+  b.field("Mana", &W::Mana)
+      .field("MaxMana", &W::MaxMana)
+      .field("NeedManaForAttack", &W::NeedManaForAttack)
+      .field("NeedManaText", &W::NeedManaText)
+      .field("ManaText", &W::ManaText)
+      .field("ManaBar", &W::ManaBar)
+      .field("ManaSlider", &W::ManaSlider)
+      .field("ManaRegeneration", &W::ManaRegeneration)
+      .field("ManaRegenerationText", &W::ManaRegenerationText)
+      .privateField("ManaRegenTime", &W::ManaRegenTime);
 }
 TT_REGISTER(WizardStats)
-
-void WizardStats::start() {
-  auto& store = engine().store();
-  if (store.hasKey("WizardGold")) Gold = store.getInt("WizardGold");
-  store.commit();
-}
 
 void WizardStats::update() {
   NeedManaForAttack = SpellDamage * 0.5f;
@@ -68,24 +62,16 @@ void WizardStats::update() {
   }
 
   for (float* v : {&SpellDamage, &Armor, &Health, &MaxHealth, &Mana, &MaxMana, &MagicResist}) *v = roundHalfEven(*v);
-  MagicResistEnd = 100 - MagicResist;
-  damageResist = armorResist(Armor);
-  damageResistEnd = 100 - 100 * damageResist;
+  deriveResists();
 
-  setLabel(GoldText, std::to_string(Gold));
+  writeSharedTexts();
   setLabel(SpellDamageText, SpellDamage);
-  setLabel(ArmorText, Armor);
-  setLabel(HealthText, MaxHealth);
-  setLabel(HealthBar, ratioText(Health, MaxHealth));
-  setBar(HealthSlider, Health, MaxHealth);
   setLabel(ManaText, MaxMana);
   setLabel(ManaBar, ratioText(Mana, MaxMana));
   setBar(ManaSlider, Mana, MaxMana);
   setLabel(ManaRegenerationText, ManaRegeneration);
-  setLabel(MagicResistText, MagicResistEnd);
 
-  if (Health > MaxHealth) Health = MaxHealth;
-  if (Health <= 0) Health = 0;
+  clampHealth();
   if (Mana > MaxMana) Mana = MaxMana;
   if (Mana <= 0) Mana = 0;
 }

@@ -10,14 +10,14 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "heroes/hero_controller_base.hpp"
 #include "progress/choesn_hero.hpp"
+#include "progress/fight_boss.hpp"
+#include "progress/fight_hero.hpp"
+#include "progress/save_keys.hpp"
 
 namespace tt {
 
-std::string levelKey(int level, int mode) {
-  return "Level_" + std::to_string(level) + "_Type_" + std::to_string(mode);
-}
+std::string levelKey(int level, int mode) { return keys::level(level, mode); }
 
 void ToLevel_1::reflect(TypeBuilder<ToLevel_1>& b) {
   using T = ToLevel_1;
@@ -119,7 +119,7 @@ void ToLevel_1::start() {
   auto& store = engine().store();
   for (int n = 1; n <= kLevels; ++n)
     for (int m = 1; m <= 3; ++m) {
-      std::string key = levelKey(n, m);
+      std::string key = keys::level(n, m);
       (void)store.hasKey(key);  // the start-up asks, and does not use the answer
       if (store.getInt(key) == 1) openAfterWin(n, m);
     }
@@ -150,7 +150,7 @@ void ToLevel_1::levelTenRule() {
 void ToLevel_1::DeleteLevels() {
   auto& store = engine().store();
   for (int n = 1; n <= kLevels; ++n) {
-    for (int m = 1; m <= 3; ++m) store.setInt(levelKey(n, m), 0);
+    for (int m = 1; m <= 3; ++m) store.setInt(keys::level(n, m), 0);
     setInteractable(Level_Type_1[n], false);
     setInteractable(Level_Type_2_Chose[n], false);
     setInteractable(Level_Type_3_Chose[n], false);
@@ -158,7 +158,7 @@ void ToLevel_1::DeleteLevels() {
     setInteractable(Level_Type_3[n], false);
     if (n >= 2) setInteractable(Level[n], false);
   }
-  store.setInt("Titles", 0);
+  store.setInt(keys::kTitles, 0);
   store.commit();
   engine().time().setTimeScale(1);
   engine().app().loadScene(1);
@@ -252,9 +252,8 @@ void ToLevel_1::transitions() {
         h->setEulerAngles({0, 0, 0});
       }
       for (int n = 1; n <= kLevels; ++n)
-        if (Level_Enemy[n])
-          if (Component* off = Level_Enemy[n]->getComponentByName("ObjectOff")) off->setEnabled(true);
-      if (Component* ctl = heroControllerOn(currentHero())) setFieldObject(ctl, "enemy", nullptr);
+        if (FightBoss* boss = bossAt(n)) boss->leaveLater(true);
+      if (FightHero* ctl = fightHeroOn(currentHero())) ctl->enemy.reset();
     }
     if (blackScreenToMenuTimer >= 0.5f) {
       blackScreenToMenuTimer = 0;
@@ -269,101 +268,26 @@ void ToLevel_1::transitions() {
   afterHalfASecond(blackScreenAgainDelay, blackScreenAgainTimer, fadeOut);
 }
 
-namespace {
-
-struct BossEntry {
-  const char* controller;
-  const char* startOp;
-  std::vector<std::pair<const char*, const char*>> fields;  // reset values
-  const char* anim;                                         // animator field, or null
-  std::vector<const char*> animOff;
-  const char* place;  // position := this field's object, or null
-};
-
-const std::vector<BossEntry>& bossTable() {
-  static const std::vector<BossEntry> t = {
-      {},
-      {"GolemController", "startGolemFight", {{"idleGolem", "true"}}, "Golem_Anim", {"Attack", "Run", "Dead"}, "GolemPlace"},
-      {"GhostController", "GhostStartFight", {{"IdleGhost", "true"}}, "GhostAnim",
-       {"Run", "Attack", "UseSpell", "Disabled", "Dead"}, "GhostPlace"},
-      {"WaterDragonController", "WaterDragon_StartFight", {{"Cooldown", "0"}, {"IdleGhost", "true"}}, nullptr, {},
-       "WaterSplashDive_1"},
-      {"EnemyWizardController", "WizardStartFight", {{"IdleWizard", "true"}}, nullptr, {}, "WizardPlace"},
-      {"GnomeController", "WizardStartFight", {{"idle", "true"}}, nullptr, {}, nullptr},
-      {"GorillaController", "startFight", {{"Idle", "true"}}, nullptr, {}, "Place"},
-      {"LavaGolemController", "StartFight", {{"Idle", "true"}}, nullptr, {}, "Place"},
-      {"ScorpionController", "StartFight", {{"Idle", "true"}}, nullptr, {}, "Place"},
-      {"GiantController", "StartFight", {{"Idle", "true"}}, nullptr, {}, "Place"},
-      {"GodController", "StartFight", {{"Idle", "true"}}, nullptr, {}, "Place"},
-  };
-  return t;
+FightBoss* ToLevel_1::bossAt(int level) const {
+  if (level < 1 || level > kLevels || !Level_Enemy[level]) return nullptr;
+  return Level_Enemy[level]->getComponent<FightBoss>();
 }
-
-Component* bossController(GameObject* boss, int level) {
-  if (!boss || level < 1 || level > 10) return nullptr;
-  return boss->getComponentByName(bossTable()[level].controller);
-}
-
-}  // namespace
-
-const char* bossControllerName(int level) {
-  return level >= 1 && level <= ToLevel_1::kLevels ? bossTable()[level].controller : "";
-}
-
-namespace {
-
-void setAnim(GameObject* o, std::initializer_list<const char*> off, std::initializer_list<const char*> on) {
-  Animator* a = o ? o->getComponentInChildren<Animator>() : nullptr;
-  if (!a) return;
-  for (auto* n : off) a->setBool(n, false);
-  for (auto* n : on) a->setBool(n, true);
-}
-
-void copyField(Component* c, const char* to, const char* from) {
-  if (auto v = fieldText(c, from)) setFieldText(c, to, *v);
-}
-
-}  // namespace
 
 void ToLevel_1::startBoss() {
-  int n = ChosingLevel;
-  if (n < 1 || n > kLevels) return;
-  Component* ctl = bossController(Level_Enemy[n].get(), n);
-  callOperation(ctl, bossTable()[n].startOp);
-  OpArg mode;
-  mode.i = ChosingMode;
-  callOperation(ctl, "ChoseMode", mode);
+  if (FightBoss* boss = bossAt(ChosingLevel)) {
+    boss->startFight();
+    boss->ChoseMode(ChosingMode);
+  }
 }
 
 void ToLevel_1::resetBoss(bool toMenu) {
-  int n = ChosingLevel;
-  if (n < 1 || n > kLevels) return;
-  const BossEntry& e = bossTable()[n];
-  Component* ctl = bossController(Level_Enemy[n].get(), n);
-  if (!ctl) return;
-  for (auto& [f, v] : e.fields) setFieldText(ctl, f, v);
-  if (e.anim) {
-    if (GameObject* ao = fieldObject(ctl, e.anim))
-      if (auto* a = ao->getComponent<Animator>()) {
-        for (auto* flag : e.animOff) a->setBool(flag, false);
-        a->setBool("Idle", true);
-      }
-  }
-  if (e.place)
-    if (GameObject* place = fieldObject(ctl, e.place)) Level_Enemy[n]->setPosition(place->position());
-  if (toMenu && n == 10)
-    if (GameObject* titles = fieldObject(ctl, "Titles")) titles->setActive(false);
+  if (FightBoss* boss = bossAt(ChosingLevel)) boss->resetFight(toMenu);
 }
 
 void ToLevel_1::resetBossStats() {
-  Component* ctl = heroControllerOn(currentHero());
-  GameObject* boss = fieldObject(ctl, "enemy");
-  Component* stats = boss ? boss->getComponentByName("EnemyStats") : nullptr;
-  if (!stats) return;
-  copyField(stats, "Health", "MaxHealth");
-  copyField(stats, "Mana", "MaxMana");
-  setFieldText(stats, "MagicResistReducedDuration", "0");
-  setFieldText(stats, "ArmorReducedDuration", "0");
+  FightHero* ctl = fightHeroOn(currentHero());
+  GameObject* boss = ctl ? ctl->enemy.get() : nullptr;
+  if (auto* stats = boss ? boss->getComponent<BossTarget>() : nullptr) stats->refill();
 }
 
 namespace {
@@ -383,30 +307,29 @@ void musicClip(const ObjRef& music, const AudioClip& clip) {
 void ToLevel_1::ToLevel1() {
   bool warrior = false;
   if (GameObject* hero = chosenHero(cam, warrior)) {
-    Component* ctl = heroControllerOn(hero);
+    FightHero* ctl = fightHeroOn(hero);
     show(Level_Chose, false);
     show(control, true);
     int n = ChosingLevel;
     if (n >= 1 && n <= kLevels) {
       show(Level_Type[n], false);
       if (level_place[n]) hero->setPosition(level_place[n]->position());
-      setFieldObject(ctl, "enemy", Level_Enemy[n].get());
-      if (Level_Enemy[n])
-        if (Component* off = Level_Enemy[n]->getComponentByName("ObjectOff")) off->setEnabled(false);
+      if (ctl) ctl->enemy = Level_Enemy[n];
+      if (FightBoss* boss = bossAt(n)) boss->leaveLater(false);
       show(Level_Enemy[n], true);
       show(LEVEL[n], true);
       startBoss();
       musicClip(music, Level_Music[n]);
     }
     musicOn(music, true);
-    setFieldText(ctl, "camFollow", "true");
+    if (ctl) ctl->camFollow = true;
     if (cam)
       if (auto* c = cam->getComponent<Camera>()) c->orthographicSize = camSize;
     setOverlay(control_Anim, true);
     if (warrior) {
       show(Will, true);
       show(warriorSkills, true);
-      if (fieldObject(ctl, "Shield")) show(ShieldHealth, true);
+      if (ctl && ctl->showsShieldBar()) show(ShieldHealth, true);
     } else {
       show(Mana, true);
       show(wizardSkills, true);
@@ -415,52 +338,16 @@ void ToLevel_1::ToLevel1() {
   hideSkillOverlays();
 }
 
-namespace {
-void resetStats(GameObject* hero, bool wizard) {
-  Component* stats = hero ? hero->getComponentByName(wizard ? "WizardStats" : "WarriorStats") : nullptr;
-  copyField(stats, "Health", "MaxHealth");
-  if (wizard)
-    copyField(stats, "Mana", "MaxMana");
-  else
-    setFieldText(stats, "Will", "0");
-}
-
-void resetShield(Component* ctl, const ObjRef& shieldBar) {
-  GameObject* shield = fieldObject(ctl, "Shield");
-  if (!shield) return;
-  shield->setActive(true);
-  Component* ss = shield->getComponentByName("WarriorShieldStats");
-  copyField(ss, "Health", "MaxHealth");
-  if (GameObject* broken = fieldObject(ss, "shieldDestroyed")) broken->setActive(false);
-  show(shieldBar, false);
-}
-
-void destroyLava(Component* ctl) {
-  if (GameObject* lava = fieldObject(ctl, "Lava")) lava->scene().destroy(lava);
-}
-
-void controllerIdle(Component* ctl, GameObject* hero) {
-  setFieldText(ctl, "OnGround", "true");
-  setAnim(hero, {"Run", "Jump", "Sneak", "DamageTaken", "Dead"}, {"Idle"});
-  setFieldText(ctl, "Dead", "false");
-  setFieldText(ctl, "DamageTaken", "false");
-}
-}  // namespace
-
-// Hero fields are reset by the names both controllers share, and bosses through the per-level table
-// above, so later heroes and bosses need nothing here.
+// The hero and the boss put back by their own hooks; the fight's panels by the flow.
 void ToLevel_1::resetFight(GameObject* hero, bool warrior, bool toMenu) {
-  Component* ctl = heroControllerOn(hero);
-  setFieldText(ctl, "DamageTakenTime", "0");
-  setFieldText(ctl, "Disabled", "false");
-  setFieldText(ctl, "DisabledDuration", "0");
-  hero->setEulerAngles({0, 0, 0});
+  FightHero* ctl = fightHeroOn(hero);
+  if (ctl) {
+    if (warrior && ctl->showsShieldBar()) show(ShieldHealth, false);
+    if (toMenu) ctl->resetForMenu();
+    else ctl->resetForRetry();
+  }
   resetBoss(toMenu);
   resetBossStats();
-  controllerIdle(ctl, hero);
-  if (!warrior) destroyLava(ctl);
-  resetStats(hero, !warrior);
-  if (warrior) resetShield(ctl, ShieldHealth);
   show(PauseCollider, false);
   show(rewards, false);
   if (mode_2_kills_counter) {
@@ -482,8 +369,6 @@ void ToLevel_1::Again() {
 void ToLevel_1::Level1ToMenu() {
   bool warrior = false;
   if (GameObject* hero = chosenHero(cam, warrior)) {
-    Component* ctl = heroControllerOn(hero);
-    setFieldText(ctl, "camFollow", "false");
     if (cam) {
       cam->setPosition({0, 0, -5});
       if (auto* c = cam->getComponent<Camera>()) c->orthographicSize = 9;
@@ -493,8 +378,6 @@ void ToLevel_1::Level1ToMenu() {
       show(Will, false);
       show(warriorSkills, false);
     } else {
-      setFieldText(ctl, "Skill_1_Use", "false");
-      if (GameObject* storm = fieldObject(ctl, "Snowstorm")) storm->setActive(false);
       show(Mana, false);
       show(wizardSkills, false);
     }

@@ -8,6 +8,7 @@ namespace tt {
 
 class Button;
 class Animator;
+class FightBoss;
 class Text;
 
 // Level select, level entry, retry, return to the menu and the two resets. Lives on the hub object.
@@ -93,6 +94,8 @@ class ToLevel_1 : public ComponentOf<ToLevel_1> {
   void resetBossStats();
   void startBoss();
   GameObject* currentHero() const;
+  // The fight of a level's boss, or null outside 1..10 or for a level without one.
+  FightBoss* bossAt(int level) const;
 
   bool Level_10_false = false;
   float blackScreenTimer = 0;
@@ -106,7 +109,5 @@ class ToLevel_1 : public ComponentOf<ToLevel_1> {
 // The saved key of a level's mode: "Level_<n>_Type_<m>".
 std::string levelKey(int level, int mode);
 
-// The controller component of a level's boss by name ("GolemController" for level 1), "" outside 1..10.
-const char* bossControllerName(int level);
 
 }  // namespace tt

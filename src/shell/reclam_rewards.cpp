@@ -1,15 +1,14 @@
 #include "shell/reclam_rewards.hpp"
 
-#include <cstdint>
-#include <limits>
 #include <string>
 
-#include "heroes/warrior_stats.hpp"
-#include "heroes/wizard_stats.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "progress/choesn_hero.hpp"
+#include "progress/combat.hpp"
+#include "progress/fight_hero.hpp"
+#include "progress/save_keys.hpp"
 #include "shell/english_text.hpp"
 
 namespace tt {
@@ -34,14 +33,6 @@ TT_REGISTER(ReclamRewards)
 
 namespace {
 
-// Stored counters are untrusted: sums saturate to the 32-bit range instead of overflowing.
-int addSaturated(int a, int b) {
-  std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
-}
-
 void show(const Ref<Image>& panel) {
   if (panel) panel.object()->setActive(true);
 }
@@ -51,9 +42,9 @@ void show(const Ref<Image>& panel) {
 void ReclamRewards::start() {
   initializeAds(engine());
   PrefsStore& store = engine().store();
-  if (store.hasKey("rewards")) rewards = store.getInt("rewards");
-  if (store.hasKey("AdvertGold")) AdvertGold = store.getInt("AdvertGold");
-  if (store.getInt("DLevelChose") == 0) show(diffLevelChose);
+  if (store.hasKey(keys::kAdvertTokens)) rewards = store.getInt(keys::kAdvertTokens);
+  if (store.hasKey(keys::kAdvertGold)) AdvertGold = store.getInt(keys::kAdvertGold);
+  if (store.getInt(keys::kDifficultyChosen) == 0) show(diffLevelChose);
 }
 
 void ReclamRewards::update() {
@@ -95,29 +86,22 @@ void ReclamRewards::showRewards() {
 void ReclamRewards::advertResult(AdResult result) {
   if (result != AdResult::Finished) return;
   auto* choice = hubGet<ChoesnHero>(cam);
-  WarriorStats* warrior = choice && choice->isWarrior() ? choice->Hero->getComponent<WarriorStats>() : nullptr;
-  WizardStats* wizard = choice && choice->isWizard() ? choice->Hero->getComponent<WizardStats>() : nullptr;
+  HeroPurse* hero =
+      choice && (choice->isWarrior() || choice->isWizard()) ? choice->Hero->getComponent<HeroPurse>() : nullptr;
   // Nobody to pay: keep the token and the payout step rather than spend them for nothing.
-  if (!warrior && !wizard) return;
+  if (!hero) return;
   PrefsStore& store = engine().store();
-  if (warrior) {
-    warrior->Gold = addSaturated(warrior->Gold, AdvertGold);
-    store.setInt("WarriorGold", warrior->Gold);
-  }
-  if (wizard) {
-    wizard->Gold = addSaturated(wizard->Gold, AdvertGold);
-    store.setInt("WizardGold", wizard->Gold);
-  }
+  hero->creditGold(AdvertGold);
   rewards = addSaturated(rewards, -1);
-  store.setInt("rewards", rewards);
+  store.setInt(keys::kAdvertTokens, rewards);
   AdvertGold = addSaturated(AdvertGold, 50);
-  store.setInt("AdvertGold", AdvertGold);
+  store.setInt(keys::kAdvertGold, AdvertGold);
   store.commit();
 }
 
 void ReclamRewards::dlevelchose() {
   // Left uncommitted: the difficulty preset the same button applies next commits it.
-  engine().store().setInt("DLevelChose", 1);
+  engine().store().setInt(keys::kDifficultyChosen, 1);
 }
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/ui/slider.hpp"
+#include "progress/save_keys.hpp"
 
 namespace tt {
 
@@ -17,8 +18,8 @@ TT_REGISTER(SoundPlay)
 void SoundPlay::start() {
   AUDIO = gameObject().getComponent<AudioSource>();
   auto& store = engine().store();
-  if (MusicVolume && store.hasKey("MusicV")) MusicVolume->setValue(store.getFloat("MusicV"));
-  if (GameVolume && store.hasKey("GameV")) GameVolume->setValue(store.getFloat("GameV"));
+  if (MusicVolume && store.hasKey(keys::kMusicVolume)) MusicVolume->setValue(store.getFloat(keys::kMusicVolume));
+  if (GameVolume && store.hasKey(keys::kEffectsVolume)) GameVolume->setValue(store.getFloat(keys::kEffectsVolume));
 }
 
 void SoundPlay::update() {
@@ -32,8 +33,8 @@ void SoundPlay::play(AudioClip clip) {
 
 void SoundPlay::saveVolume() {
   auto& store = engine().store();
-  if (MusicVolume) store.setFloat("MusicV", MusicVolume->value());
-  if (GameVolume) store.setFloat("GameV", GameVolume->value());
+  if (MusicVolume) store.setFloat(keys::kMusicVolume, MusicVolume->value());
+  if (GameVolume) store.setFloat(keys::kEffectsVolume, GameVolume->value());
   store.commit();
 }
 

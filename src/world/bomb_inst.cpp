@@ -5,10 +5,10 @@
 namespace tt {
 
 void BombInst::reflect(TypeBuilder<BombInst>& b) {
-  b.field("cam", &BombInst::cam)
-      .field("stoneDestroyed", &BombInst::stoneDestroyed)
-      .field("StoneDamage", &BombInst::StoneDamage)
-      .field("destroy", &BombInst::destroy);
+  b.field<ObjRef>("cam", &BombInst::cam)
+      .field<ObjRef>("stoneDestroyed", &BombInst::stoneDestroyed)
+      .field<float>("StoneDamage", &BombInst::StoneDamage)
+      .field<AudioClip>("destroy", &BombInst::destroy);
 }
 TT_REGISTER(BombInst)
 

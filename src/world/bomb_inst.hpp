@@ -1,16 +1,11 @@
 #pragma once
-#include "platform/audio/audio_device.hpp"
-#include "platform/core/game_object.hpp"
+#include "world/enemy_attack.hpp"
 
 namespace tt {
 
 // The electric bomb: a missile that always hurts magically and leaves a stunning burst (ElectricBombExp).
-class BombInst : public ComponentOf<BombInst> {
+class BombInst : public ComponentOf<BombInst, Missile> {
   TT_COMPONENT(BombInst)
-  ObjRef cam;
-  ObjRef stoneDestroyed;
-  float StoneDamage = 0;
-  AudioClip destroy;
 
   void onTriggerStay(Collider2D& other) override { touch(other); }
   void onCollisionStay(Collider2D& other) override { touch(other); }

@@ -7,11 +7,11 @@
 namespace tt {
 
 void Cogwheel::reflect(TypeBuilder<Cogwheel>& b) {
-  b.field("cam", &Cogwheel::cam)
-      .field("stoneDestroyed", &Cogwheel::stoneDestroyed)
-      .field("StoneDamage", &Cogwheel::StoneDamage)
+  b.field<ObjRef>("cam", &Cogwheel::cam)
+      .field<ObjRef>("stoneDestroyed", &Cogwheel::stoneDestroyed)
+      .field<float>("StoneDamage", &Cogwheel::StoneDamage)
       .field("speed", &Cogwheel::speed)
-      .field("destroy", &Cogwheel::destroy)
+      .field<AudioClip>("destroy", &Cogwheel::destroy)
       .field("pereodicSound", &Cogwheel::pereodicSound)
       .field("pereodicSoundTimer", &Cogwheel::pereodicSoundTimer)
       .field("pereodicSoundCicle", &Cogwheel::pereodicSoundCicle);

@@ -1,18 +1,13 @@
 #pragma once
-#include "platform/audio/audio_device.hpp"
-#include "platform/core/game_object.hpp"
+#include "world/enemy_attack.hpp"
 
 namespace tt {
 
 // A rolling wheel: moves along its own right axis, whirs at a fixed period, hurts physically and breaks
 // only at the right-hand wall.
-class Cogwheel : public ComponentOf<Cogwheel> {
+class Cogwheel : public ComponentOf<Cogwheel, Missile> {
   TT_COMPONENT(Cogwheel)
-  ObjRef cam;
-  ObjRef stoneDestroyed;
-  float StoneDamage = 0;
   float speed = 0;
-  AudioClip destroy;
   AudioClip pereodicSound;
   float pereodicSoundTimer = 0;
   float pereodicSoundCicle = 0;

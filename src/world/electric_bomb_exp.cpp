@@ -1,9 +1,8 @@
 #include "world/electric_bomb_exp.hpp"
 
-#include "heroes/hero_controller_base.hpp"
-#include "heroes/warrior_stats.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider_2d.hpp"
+#include "progress/fight_hero.hpp"
 #include "shell/sound_play.hpp"
 
 namespace tt {
@@ -20,25 +19,24 @@ bool ElectricBombExp::touch(Collider2D& other) {
   if (self.destroyed()) return false;
   GameObject& hit = other.gameObject();
   const std::string& tag = hit.tag;
-  if (tag == "WarriorShield") {
+  // A guard on its own still belongs to the hero in the fight.
+  auto heroOf = [&]() -> FightHero* {
+    if (auto* h = hit.getComponentInParent<FightHero>()) return h;
+    return currentFightHero(cam);
+  };
+  if (tag == "WarriorShield" || tag == "WizardShield") {
     playSound(cam, destroy);
-    if (auto* shield = hit.getComponentInParent<WarriorShieldStats>()) playSound(cam, shield->ShieldBlock);
+    if (FightHero* hero = heroOf()) playSound(cam, hero->guardBlockClip(other));
     scene().destroy(&self);
     return true;
   }
   if (tag == "Warrior" || tag == "Wizard") {
-    auto* ctrl = hit.getComponentInParent<HeroControllerBase>();
+    auto* ctrl = hit.getComponentInParent<FightHero>();
     if (!ctrl || ctrl->shieldFloat <= -1.0f) return false;
     // A stun already running is replaced by the full duration; DamageTaken does not protect.
     ctrl->Disabled = true;
     ctrl->DisabledDuration = Duration;
     playSound(cam, destroy);
-    scene().destroy(&self);
-    return true;
-  }
-  if (tag == "WizardShield") {
-    playSound(cam, destroy);
-    if (auto* ctrl = hit.getComponentInParent<HeroControllerBase>()) playSound(cam, ctrl->manaShieldBlockClip());
     scene().destroy(&self);
     return true;
   }

@@ -3,10 +3,8 @@
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider_2d.hpp"
 #include "shell/sound_play.hpp"
-#include "world/bomb_inst.hpp"
-#include "world/cogwheel.hpp"
 #include "world/electric_bomb_exp.hpp"
-#include "world/stone_destroyed.hpp"
+#include "world/enemy_attack.hpp"
 
 namespace tt {
 
@@ -78,9 +76,7 @@ struct MissileRefs {
 };
 
 MissileRefs missileRefs(const GameObject& missile) {
-  if (auto* s = missile.getComponent<StoneDestroyed>()) return {s->cam, s->stoneDestroyed};
-  if (auto* b = missile.getComponent<BombInst>()) return {b->cam, b->stoneDestroyed};
-  if (auto* c = missile.getComponent<Cogwheel>()) return {c->cam, c->stoneDestroyed};
+  if (auto* m = missile.getComponent<Missile>()) return {m->cam, m->stoneDestroyed};
   return {};
 }
 

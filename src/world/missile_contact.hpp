@@ -1,5 +1,5 @@
 #pragma once
-#include "heroes/hero_hit.hpp"
+#include "progress/fight_hero.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/core/ref.hpp"
 

@@ -5,10 +5,10 @@
 namespace tt {
 
 void StoneDestroyed::reflect(TypeBuilder<StoneDestroyed>& b) {
-  b.field("cam", &StoneDestroyed::cam)
-      .field("stoneDestroyed", &StoneDestroyed::stoneDestroyed)
-      .field("StoneDamage", &StoneDestroyed::StoneDamage)
-      .field("destroy", &StoneDestroyed::destroy)
+  b.field<ObjRef>("cam", &StoneDestroyed::cam)
+      .field<ObjRef>("stoneDestroyed", &StoneDestroyed::stoneDestroyed)
+      .field<float>("StoneDamage", &StoneDestroyed::StoneDamage)
+      .field<AudioClip>("destroy", &StoneDestroyed::destroy)
       .field("DamageType", &StoneDestroyed::DamageType);
 }
 TT_REGISTER(StoneDestroyed)

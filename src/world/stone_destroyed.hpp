@@ -1,19 +1,14 @@
 #pragma once
-#include "platform/audio/audio_device.hpp"
-#include "platform/core/game_object.hpp"
+#include "world/enemy_attack.hpp"
 
 namespace tt {
 
 // The general boss missile: hurts the hero once on contact, physically or magically, then breaks into its
 // effect; also breaks on the ground, walls and water.
-class StoneDestroyed : public ComponentOf<StoneDestroyed> {
+class StoneDestroyed : public ComponentOf<StoneDestroyed, Missile> {
   TT_COMPONENT(StoneDestroyed)
   enum class Type { Physical = 0, Magic = 1 };
 
-  ObjRef cam;
-  ObjRef stoneDestroyed;
-  float StoneDamage = 0;
-  AudioClip destroy;
   Type DamageType = Type::Physical;
 
   void onTriggerStay(Collider2D& other) override { touch(other); }

@@ -36,6 +36,11 @@ class Config {
   std::vector<float> list(const std::string& key) const;
   std::vector<std::string> keys(const std::string& section) const;  // keys of a section, in file order
   const std::string& file() const { return file_; }
+  // The line a key was given on, 0 when it is not in the file.
+  int line(const std::string& key) const {
+    auto it = lines_.find(key);
+    return it == lines_.end() ? 0 : it->second;
+  }
 
  private:
   [[noreturn]] void fail(const std::string& key, const std::string& expected) const;

@@ -1,4 +1,4 @@
-#include "world/rig_parts.hpp"
+#include "content/rigs/rig_parts.hpp"
 
 #include "content/sound_bank.hpp"
 #include "content/views.hpp"

@@ -5,6 +5,7 @@ namespace tt {
 
 class Scene;
 class SoundBank;
+struct ContentTables;
 
 // The warrior as every scene builds him, with the numbers of data/heroes.cfg:
 //   Warrior (tag "Warrior"; PosRot, RigidBody2D, body BoxCollider2D, Animator, WarriorStats, WarriorController)
@@ -24,7 +25,8 @@ struct WarriorRig {
   GameObject* foot = nullptr;
 };
 
+// The tables default to the data folder's.
 WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position = {}, const SoundBank* sounds = nullptr,
-                        GameObject* parent = nullptr);
+                        GameObject* parent = nullptr, const ContentTables* data = nullptr);
 
 }  // namespace tt

@@ -1,4 +1,6 @@
-#include "world/missile_templates.hpp"
+#include "content/rigs/missile_templates.hpp"
+
+#include "content/content_tables.hpp"
 
 #include "content/look/effects.hpp"
 #include "platform/core/config.hpp"
@@ -98,7 +100,9 @@ MissileShape missileShape(const Config& cfg, const std::string& section) {
   return s;
 }
 
-MissileShape missileShape(const std::string& section) { return missileShape(Config::loadData("missiles.cfg"), section); }
+MissileShape missileShape(const std::string& section) {
+  return missileShape(ContentTables::dataFolder().missiles, section);
+}
 
 GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, MissileView::Kind look, float radius,
                                      float lifetime, GameObject* parent) {

@@ -1,10 +1,11 @@
 #pragma once
-// Parts of the game scene's interface built apart from the main builder: the difficulty choice (menu
-// buttons and the first-run panel) and the rewarded-advert corner with its two message panels.
+// Small components of the game's screens.
 #include <vector>
 
 #include "platform/core/reflection.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/render/drawable.hpp"
+#include "platform/ui/button.hpp"
 
 namespace tt {
 
@@ -44,18 +45,33 @@ class MenuHeroesView : public ComponentOf<MenuHeroesView> {
   void update() override;
 };
 
-struct MenuExtrasParts {
-  GameObject* hub = nullptr;       // the hub: gets ReclamRewards and difficultyLevel
-  GameObject* canvas = nullptr;    // top-level panels go here
-  GameObject* menu = nullptr;      // the main menu: difficulty buttons and the privacy link
-  GameObject* levels = nullptr;    // the level select: the watch-advert corner (reached with a hero only)
-  GameObject* golem = nullptr;     // level 1's boss, and its stone template below it
-  GameObject* toMenu = nullptr;    // the result panel's way back, which may show one ordinary advert per run
-  GameObject* heroChoice = nullptr;  // the hero-choice screen: the chosen hero's stats
-  GameObject* warrior = nullptr;
-  GameObject* wizard = nullptr;
+// The menu backdrop, painted in reference pixels behind everything and centred on the menu camera.
+class MenuBackdropView : public ComponentOf<MenuBackdropView, Drawable> {
+  TT_COMPONENT(MenuBackdropView)
+  void draw(Painter& p) override;
 };
 
-void buildMenuExtras(Scene& s, const MenuExtrasParts& parts);
+// The fight screen's controls: each operation is the current hero's own (whichever hero that is), so
+// one set of buttons serves both.
+class FightButtons : public ComponentOf<FightButtons> {
+  TT_COMPONENT(FightButtons)
+  ObjRef cam;
+  void attacking();
+  void shield();
+  void shieldOff();
+  void RunForward();
+  void RunForwardUp();
+  void RunBack();
+  void RunBackUp();
+  void SneakDown();
+  void SneakUp();
+  void Jump();
+  void JumpingOff();
+};
+
+namespace kit {
+// A click binding that shows the first objects and hides the second.
+Binding showOnly(std::vector<GameObject*> show, std::vector<GameObject*> hide);
+}  // namespace kit
 
 }  // namespace tt

@@ -1,4 +1,4 @@
-#include "heroes/hero_ui.hpp"
+#include "platform/ui/labels.hpp"
 
 #include "platform/core/reflection.hpp"
 #include "platform/ui/slider.hpp"

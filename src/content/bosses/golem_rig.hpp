@@ -7,6 +7,7 @@ class EnemyStats;
 class GolemController;
 class Scene;
 class SoundBank;
+struct ContentTables;
 
 // The level-1 boss as every scene builds it, with the numbers of data/bosses.cfg:
 //   Golem (tag "Enemy"; RigidBody2D, body BoxCollider2D, Animator, EnemyStats, GolemController, ObjectOff)
@@ -37,6 +38,7 @@ struct GolemRigOptions {
   GameObject* arena = nullptr;   // parent of the place, side points and walls (null: top level)
   GameObject* parent = nullptr;  // parent of the golem (null: top level)
   const SoundBank* sounds = nullptr;
+  const ContentTables* data = nullptr;  // null: the data folder's
   bool walls = true;
 };
 

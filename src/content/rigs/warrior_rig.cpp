@@ -1,7 +1,8 @@
-#include "heroes/warrior_rig.hpp"
+#include "content/rigs/warrior_rig.hpp"
 
-#include "world/rig_parts.hpp"
+#include "content/rigs/rig_parts.hpp"
 
+#include "content/content_tables.hpp"
 #include "content/look/look.hpp"
 #include "content/sound_bank.hpp"
 #include "content/views.hpp"
@@ -20,8 +21,9 @@
 
 namespace tt {
 
-WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const SoundBank* sounds, GameObject* parent) {
-  const Config cfg = Config::loadData("heroes.cfg");
+WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const SoundBank* sounds, GameObject* parent,
+                        const ContentTables* data) {
+  const Config& cfg = (data ? *data : ContentTables::dataFolder()).heroes;
   auto num = [&](const char* key) { return cfg.num(std::string("warrior.") + key); };
   auto vec = [&](const char* key) { return cfg.vec2(std::string("warrior.") + key); };
 

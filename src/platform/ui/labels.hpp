@@ -8,7 +8,7 @@ namespace tt {
 class Slider;
 class Text;
 
-// Panel and bar writes shared by the hero and boss stats; each silently skips a missing widget.
+// Panel and bar writes shared by every stats component; each silently skips a missing widget.
 void setLabel(const Ref<Text>& label, const std::string& s);
 void setLabel(const Ref<Text>& label, float v);
 // Value first, then the maximum, as every stats step does (a raised maximum shows from the next frame).

@@ -1,11 +1,11 @@
-#include "enemies/golem_rig.hpp"
+#include "content/bosses/golem_rig.hpp"
 
 #include <string>
 
+#include "content/content_tables.hpp"
 #include "content/look/look.hpp"
 #include "content/sound_bank.hpp"
 #include "content/views.hpp"
-#include "enemies/boss_fight.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "enemies/golem_controller.hpp"
 #include "platform/anim/animator.hpp"
@@ -14,10 +14,10 @@
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/ui/text.hpp"
-#include "world/rig_parts.hpp"
+#include "content/rigs/rig_parts.hpp"
 #include "world/collision_layers.hpp"
 #include "world/small_components.hpp"
-#include "world/missile_templates.hpp"
+#include "content/rigs/missile_templates.hpp"
 
 namespace tt {
 
@@ -42,7 +42,8 @@ GameObject& wall(Scene& scene, GameObject* parent, const char* tag, Vec3 world, 
 }  // namespace
 
 GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
-  const Config cfg = Config::loadData("bosses.cfg");
+  const ContentTables& tables = o.data ? *o.data : ContentTables::dataFolder();
+  const Config& cfg = tables.bosses;
   auto num = [&](const std::string& key) { return cfg.num(key); };
   auto vec = [&](const std::string& key) { return cfg.vec2(key); };
 
@@ -98,7 +99,7 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   ctl.Hit = rigClip(o.sounds, "golem_swipe");
   ctl.Punch = rigClip(o.sounds, "golem_hit");
   ctl.Dead = rigClip(o.sounds, "golem_dead");
-  ModeRewards gold = bossRewards(1);
+  ModeRewards gold = bossRewards(cfg, 1);
   ctl.reward_mode_1 = gold.mode1;
   ctl.reward_mode_2 = gold.mode2;
   ctl.reward_mode_3 = gold.mode3;
@@ -126,8 +127,8 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   ctl.StoneSpawn = &rigChild(scene, g, "StoneSpawn", vec("golem.stoneSpawn"));
 
   // The stone prototype: switched off, so it never runs; the golem switches its copies on.
-  GameObject& stone =
-      buildStoneTemplate(scene, o.cam, rigClip(o.sounds, "stone_break"), missileShape("golemStone"), &g);
+  GameObject& stone = buildStoneTemplate(scene, o.cam, rigClip(o.sounds, "stone_break"),
+                                         missileShape(tables.missiles, "golemStone"), &g);
   ctl.SpellStone = &stone;
   rig.stoneTemplate = &stone;
 

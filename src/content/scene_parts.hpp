@@ -1,0 +1,83 @@
+#pragma once
+// The pieces of the game scene that its builders hand each other. The game scene is built by one
+// builder per screen (and one for the hub, the heroes and the levels), called in a fixed order by
+// GameContent: the order of the canvas's children is the order in which the interface is drawn.
+#include <array>
+#include <string>
+
+#include "content/bosses/boss_catalog.hpp"
+#include "content/rigs/warrior_rig.hpp"
+#include "platform/core/scene.hpp"
+
+namespace tt {
+
+class BackKey;
+class ChoesnHero;
+class Config;
+class SoundBank;
+class SoundPlay;
+class ToLevel_1;
+struct ContentTables;
+
+struct GameSceneParts {
+  Scene& s;
+  const SoundBank& snd;
+  const ContentTables& data;
+  std::string notice;
+
+  // The hub and its services.
+  GameObject* hub = nullptr;
+  ToLevel_1* flow = nullptr;
+  ChoesnHero* heroes = nullptr;
+  SoundPlay* sound = nullptr;
+  GameObject* menuPlace = nullptr;
+
+  // The world.
+  WarriorRig warriorRig;
+  GameObject* warrior = nullptr;
+  GameObject* wizard = nullptr;
+  std::array<BuiltBoss, 11> bosses{};  // by level; an empty boss where the level has none yet
+
+  // The interface: the canvas and its screens.
+  GameObject* canvas = nullptr;
+  GameObject* menu = nullptr;
+  GameObject* heroChoice = nullptr;
+  GameObject* levels = nullptr;
+  GameObject* settings = nullptr;
+  GameObject* fight = nullptr;
+  std::array<GameObject*, 11> modePanels{};
+
+  // The ways out the back key presses, top-most first (filled as the screens are built).
+  struct BackButtons {
+    std::vector<GameObject*> confirmations, messages;
+    GameObject* resume = nullptr;
+    GameObject* resultToMenu = nullptr;
+    GameObject* pause = nullptr;
+    GameObject* levelsBack = nullptr;
+    GameObject* heroBack = nullptr;
+    GameObject* settingsBack = nullptr;
+  } back;
+};
+
+// The camera both scenes open on: the menu's view, 18 world units high.
+GameObject& menuCamera(Scene& s);
+
+// The world: the hub object with its services and the music, the menu's backdrop and place, both heroes.
+void buildHub(GameSceneParts& p);
+void buildHeroes(GameSceneParts& p);
+// The ten levels (scenery, place, boss), from the boss definitions.
+void buildLevels(GameSceneParts& p);
+
+// The screens.
+void buildScreens(GameSceneParts& p);  // the canvas and the empty screens
+void buildMainMenu(GameSceneParts& p);
+void buildHeroChoice(GameSceneParts& p);
+void buildLevelSelect(GameSceneParts& p);
+void buildSettings(GameSceneParts& p);
+void buildFightScreen(GameSceneParts& p);
+// Built after the fight screen, so that their panels lie over it: the difficulty choice (the menu's
+// buttons and the first-run panel) and the rewarded-advert corner with its messages.
+void buildDifficultyChoice(GameSceneParts& p);
+void buildAdvertCorner(GameSceneParts& p);
+
+}  // namespace tt

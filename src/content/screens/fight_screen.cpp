@@ -1,0 +1,143 @@
+// The fight screen: thumb-sized hold buttons in the bottom corners, the bars at the top, the pause and
+// result panels, and every boss's frame wired to them.
+#include "content/scene_parts.hpp"
+#include "content/screens/screen_components.hpp"
+#include "content/ui_kit.hpp"
+#include "enemies/boss_fight.hpp"
+#include "enemies/enemy_stats.hpp"
+#include "heroes/warrior_stats.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/ui/slide_animator.hpp"
+#include "progress/to_level_1.hpp"
+
+namespace tt {
+
+using namespace kit;
+using kit::palette::kGold;
+
+void buildFightScreen(GameSceneParts& p) {
+  Scene& s = p.s;
+  GameObject* hub = p.hub;
+  ToLevel_1& flow = *p.flow;
+  GameObject& fight = *p.fight;
+  GameObject& canvas = *p.canvas;
+  flow.control = &fight;
+  auto& fightAnim = fight.addComponent<Animator>();
+  // "Hidden" slides the controls off the bottom of the screen, out of reach of touches.
+  auto& fightSlide = fight.addComponent<SlideAnimator>();
+  fightSlide.duration = 0.3f;
+  fightSlide.unscaledTime = true;
+  flow.control_Anim = &fightAnim;
+  // The buttons reach whichever hero is current.
+  fight.addComponent<FightButtons>().cam = hub;
+  auto hold = [&](const std::string& name, Icon icon, Vec2 anchor, Vec2 pos, const char* down, const char* up) {
+    Button& b = button(s, fight, name, "", "", anchor, pos, {110, 110},
+                       {.fill = Color{30, 40, 70, 190}, .radius = 55, .icon = icon});
+    b.gameObject().getComponent<Image>()->shape = ImageShape::Circle;
+    b.onPress.push_back(op(&fight, "FightButtons", down));
+    if (up) b.onRelease.push_back(op(&fight, "FightButtons", up));
+    return &b;
+  };
+  hold("RunBack", Icon::ArrowLeft, {0, 0}, {95, 95}, "RunBack", "RunBackUp");
+  hold("RunForward", Icon::ArrowRight, {0, 0}, {235, 95}, "RunForward", "RunForwardUp");
+  hold("Attack", Icon::Sword, {1, 0}, {-95, 95}, "attacking", nullptr);
+  hold("Shield", Icon::Shield, {1, 0}, {-235, 95}, "shield", "shieldOff");
+  hold("Jump", Icon::Jump, {1, 0}, {-95, 235}, "Jump", "JumpingOff");
+  hold("Sneak", Icon::Sneak, {1, 0}, {-235, 235}, "SneakDown", "SneakUp");
+  // Bars: the hero's health and will on the left, the boss's health on the right.
+  auto bar = [&](GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Color fill) -> Slider& {
+    Slider& sl = slider(s, parent, name, anchor, pos, {360, 26}, 0, 100, 100);
+    sl.interactable = false;
+    sl.showHandle = false;
+    sl.fillColor = fill;
+    dynamicText(s, sl.gameObject(), "Value", {0.5f, 0.5f}, {0, 0}, {340, 26}, 18, palette::kText, true);
+    return sl;
+  };
+  auto barText = [](Slider& sl) { return sl.gameObject().findChild("Value")->getComponent<Text>(); };
+  Slider& heroHealth = bar(fight, "HeroHealth", {0, 1}, {210, -40}, Color{220, 60, 60, 255});
+  Slider& heroWill = bar(fight, "WillBar", {0, 1}, {210, -76}, Color{240, 170, 50, 255});
+  Slider& shieldBar = bar(fight, "ShieldBar", {0, 1}, {210, -112}, Color{120, 170, 230, 255});
+  heroWill.gameObject().setActive(false);
+  shieldBar.gameObject().setActive(false);
+  flow.Will = &heroWill.gameObject();
+  flow.ShieldHealth = &shieldBar.gameObject();
+  if (auto* ws = p.warrior->getComponent<WarriorStats>()) {
+    ws->HealthSlider = &heroHealth;
+    ws->HealthBar = barText(heroHealth);
+    ws->WillSlider = &heroWill;
+    ws->WillBar = barText(heroWill);
+  }
+  if (p.warriorRig.shield)
+    if (auto* ss = p.warriorRig.shield->getComponent<WarriorShieldStats>()) {
+      ss->healthBar = &shieldBar;
+      ss->healthText = barText(shieldBar);
+    }
+  Slider& bossHealth = bar(fight, "BossHealth", {1, 1}, {-210, -40}, Color{170, 80, 220, 255});
+  Slider& bossMana = bar(fight, "BossMana", {1, 1}, {-210, -76}, Color{70, 120, 230, 255});
+  bossMana.gameObject().setActive(false);
+  for (const BuiltBoss& built : p.bosses)
+    if (auto* es = built.boss ? built.boss->getComponent<EnemyStats>() : nullptr) {
+      es->HealthSlider = &bossHealth;
+      es->HealthBar = barText(bossHealth);
+      es->ManaSlider = &bossMana;
+      es->ManaBar = barText(bossMana);
+    }
+  Button& pause = button(s, fight, "Pause", "", "", {0.5f, 1}, {0, -50}, {80, 80}, {.icon = Icon::Pause});
+  // The pause shades the whole fight and takes every touch; its card sits in the middle.
+  GameObject& pausePanel = stretched(s, &canvas, "PauseCollider");
+  pausePanel.addComponent<Image>().color = Color{0, 0, 0, 130};
+  panel(s, pausePanel, "Card", {0.5f, 0.5f}, {0, 0}, {560, 360});
+  label(s, pausePanel, "Title", "Пауза", "Paused", {0.5f, 0.5f}, {0, 120}, {500, 60}, 44, kGold, true);
+  Button& resume = button(s, pausePanel, "Resume", "Продолжить", "Resume", {0.5f, 0.5f}, {0, 10}, {380, 76},
+                          {.icon = Icon::Play, .fontSize = 26});
+  Button& pRetry = button(s, pausePanel, "Retry", "Заново", "Retry", {0.5f, 0.5f}, {-100, -120}, {180, 70},
+                          {.icon = Icon::Retry, .fontSize = 22});
+  Button& pMenu = button(s, pausePanel, "Menu", "Меню", "Menu", {0.5f, 0.5f}, {100, -120}, {180, 70},
+                         {.icon = Icon::Home, .fontSize = 22});
+  pausePanel.setActive(false);
+  flow.PauseCollider = &pausePanel;
+  pause.onClick.push_back(op(hub, "ToLevel_1", "Pause"));
+  pause.onClick.push_back(Binding::setActive(&pausePanel, true));
+  resume.onClick.push_back(Binding::setActive(&pausePanel, false));
+  resume.onClick.push_back(op(hub, "ToLevel_1", "UnPause"));
+  pRetry.onClick.push_back(op(hub, "ToLevel_1", "ToLevel_1_Again_BlackScreen"));
+  pMenu.onClick.push_back(op(hub, "ToLevel_1", "ToLevel_1_ToMenu_BlackScreen"));
+  fight.setActive(false);
+  p.back.pause = &pause.gameObject();
+  p.back.resume = &resume.gameObject();
+
+  Text& kills = dynamicText(s, canvas, "Mode2Kills", {0.5f, 1}, {0, -110}, {200, 50}, 34, kGold, true);
+  kills.text = "0/3";
+  kills.gameObject().setActive(false);
+  flow.mode_2_kills_counter = &kills;
+  // The result panel: the result word, the gold and the advert token; then retry or back to the menu.
+  GameObject& result = panel(s, canvas, "Rewards", {0.5f, 0.5f}, {0, 0}, {620, 420}).gameObject();
+  Text& winLose = dynamicText(s, result, "Win_Lose_Text", {0.5f, 1}, {0, -60}, {560, 70}, 52, kGold, true);
+  label(s, result, "GoldLabel", "Золото", "Gold", {0.5f, 0.5f}, {-120, 40}, {200, 44}, 28);
+  Text& goldText = dynamicText(s, result, "reward_Text", {0.5f, 0.5f}, {120, 40}, {200, 44}, 32, kGold, true);
+  label(s, result, "TokenLabel", "Реклама за золото", "Adverts for gold", {0.5f, 0.5f}, {-120, -15}, {260, 44}, 24);
+  Text& tokenText = dynamicText(s, result, "reward_Rewards", {0.5f, 0.5f}, {120, -15}, {200, 44}, 32, palette::kText, true);
+  Button& retry = button(s, result, "Again", "Заново", "Retry", {0.5f, 0}, {-140, 60}, {240, 76}, {.icon = Icon::Retry, .fontSize = 26});
+  retry.onClick.push_back(op(hub, "ToLevel_1", "ToLevel_1_Again_BlackScreen"));
+  Button& back2 = button(s, result, "ToMenu", "В меню", "Menu", {0.5f, 0}, {140, 60}, {240, 76}, {.icon = Icon::Home, .fontSize = 26});
+  back2.onClick.push_back(op(hub, "ToLevel_1", "ToLevel_1_ToMenu_BlackScreen"));
+  result.setActive(false);
+  flow.rewards = &result;
+  p.back.resultToMenu = &back2.gameObject();
+
+  // Every boss's frame shows its result on these.
+  for (const BuiltBoss& built : p.bosses) {
+    auto* frame = built.boss ? built.boss->getComponent<BossFight>() : nullptr;
+    if (!frame) continue;
+    frame->control = &fight;
+    frame->controlHidden = &fightAnim;
+    frame->mode_2_kills_counter = &kills;
+    frame->rewards = &result;
+    frame->reward_Text = &goldText;
+    frame->reward_Rewards = &tokenText;
+    frame->Win_Lose_Text = &winLose;
+    frame->cam = hub;
+  }
+}
+
+}  // namespace tt

@@ -1,0 +1,189 @@
+// The level select: ten level cards, a mode panel per level, and the rewarded-advert corner.
+#include "content/bosses/boss_catalog.hpp"
+#include "content/look/look.hpp"
+#include "content/scene_parts.hpp"
+#include "content/screens/screen_components.hpp"
+#include "content/ui_kit.hpp"
+#include "progress/to_level_1.hpp"
+#include "shell/reclam_rewards.hpp"
+
+namespace tt {
+
+using namespace kit;
+using kit::palette::kGold;
+
+namespace {
+
+// A mode badge: a star, dark while the mode is not won, gold once it is (its button is interactable).
+Button& badge(Scene& s, GameObject& parent, const std::string& name, Vec2 pos) {
+  GameObject& o = element(s, &parent, name, {0.5f, 0.5f}, pos, {54, 54});
+  auto& img = o.addComponent<Image>();
+  img.color = Color{0, 0, 0, 0};
+  img.raycastTarget = false;
+  auto& b = o.addComponent<Button>();
+  b.interactable = false;
+  b.disabledColor = Color{255, 255, 255, 255};
+  Ref<Button> self(&b);
+  img.icon = [self](Painter& p, Vec2 c, float sz) {
+    bool won = self && self->interactable;
+    look::drawIcon(p, Icon::Star, c, sz * 0.95f, won ? kGold : Color{70, 74, 90, 255});
+    if (won) look::drawIcon(p, Icon::Check, {c.x + sz * 0.3f, c.y + sz * 0.3f}, sz * 0.35f, Color{120, 230, 120, 255});
+  };
+  return b;
+}
+
+// A level's boss names, or the trial's number while its boss is still to come.
+struct Names {
+  std::string ru, en;
+};
+Names bossNames(int level) {
+  if (const BossDefinition* def = bossDefinition(level)) return {def->nameRu, def->nameEn};
+  return {"Скоро", "Coming soon"};
+}
+
+// A message panel with its own OK button.
+Image& messagePanel(Scene& s, GameObject& canvas, const std::string& name, const std::string& ru, const std::string& en) {
+  Image& p = panel(s, canvas, name, {0.5f, 0.5f}, {0, -40}, {640, 220}, Color{40, 24, 60, 245});
+  label(s, p.gameObject(), "Text", ru, en, {0.5f, 1}, {0, -65}, {580, 90}, 28, palette::kText, true);
+  Button& ok = button(s, p.gameObject(), "Ok", "Понятно", "OK", {0.5f, 0}, {0, 50}, {220, 66}, {.icon = Icon::Check, .fontSize = 24});
+  ok.onClick.push_back(Binding::setActive(&p.gameObject(), false));
+  p.gameObject().setActive(false);
+  return p;
+}
+
+}  // namespace
+
+void buildLevelSelect(GameSceneParts& p) {
+  Scene& s = p.s;
+  ToLevel_1& flow = *p.flow;
+  GameObject& levels = *p.levels;
+  GameObject* hub = p.hub;
+  label(s, levels, "Title", "Выберите испытание", "Choose a trial", {0.5f, 1}, {0, -60}, {900, 70}, 46, kGold, true);
+  Button& levelsBack = button(s, levels, "Back", "Назад", "Back", {0, 0}, {150, 70}, {240, 76}, {.icon = Icon::ArrowLeft});
+  levelsBack.onClick.push_back(showOnly({p.heroChoice}, {&levels}));
+  p.back.levelsBack = &levelsBack.gameObject();
+  auto& modePanels = p.modePanels;
+  for (int n = 1; n <= 10; ++n) {
+    std::string id = std::to_string(n);
+    GameObject& mp = panel(s, *p.canvas, "Level_" + id + "_Type", {0.5f, 0.5f}, {0, -20}, {760, 540},
+                           Color{16, 20, 34, 252}).gameObject();
+    mp.setActive(false);
+    modePanels[n] = &mp;
+    flow.Level_Type[n] = &mp;
+  }
+  for (int n = 1; n <= 10; ++n) {
+    std::string id = std::to_string(n);
+    const Names names = bossNames(n);
+    const BossDefinition* def = bossDefinition(n);
+    int col = (n - 1) % 5, row = (n - 1) / 5;
+    Vec2 pos{-440.0f + col * 220.0f, 90.0f - row * 210.0f};
+    Button& lb = button(s, levels, "Level_" + id, "", "", {0.5f, 0.5f}, pos, {190, 180},
+                        {.fill = Color{36, 50, 84, 240}, .radius = 20});
+    Ref<Button> self(&lb);
+    lb.gameObject().getComponent<Image>()->icon = [self, n](Painter& pt, Vec2 c, float sz) {
+      bool open = self && self->interactable;
+      look::drawLevelEmblem(pt, n, {c.x, c.y - sz * 0.12f}, sz * (open ? 0.95f : 0.8f));
+      if (!open) {
+        pt.circle({c.x, c.y - sz * 0.12f}, sz * 0.42f, Color{10, 10, 16, 150});
+        look::drawIcon(pt, Icon::Lock, {c.x, c.y - sz * 0.12f}, sz * 0.5f, Color{210, 210, 220, 255});
+      }
+    };
+    dynamicText(s, lb.gameObject(), "Number", {0.5f, 0}, {0, 26}, {180, 40}, 26, palette::kText, true).text =
+        id + ". ";
+    label(s, lb.gameObject(), "Name", names.ru, names.en, {0.5f, 0}, {0, 26}, {180, 40}, 22, palette::kText, true);
+    lb.gameObject().findChild("Number")->setActive(false);
+    if (n > 1) {
+      lb.interactable = false;
+      flow.Level[n] = &lb;
+    }
+    lb.onClick.push_back(opInt(hub, "ToLevel_1", "ChoseLevel", n));
+    std::vector<GameObject*> others;
+    for (int k = 1; k <= 10; ++k)
+      if (k != n) others.push_back(modePanels[k]);
+    lb.onClick.push_back(showOnly({modePanels[n]}, others));
+
+    // The level's mode panel.
+    GameObject& mp = *modePanels[n];
+    label(s, mp, "Title", "Уровень " + id + ": " + names.ru, "Level " + id + ": " + names.en, {0.5f, 1},
+          {0, -45}, {700, 60}, 36, kGold, true);
+    struct ModeRow {
+      const char* ru;
+      const char* en;
+      const char* hintRu;
+      const char* hintEn;
+    };
+    const ModeRow rows[3] = {{"Обычный бой", "Ordinary fight", "Победите босса", "Defeat the boss"},
+                             {"Три победы", "Three kills", "Победите босса трижды", "Defeat the boss three times"},
+                             {"Одна жизнь", "One life", "У героя одно очко здоровья", "Your hero has one health point"}};
+    for (int m = 1; m <= 3; ++m) {
+      float y = 125.0f - (m - 1) * 112.0f;
+      std::string mid = std::to_string(m);
+      Button& chooser = button(s, mp, "Level_" + id + "_Type_" + mid + "_Chose", rows[m - 1].ru, rows[m - 1].en,
+                               {0.5f, 0.5f}, {-60, y}, {420, 80}, {.fill = Color{52, 84, 140, 255}, .fontSize = 26});
+      label(s, chooser.gameObject(), "Hint", rows[m - 1].hintRu, rows[m - 1].hintEn, {0.5f, 0}, {0, -14}, {400, 24}, 16,
+            palette::kDim);
+      if (def) chooser.onClick.push_back(opInt(flow.Level_Enemy[n].get(), def->controller, "ChoseMode", m));
+      // The mode is remembered for the play button even before the boss exists.
+      chooser.onClick.push_back(Binding::lambda([ref = Ref<ToLevel_1>(&flow), m] {
+        if (ref) ref->ChosingMode = m;
+      }));
+      Button& star = badge(s, mp, "Level_" + id + "_Type_" + mid, {230, y});
+      (m == 1 ? flow.Level_Type_1 : m == 2 ? flow.Level_Type_2 : flow.Level_Type_3)[n] = &star;
+      // Modes 2 and 3 open once mode 1 is won.
+      if (m > 1) {
+        chooser.interactable = false;
+        (m == 2 ? flow.Level_Type_2_Chose : flow.Level_Type_3_Chose)[n] = &chooser;
+      }
+      // The chosen mode is outlined.
+      Image* ci = chooser.gameObject().getComponent<Image>();
+      auto baseIcon = ci->icon;
+      ci->icon = [baseIcon, ref = Ref<ToLevel_1>(&flow), n, m, size = Vec2{420, 80}](Painter& pt, Vec2 c, float sz) {
+        if (baseIcon) baseIcon(pt, c, sz);
+        if (ref && ref->ChosingLevel == n && ref->ChosingMode == m)
+          pt.roundedRectOutlined({c.x - size.x * 0.5f - 6, c.y - size.y * 0.5f - 6},
+                                 {c.x + size.x * 0.5f + 6, c.y + size.y * 0.5f + 6}, 18, Color{0, 0, 0, 0}, kGold, 4);
+      };
+    }
+    Button& go = button(s, mp, "Play", "В бой!", "Fight!", {0.5f, 0}, {120, 60}, {300, 80},
+                        {.fill = Color{60, 140, 80, 255}, .icon = Icon::Sword});
+    go.gameObject().addComponent<NeedsHero>().cam = hub;
+    go.onClick.push_back(op(hub, "ToLevel_1", "ToLevel_1_BlackScreen"));
+    Button& close = button(s, mp, "Close", "Закрыть", "Close", {0.5f, 0}, {-200, 60}, {240, 70},
+                           {.fill = Color{70, 70, 90, 255}, .icon = Icon::Close, .fontSize = 24});
+    close.onClick.push_back(Binding::setActive(&mp, false));
+  }
+}
+
+void buildAdvertCorner(GameSceneParts& p) {
+  Scene& s = p.s;
+  GameObject* hub = p.hub;
+  auto* rewards = hub->getComponent<ReclamRewards>();
+  // Level select: watch an advert for gold. The screen is reached only with a hero chosen, and the button
+  // is also off without one, so a finished advert always has someone to pay.
+  GameObject& corner = panel(s, *p.levels, "AdvertCorner", {1, 0}, {-270, 70}, {500, 110}).gameObject();
+  Button& watch = button(s, corner, "Advert", "Смотреть", "Watch", {0, 0.5f}, {120, 0}, {210, 76},
+                         {.fill = Color{70, 60, 110, 255}, .icon = Icon::Advert, .fontSize = 24});
+  watch.onClick.push_back(op(hub, "ReclamRewards", "showRewards"));
+  watch.gameObject().addComponent<NeedsHero>().cam = hub;
+  label(s, corner, "GoldLabel", "Золото", "Gold", {0, 0.5f}, {330, 22}, {150, 30}, 20, palette::kDim);
+  Text& goldText = dynamicText(s, corner, "AdvertGoldText", {0, 0.5f}, {445, 22}, {80, 30}, 24, kGold, true);
+  label(s, corner, "CountLabel", "Осталось", "Left", {0, 0.5f}, {330, -20}, {150, 30}, 20, palette::kDim);
+  Text& countText = dynamicText(s, corner, "rewardsText", {0, 0.5f}, {445, -20}, {80, 30}, 24, palette::kText, true);
+  Image& notReady = messagePanel(s, *p.canvas, "errorNotReady", "Реклама пока не готова. Попробуйте позже.",
+                                 "No advert is ready yet. Try again later.");
+  Image& notSupported = messagePanel(s, *p.canvas, "errorNotSup", "Реклама не поддерживается на этом устройстве.",
+                                     "Adverts are not supported on this device.");
+  for (Image* m : {&notReady, &notSupported}) p.back.messages.push_back(m->gameObject().findChild("Ok"));
+  if (rewards) {
+    rewards->AdvertGoldText = &goldText;
+    rewards->rewardsText = &countText;
+    rewards->errorNotReady = &notReady;
+    rewards->errorNotSup = &notSupported;
+  }
+
+  // One ordinary advert per run, on the way back from a fight.
+  if (p.back.resultToMenu)
+    if (auto* b = p.back.resultToMenu->getComponent<Button>()) b->onClick.push_back(op(hub, "ReclamRewards", "showMenu"));
+}
+
+}  // namespace tt

@@ -1,0 +1,123 @@
+#include "content/screens/screen_components.hpp"
+
+#include <vector>
+
+#include "content/look/backdrops.hpp"
+#include "content/views.hpp"
+#include "heroes/hero_controller_base.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "progress/choesn_hero.hpp"
+
+namespace tt {
+
+void NeedsHero::reflect(TypeBuilder<NeedsHero>& b) { b.field("cam", &NeedsHero::cam); }
+TT_REGISTER(NeedsHero)
+
+void NeedsHero::refresh() {
+  auto* b = gameObject().getComponent<Button>();
+  auto* h = hubGet<ChoesnHero>(cam);
+  if (b) b->interactable = h && h->Hero;
+}
+
+void HeroStatsPanel::reflect(TypeBuilder<HeroStatsPanel>& b) {
+  b.field("cam", &HeroStatsPanel::cam)
+      .field("warriorGroup", &HeroStatsPanel::warriorGroup)
+      .field("wizardGroup", &HeroStatsPanel::wizardGroup)
+      .field("hint", &HeroStatsPanel::hint);
+}
+TT_REGISTER(HeroStatsPanel)
+
+void HeroStatsPanel::update() {
+  auto* h = hubGet<ChoesnHero>(cam);
+  bool warrior = h && h->isWarrior(), wizard = h && h->isWizard();
+  if (warriorGroup) warriorGroup->setActive(warrior);
+  if (wizardGroup) wizardGroup->setActive(wizard);
+  if (hint) hint->setActive(!warrior && !wizard);
+}
+
+void BackKey::reflect(TypeBuilder<BackKey>& b) { b.field("buttons", &BackKey::buttons); }
+TT_REGISTER(BackKey)
+
+void BackKey::update() {
+  if (!engine().input().getKeyDown(Key::Escape)) return;
+  UiSystem& ui = gameObject().scene().ui();
+  for (const ObjRef& o : buttons) {
+    auto* b = o ? o->getComponent<Button>() : nullptr;
+    std::string why;
+    if (b && o->activeInHierarchy() && ui.clickButton(*b, why)) return;
+  }
+}
+
+void MenuHeroesView::reflect(TypeBuilder<MenuHeroesView>& b) {
+  b.field("heroes", &MenuHeroesView::heroes).field("coveringScreens", &MenuHeroesView::coveringScreens);
+}
+TT_REGISTER(MenuHeroesView)
+
+void MenuHeroesView::update() {
+  bool covered = false;
+  for (const ObjRef& o : coveringScreens) covered = covered || (o && o->activeInHierarchy());
+  for (const ObjRef& h : heroes)
+    if (auto* v = h ? h->getComponent<CharacterView>() : nullptr) v->setEnabled(!covered);
+}
+
+void MenuBackdropView::reflect(TypeBuilder<MenuBackdropView>&) {}
+TT_REGISTER(MenuBackdropView)
+
+void MenuBackdropView::draw(Painter& p) {
+  float aspect = screenAspect(engine());
+  float h = 720, w = 720 * aspect;
+  float k = 18.0f / 720.0f;  // the menu camera shows 18 world units of height
+  p.push();
+  p.concat(Affine2{k, 0, 0, -k, -w * 0.5f * k, 9.0f});
+  look::drawMenuBackdrop(p, w, h, static_cast<float>(engine().time().time()));
+  p.pop();
+}
+
+void FightButtons::reflect(TypeBuilder<FightButtons>& b) {
+  using F = FightButtons;
+  b.field("cam", &F::cam);
+  b.op("attacking", &F::attacking)
+      .op("shield", &F::shield)
+      .op("shieldOff", &F::shieldOff)
+      .op("RunForward", &F::RunForward)
+      .op("RunForwardUp", &F::RunForwardUp)
+      .op("RunBack", &F::RunBack)
+      .op("RunBackUp", &F::RunBackUp)
+      .op("SneakDown", &F::SneakDown)
+      .op("SneakUp", &F::SneakUp)
+      .op("Jump", &F::Jump)
+      .op("JumpingOff", &F::JumpingOff);
+}
+TT_REGISTER(FightButtons)
+
+#define TT_FORWARD(Op) \
+  void FightButtons::Op() { \
+    if (HeroControllerBase* h = currentHeroController(cam)) h->Op(); \
+  }
+TT_FORWARD(attacking)
+TT_FORWARD(shield)
+TT_FORWARD(shieldOff)
+TT_FORWARD(RunForward)
+TT_FORWARD(RunForwardUp)
+TT_FORWARD(RunBack)
+TT_FORWARD(RunBackUp)
+TT_FORWARD(SneakDown)
+TT_FORWARD(SneakUp)
+TT_FORWARD(Jump)
+TT_FORWARD(JumpingOff)
+#undef TT_FORWARD
+
+namespace kit {
+Binding showOnly(std::vector<GameObject*> show, std::vector<GameObject*> hide) {
+  std::vector<ObjRef> s(show.begin(), show.end()), h(hide.begin(), hide.end());
+  return Binding::lambda([s, h] {
+    for (auto& o : h)
+      if (o) o->setActive(false);
+    for (auto& o : s)
+      if (o) o->setActive(true);
+  });
+}
+}  // namespace kit
+
+}  // namespace tt

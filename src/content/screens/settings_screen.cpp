@@ -1,0 +1,64 @@
+// Settings: the two volumes and their save, the two resets (each asks first) and quit.
+#include "content/content_tables.hpp"
+#include "content/scene_parts.hpp"
+#include "content/screens/screen_components.hpp"
+#include "content/ui_kit.hpp"
+#include "shell/sound_play.hpp"
+
+namespace tt {
+
+using namespace kit;
+using kit::palette::kGold;
+
+void buildSettings(GameSceneParts& p) {
+  Scene& s = p.s;
+  GameObject* hub = p.hub;
+  const Config& settings = p.data.settings;
+  Image& sp = panel(s, *p.settings, "Panel", {0.5f, 0.5f}, {0, 0}, {820, 600});
+  GameObject& sPanel = sp.gameObject();
+  label(s, sPanel, "Title", "Настройки", "Settings", {0.5f, 1}, {0, -45}, {700, 60}, 44, kGold, true);
+  label(s, sPanel, "MusicLabel", "Музыка", "Music", {0.5f, 1}, {-250, -130}, {240, 40}, 28);
+  Slider& musicSlider = slider(s, sPanel, "MusicVolume", {0.5f, 1}, {110, -130}, {420, 40}, 0, 1,
+                               settings.num("audio.musicVolume", 0, 1));
+  label(s, sPanel, "EffectsLabel", "Звуки", "Sounds", {0.5f, 1}, {-250, -200}, {240, 40}, 28);
+  Slider& effectsSlider = slider(s, sPanel, "GameVolume", {0.5f, 1}, {110, -200}, {420, 40}, 0, 1,
+                                 settings.num("audio.effectsVolume", 0, 1));
+  p.sound->MusicVolume = &musicSlider;
+  p.sound->GameVolume = &effectsSlider;
+  Button& save = button(s, sPanel, "Save", "Сохранить", "Save", {0.5f, 1}, {0, -290}, {320, 70},
+                        {.fill = Color{60, 140, 80, 255}, .icon = Icon::Check, .fontSize = 26});
+  save.onClick.push_back(op(hub, "SoundPlay", "saveVolume"));
+
+  auto confirm = [&](const std::string& name, const std::string& ru, const std::string& en, const char* opName) {
+    Image& cp = panel(s, *p.canvas, name, {0.5f, 0.5f}, {0, 0}, {700, 300}, Color{30, 12, 16, 240});
+    GameObject& c = cp.gameObject();
+    label(s, c, "Question", ru, en, {0.5f, 1}, {0, -80}, {640, 110}, 30, palette::kText, true);
+    Button& yes = button(s, c, "Yes", "Стереть", "Erase", {0.5f, 0}, {-150, 70}, {240, 76},
+                         {.fill = palette::kDanger, .icon = Icon::Trash, .fontSize = 26});
+    yes.onClick.push_back(Binding::setActive(&c, false));
+    yes.onClick.push_back(op(hub, "ToLevel_1", opName));
+    Button& no = button(s, c, "No", "Отмена", "Cancel", {0.5f, 0}, {150, 70}, {240, 76}, {.icon = Icon::Close, .fontSize = 26});
+    no.onClick.push_back(Binding::setActive(&c, false));
+    c.setActive(false);
+    p.back.confirmations.push_back(&no.gameObject());
+    return &c;
+  };
+  GameObject* askLevels = confirm("ConfirmDeleteLevels", "Стереть прогресс уровней? Золото, снаряжение и навыки останутся.",
+                                  "Erase the level progress? Gold, equipment and skills stay.", "DeleteLevels");
+  GameObject* askAll = confirm("ConfirmDeleteKeys", "Стереть весь прогресс? Игра начнётся заново.",
+                               "Erase all progress? The game starts over.", "DeleteKeys");
+  Button& delLevels = button(s, sPanel, "DeleteLevels", "Сбросить уровни", "Reset levels", {0.5f, 1}, {-190, -400},
+                             {340, 70}, {.fill = Color{120, 70, 40, 255}, .icon = Icon::Trash, .fontSize = 24});
+  delLevels.onClick.push_back(Binding::setActive(askLevels, true));
+  Button& delAll = button(s, sPanel, "DeleteKeys", "Сбросить всё", "Reset everything", {0.5f, 1}, {190, -400}, {340, 70},
+                          {.fill = palette::kDanger, .icon = Icon::Trash, .fontSize = 24});
+  delAll.onClick.push_back(Binding::setActive(askAll, true));
+  Button& sQuit = button(s, sPanel, "Quit", "Выйти из игры", "Quit the game", {0.5f, 0}, {190, 60}, {340, 70},
+                         {.fill = Color{70, 70, 90, 255}, .icon = Icon::Door, .fontSize = 24});
+  sQuit.onClick.push_back(op(hub, "GameQuit", "Quit"));
+  Button& sBack = button(s, sPanel, "Back", "Назад", "Back", {0.5f, 0}, {-190, 60}, {340, 70}, {.icon = Icon::ArrowLeft, .fontSize = 24});
+  sBack.onClick.push_back(showOnly({p.menu}, {p.settings}));
+  p.back.settingsBack = &sBack.gameObject();
+}
+
+}  // namespace tt

@@ -1,0 +1,23 @@
+#pragma once
+// Every key of the saved-progress store, in one place. Keys are fixed texts (never built from input) so
+// that a typo is a compile error here rather than a silently missing value somewhere else.
+#include <string>
+
+namespace tt::keys {
+
+inline constexpr const char* kWarriorGold = "WarriorGold";
+inline constexpr const char* kWizardGold = "WizardGold";
+inline constexpr const char* kAdvertTokens = "rewards";
+inline constexpr const char* kAdvertGold = "AdvertGold";
+inline constexpr const char* kDifficultyChosen = "DLevelChose";
+inline constexpr const char* kDifficulty = "difLevel";
+inline constexpr const char* kTitles = "Titles";
+inline constexpr const char* kMusicVolume = "MusicV";
+inline constexpr const char* kEffectsVolume = "GameV";
+
+// A level's mode: "Level_<n>_Type_<m>".
+inline std::string level(int levelNumber, int mode) {
+  return "Level_" + std::to_string(levelNumber) + "_Type_" + std::to_string(mode);
+}
+
+}  // namespace tt::keys
