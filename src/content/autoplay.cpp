@@ -8,9 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "content/bosses/boss_catalog.hpp"
 #include "enemies/boss_fight.hpp"
+#include "enemies/boss_parts.hpp"
 #include "enemies/enemy_stats.hpp"
-#include "enemies/golem_controller.hpp"
 #include "heroes/hero_controller_base.hpp"
 #include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_stats.hpp"
@@ -44,10 +45,10 @@ const BoxCollider2D* bodyBox(const GameObject& o) {
 
 BossFight* bossFrame(GameObject* boss) { return boss ? boss->getComponent<BossFight>() : nullptr; }
 
-// How far in front of the boss's centre its melee strike lands.
+// How far in front of the boss's centre its melee strike lands: the far edge of its melee area.
 float strikeReach(GameObject& boss) {
-  if (auto* g = boss.getComponent<GolemController>(); g && g->DamageArea)
-    if (auto* area = g->DamageArea->getComponent<BoxCollider2D>())
+  if (auto* melee = boss.getComponentInChildren<BossMeleeArea>())
+    if (auto* area = melee->gameObject().getComponent<BoxCollider2D>())
       return std::abs(area->offset.x) + area->size.x * 0.5f;
   return 8.0f;
 }
@@ -96,14 +97,13 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
     v.toward = it.x >= me.x ? 1.0f : -1.0f;
     if (const BoxCollider2D* b = bodyBox(*boss)) v.bossHalfWidth = b->size.x * 0.5f;
     v.bossReach = strikeReach(*boss);
-    if (auto* anim = boss->getComponent<Animator>()) {
-      v.bossStrike = anim->getBool("Attack");
-      v.bossCast = anim->getBool("Spell");
-      bool run = anim->getBool("Run");
-      v.bossChase = run && anim->getFloat("RunType") < 0.5f;
-      v.bossBackOff = run && !v.bossChase;
-      v.bossStunned = anim->getBool("Disabled");
-    }
+    // What a player sees the boss do.
+    const BossMove shown = frame->shownMove();
+    v.bossStrike = shown == BossMove::Strike;
+    v.bossCast = shown == BossMove::Cast;
+    v.bossChase = shown == BossMove::Chase;
+    v.bossBackOff = shown == BossMove::BackOff;
+    v.bossStunned = shown == BossMove::Stunned;
     pose = v.bossStrike    ? FightView::Strike
            : v.bossCast    ? FightView::Cast
            : v.bossChase   ? FightView::Chase
@@ -337,7 +337,7 @@ std::string runAutoplayFight(Engine& engine, Console& console, const std::string
   const std::string n = std::to_string(level), m = std::to_string(mode);
   std::string why;
   GameObject* boss = console.resolveObject("hub:ToLevel_1.Level_" + n + "_Enemy", why);
-  if (!bossFrame(boss)) return fail("level " + n + " has no boss yet");
+  if (!bossDefinition(level) || !bossFrame(boss)) return fail("level " + n + " has no boss yet");
   if (std::string e = click("Canvas/LevelSelect/Level_" + n); !e.empty()) {
     if (e == "locked") return fail("level " + n + " is locked: win mode 1 of level " + std::to_string(level - 1) + " first");
     return fail(e);
