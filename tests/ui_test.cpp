@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "strict_animation_flags.hpp"
 #include "test_support.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/anim/animator.hpp"
@@ -500,6 +501,7 @@ TEST(UiText, AutoShrinkFitsTheRectangle) {
 // ---- Animator and slides
 
 TEST_F(UiTest, AnimatorIgnoresUndeclaredNamesAndKeepsValuesWhileOff) {
+  testing::AllowUnknownAnimationFlags undeclaredNamesAreThePoint;
   GameObject& o = scene().create("anim");
   Animator& free = o.addComponent<Animator>();
   free.setBool("Run", true);

@@ -141,7 +141,8 @@ void GameContent::buildGameScene(Scene& s) {
   bi.color = Color{0, 0, 0, 0};
   bi.raycastTarget = false;
   auto& ba = black.addComponent<Animator>();
-  ba.setBool("Hidden", true);
+  ba.addBool("Hidden", true);
+  ba.addBool("UnHidden");
   auto& slide = black.addComponent<SlideAnimator>();
   slide.fade = true;
   p.flow->blackScreenAnim = &ba;

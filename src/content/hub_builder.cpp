@@ -35,8 +35,7 @@ void buildHub(GameSceneParts& p) {
   effects.playOnEnable = false;
   p.sound = &hub.addComponent<SoundPlay>();
   p.flow = &hub.addComponent<ToLevel_1>();
-  auto& hubAnim = hub.addComponent<Animator>();
-  hubAnim.setBool("Bash", false);
+  hub.addComponent<Animator>().addBool("Bash");
   p.flow->cam = &hub;
   hub.addComponent<GameQuit>();
 
@@ -79,7 +78,10 @@ void buildHeroes(GameSceneParts& p) {
   menuFloor.addComponent<BoxCollider2D>().size = {30, 1};
   GameObject& wizard = s.create("Wizard");
   wizard.tag = "Wizard";
-  wizard.addComponent<Animator>().setBool("Idle", true);
+  auto& wizardAnim = wizard.addComponent<Animator>();
+  for (const char* b : {"Idle", "Run", "Jump", "Sneak", "DamageTaken", "Disabled", "Dead"}) wizardAnim.addBool(b);
+  for (const char* f : {"AttackShield", "AttackType", "RunType"}) wizardAnim.addFloat(f);
+  wizardAnim.setBool("Idle", true);
   heroView(wizard, CharacterView::Kind::Wizard);
   {
     // The wizard's fight comes later; his numbers already count (gold paid by fights and adverts).

@@ -26,7 +26,7 @@ GameObject& placeholderBoss(Scene& s, int n, float x0) {
   boss.tag = "Enemy";
   boss.setPosition({x0 + kHeroStart, kLevelGroundY, 0});
   boss.setLocalEulerAngles({0, 180, 0});
-  boss.addComponent<Animator>().setBool("Idle", true);
+  boss.addComponent<Animator>().addBool("Idle", true);
   boss.addComponent<ObjectOff>();
   return boss;
 }

@@ -121,6 +121,15 @@ float presetValue(const std::string& target, const std::string& field, int prese
   return dataFolderPresets().value(target, field, preset);
 }
 
+std::string difficultyLevel::bossRowOf(std::string_view name) {
+  for (const BossRow& row : bossRows()) {
+    if (name == row.name) return row.name;
+    for (const Attack& a : row.attacks)
+      if (name == a.name) return row.name;
+  }
+  return {};
+}
+
 ObjRef* difficultyLevel::target(std::string_view name) {
   for (const BossRow& row : bossRows()) {
     if (name == row.name) return &(this->*row.field);

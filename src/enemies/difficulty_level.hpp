@@ -56,6 +56,9 @@ class difficultyLevel : public ComponentOf<difficultyLevel> {
 
   // The field a preset row writes through ("golem", "golemStone", ...), or null for an unknown row.
   ObjRef* target(std::string_view row);
+  // The boss row a row belongs to: itself for a boss, its boss for an attack ("golemStone" -> "golem");
+  // empty for an unknown row.
+  static std::string bossRowOf(std::string_view row);
 
   void start() override;
   void easy() { apply(kEasy); }

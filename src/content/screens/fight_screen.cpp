@@ -23,6 +23,8 @@ void buildFightScreen(GameSceneParts& p) {
   GameObject& canvas = *p.canvas;
   flow.control = &fight;
   auto& fightAnim = fight.addComponent<Animator>();
+  fightAnim.addBool("Hidden");
+  fightAnim.addBool("UnHidden");
   // "Hidden" slides the controls off the bottom of the screen, out of reach of touches.
   auto& fightSlide = fight.addComponent<SlideAnimator>();
   fightSlide.duration = 0.3f;

@@ -65,9 +65,16 @@ bool Animator::hasParameter(std::string_view name) const {
   return declared_.bools().count(name) || declared_.floats().count(name);
 }
 
+Animator::UnknownNameHandler& Animator::unknownNameHandler() {
+  static UnknownNameHandler handler;
+  return handler;
+}
+
 bool Animator::accepts(std::string_view name, bool isFloat) const {
   if (!declaresParameters()) return true;
-  return isFloat ? declared_.floats().count(name) > 0 : declared_.bools().count(name) > 0;
+  bool known = isFloat ? declared_.floats().count(name) > 0 : declared_.bools().count(name) > 0;
+  if (!known && unknownNameHandler()) unknownNameHandler()(*this, name, isFloat);
+  return known;
 }
 
 void Animator::setBool(std::string_view name, bool v) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ class Animator : public ComponentOf<Animator> {
 
   // Scene time at which a bool last turned true (-1 if never), for poses that play out over time.
   double boolSince(std::string_view name) const;
+
+  // Told of every name set outside a closed set: the game ignores such names, the tests fail on them (a
+  // misspelt flag would otherwise just never show). Empty: ignored.
+  using UnknownNameHandler = std::function<void(const Animator&, std::string_view name, bool isFloat)>;
+  static UnknownNameHandler& unknownNameHandler();
 
  private:
   bool accepts(std::string_view name, bool isFloat) const;

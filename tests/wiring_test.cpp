@@ -1,0 +1,104 @@
+// The real game scene as it is built: every button binding, reference field and animator resolves to
+// something, so that a misspelt name or a forgotten wire shows here and not as a silent no-op in play.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "content/bosses/boss_catalog.hpp"
+#include "enemies/difficulty_level.hpp"
+#include "game_scene.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/core/reflection.hpp"
+
+namespace tt::test {
+namespace {
+
+using testing::GameScene;
+
+// References the rules leave empty on purpose: fields the game reads but never needs (configured and not
+// used, as the rules say), the current hero and boss (set by the game), and the parts that come with later
+// content (the wizard's fight, skills, equipment).
+const std::set<std::string>& emptyByDesign() {
+  static const std::set<std::string> fields = {
+      "ChoesnHero.Hero", "ChoesnHero.archer", "ChoesnHero.robot",
+      "WarriorController.GroundCheck", "WarriorController.canv", "WarriorController.enemy",
+      "WarriorController.Skill_1", "WarriorController.Skill_2", "WarriorController.Skill_2_Dagger",
+      "WarriorController.Skill_3", "WarriorController.Skill_3_Flask", "WarriorController.Skill_4",
+      "WarriorController.Skill_5", "WarriorController.Skill_6",
+      "EnemyStats.canv", "EnemyStats.ArmorReducedEffect", "EnemyStats.MagicResistReducedEffect",
+      "GolemController.level_1",
+      "ToLevel_1.warriorEquipments", "ToLevel_1.warriorStats", "ToLevel_1.warriorSkills",
+      "ToLevel_1.wizardEquipments", "ToLevel_1.wizardStats", "ToLevel_1.wizardSkills", "ToLevel_1.Mana",
+      "ToLevel_1.WarSkill_1_Col", "ToLevel_1.WarSkill_2_Col", "ToLevel_1.WarSkill_3_Col", "ToLevel_1.WarSkill_4_Col",
+      "ToLevel_1.WarSkill_5_Col", "ToLevel_1.WarSkill_6_Col", "ToLevel_1.WizSkill_1_Col", "ToLevel_1.WizSkill_2_Col",
+      "ToLevel_1.WizSkill_3_Col", "ToLevel_1.WizSkill_4_Col", "ToLevel_1.WizSkill_5_Col", "ToLevel_1.WizSkill_6_Col",
+      "WizardStats.NeedManaText", "WizardStats.ManaSlider", "WizardStats.ManaBar", "WizardStats.HealthSlider",
+      "WizardStats.HealthBar",
+  };
+  return fields;
+}
+
+// A difficulty row stays empty exactly while its boss is not built yet.
+bool bossStillToCome(const std::string& typeName, const std::string& field) {
+  if (typeName != "difficultyLevel") return false;
+  const std::string boss = difficultyLevel::bossRowOf(field);
+  if (boss.empty()) return false;
+  for (const BossDefinition* def : bossDefinitions())
+    if (boss == def->presetRow) return false;
+  return true;
+}
+
+bool referenceField(const FieldInfo& f) {
+  return f.kind == FieldKind::Object || f.kind == FieldKind::ComponentRef;
+}
+
+TEST(Wiring, EveryButtonBindingReachesAnOperationThatExists) {
+  GameScene g;
+  g.f.frames(2, 1.0f / 64);
+  int checked = 0;
+  for (auto& o : g.f.scene().objects()) {
+    auto* b = o->getComponent<Button>();
+    if (!b) continue;
+    for (const BindingList* list : {&b->onClick, &b->onPress, &b->onRelease})
+      for (const Binding& bind : *list) {
+        if (bind.component.empty()) continue;  // a bound piece of code: nothing to resolve by name
+        ++checked;
+        const std::string where = o->path() + ": " + bind.describe();
+        GameObject* target = bind.target.get();
+        ASSERT_NE(target, nullptr) << where << ": the target is gone";
+        if (bind.component == "GameObject") {
+          EXPECT_EQ(bind.op, "SetActive") << where;
+          continue;
+        }
+        Component* c = target->getComponentByName(bind.component);
+        ASSERT_NE(c, nullptr) << where << ": no " << bind.component << " on " << target->path();
+        EXPECT_NE(c->type().op(bind.op), nullptr) << where << ": " << bind.component << " has no " << bind.op;
+      }
+  }
+  EXPECT_GT(checked, 50);
+}
+
+TEST(Wiring, EveryReferenceFieldPointsAtSomethingUnlessItIsEmptyByDesign) {
+  GameScene g;
+  g.f.frames(2, 1.0f / 64);
+  for (auto& o : g.f.scene().objects())
+    for (auto& c : o->components()) {
+      const TypeInfo& t = c->type();
+      for (const FieldInfo& f : t.fields) {
+        if (!referenceField(f) || !f.getObject || f.isPrivate) continue;
+        const std::string name = t.name + "." + f.name;
+        if (emptyByDesign().count(name) || bossStillToCome(t.name, f.name)) continue;
+        EXPECT_NE(f.getObject(*c), nullptr) << o->path() << ": " << name << " is empty";
+      }
+    }
+}
+
+TEST(Wiring, EveryAnimatorDeclaresItsParametersSoThatAMisspeltOneIsCaught) {
+  GameScene g;
+  for (auto& o : g.f.scene().objects())
+    if (auto* a = o->getComponent<Animator>()) EXPECT_TRUE(a->declaresParameters()) << o->path();
+}
+
+}  // namespace
+}  // namespace tt::test
