@@ -70,6 +70,9 @@ class FakeApp final : public AppServices {
     return true;
   }
   std::string systemLanguage() const override { return language; }
+  std::string gameLanguage() const override { return choice.empty() ? language : choice; }
+  void setLanguageChoice(const std::string& code) override { choice = code; }
+  std::string choice;  // the player's, "" for the system's
 };
 
 // An engine with its services; build() registers scene 0 with the builder and loads it.

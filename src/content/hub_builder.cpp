@@ -13,6 +13,7 @@
 #include "platform/render/drawable.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/to_level_1.hpp"
+#include "shell/language_choice.hpp"
 #include "shell/sound_play.hpp"
 
 namespace tt {
@@ -22,6 +23,8 @@ GameObject& menuCamera(Scene& s) {
   GameObject& cam = s.create("Main Camera");
   cam.setPosition({0, 0, -5});
   cam.addComponent<Camera>().orthographicSize = 9;
+  // Read before any label starts, so the first frame already speaks the player's language.
+  cam.addComponent<LanguageChoice>();
   s.setMainCamera(&cam);
   return cam;
 }

@@ -14,6 +14,8 @@ inline constexpr const char* kDifficulty = "difLevel";
 inline constexpr const char* kTitles = "Titles";
 inline constexpr const char* kMusicVolume = "MusicV";
 inline constexpr const char* kEffectsVolume = "GameV";
+// The player's language: 0 follows the system, 1 Russian, 2 English.
+inline constexpr const char* kLanguage = "Language";
 
 // A level's mode: "Level_<n>_Type_<m>".
 inline std::string level(int levelNumber, int mode) {

@@ -13,9 +13,15 @@ void EnglishText::reflect(TypeBuilder<EnglishText>& b) {
 }
 TT_REGISTER(EnglishText)
 
-void EnglishText::start() {
-  if (isRussian(engine().app())) return;
-  if (auto* t = gameObject().getComponent<Text>()) t->text = english;
+void EnglishText::apply() {
+  auto* t = gameObject().getComponent<Text>();
+  if (!t) return;
+  if (isRussian(engine().app())) {
+    // A label built without its Russian text keeps what it shows.
+    if (!russian.empty()) t->text = russian;
+  } else {
+    t->text = english;
+  }
 }
 
 void loadingGame::reflect(TypeBuilder<loadingGame>& b) {

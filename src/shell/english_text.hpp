@@ -5,12 +5,14 @@
 
 namespace tt {
 
-// Sits on a text label that carries its Russian text; switches it to English unless the system is Russian.
+// Sits on a text label that carries its Russian text; switches it to English unless the game speaks Russian.
 class EnglishText : public ComponentOf<EnglishText> {
   TT_COMPONENT(EnglishText)
   std::string russian;
   std::string english;
-  void start() override;
+  void start() override { apply(); }
+  // Writes the label's text in the game's language (again after the player changed it).
+  void apply();
 };
 
 // The start screen: the quality choice loads the game scene; it may also show an advert.

@@ -31,6 +31,12 @@ bool GameApp::openUrl(const std::string& url) {
   return openUrlFn ? openUrlFn(url) : false;
 }
 
+std::string GameApp::gameLanguage() const {
+  if (!languageOverride.empty()) return languageOverride;
+  if (!choice_.empty()) return choice_;
+  return systemLanguageFn ? systemLanguageFn() : std::string();
+}
+
 std::string GameApp::systemLanguage() const {
   if (!languageOverride.empty()) return languageOverride;
   return systemLanguageFn ? systemLanguageFn() : std::string();

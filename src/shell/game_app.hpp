@@ -25,10 +25,14 @@ class GameApp : public AppServices {
   bool quitRequested() const { return quit_; }
   bool openUrl(const std::string& url) override;
   std::string systemLanguage() const override;
+  // One run's override (--lang) first, then the player's choice, then the system's language.
+  std::string gameLanguage() const override;
+  void setLanguageChoice(const std::string& code) override { choice_ = code; }
   const std::string& lastUrl() const { return lastUrl_; }
 
  private:
   int quality_ = 1;
+  std::string choice_;
   bool quit_ = false;
   std::string lastUrl_;
 };

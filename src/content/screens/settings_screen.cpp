@@ -3,6 +3,7 @@
 #include "content/scene_parts.hpp"
 #include "content/screens/screen_components.hpp"
 #include "content/ui_kit.hpp"
+#include "shell/language_choice.hpp"
 #include "shell/sound_play.hpp"
 
 namespace tt {
@@ -14,18 +15,49 @@ void buildSettings(GameSceneParts& p) {
   Scene& s = p.s;
   GameObject* hub = p.hub;
   const Config& settings = p.data.settings;
-  Image& sp = panel(s, *p.settings, "Panel", {0.5f, 0.5f}, {0, 0}, {820, 600});
+  Image& sp = panel(s, *p.settings, "Panel", {0.5f, 0.5f}, {0, 0}, {820, 620});
   GameObject& sPanel = sp.gameObject();
   label(s, sPanel, "Title", "Настройки", "Settings", {0.5f, 1}, {0, -45}, {700, 60}, 44, kGold, true);
-  label(s, sPanel, "MusicLabel", "Музыка", "Music", {0.5f, 1}, {-250, -130}, {240, 40}, 28);
-  Slider& musicSlider = slider(s, sPanel, "MusicVolume", {0.5f, 1}, {110, -130}, {420, 40}, 0, 1,
+  label(s, sPanel, "MusicLabel", "Музыка", "Music", {0.5f, 1}, {-250, -115}, {240, 40}, 28);
+  Slider& musicSlider = slider(s, sPanel, "MusicVolume", {0.5f, 1}, {110, -115}, {420, 40}, 0, 1,
                                settings.num("audio.musicVolume", 0, 1));
-  label(s, sPanel, "EffectsLabel", "Звуки", "Sounds", {0.5f, 1}, {-250, -200}, {240, 40}, 28);
-  Slider& effectsSlider = slider(s, sPanel, "GameVolume", {0.5f, 1}, {110, -200}, {420, 40}, 0, 1,
+  label(s, sPanel, "EffectsLabel", "Звуки", "Sounds", {0.5f, 1}, {-250, -175}, {240, 40}, 28);
+  Slider& effectsSlider = slider(s, sPanel, "GameVolume", {0.5f, 1}, {110, -175}, {420, 40}, 0, 1,
                                  settings.num("audio.effectsVolume", 0, 1));
   p.sound->MusicVolume = &musicSlider;
   p.sound->GameVolume = &effectsSlider;
-  Button& save = button(s, sPanel, "Save", "Сохранить", "Save", {0.5f, 1}, {0, -290}, {320, 70},
+
+  // The language: the system's, or one the player picks; the current one is outlined.
+  label(s, sPanel, "LanguageLabel", "Язык", "Language", {0.5f, 1}, {-250, -240}, {240, 40}, 28);
+  struct LanguageRow {
+    const char* name;
+    const char* ru;
+    const char* en;
+    const char* op;
+    int choice;
+  };
+  const LanguageRow languages[3] = {{"System", "Системный", "System", "chooseSystem", LanguageChoice::kSystem},
+                                    {"Russian", "Русский", "Русский", "chooseRussian", LanguageChoice::kRussian},
+                                    {"English", "English", "English", "chooseEnglish", LanguageChoice::kEnglish}};
+  Ref<LanguageChoice> language(hub->getComponent<LanguageChoice>());
+  for (int i = 0; i < 3; ++i) {
+    const LanguageRow& row = languages[i];
+    const float x = -20.0f + 150.0f * static_cast<float>(i);
+    const Vec2 size{140, 52};
+    Button& b = button(s, sPanel, std::string("Language") + row.name, row.ru, row.en, {0.5f, 1}, {x, -240}, size,
+                       {.fill = Color{48, 70, 120, 255}, .fontSize = 18});
+    b.onClick.push_back(op(hub, "LanguageChoice", row.op));
+    Image* img = b.gameObject().getComponent<Image>();
+    auto baseIcon = img->icon;
+    img->icon = [baseIcon, language, choice = row.choice, size](Painter& pt, Vec2 c, float sz) {
+      if (baseIcon) baseIcon(pt, c, sz);
+      if (language && language->choice == choice)
+        pt.roundedRectOutlined({c.x - size.x * 0.5f - 5, c.y - size.y * 0.5f - 5},
+                               {c.x + size.x * 0.5f + 5, c.y + size.y * 0.5f + 5}, 16, Color{0, 0, 0, 0}, kGold, 4);
+    };
+  }
+
+  Button& save = button(s, sPanel, "Save", "Сохранить", "Save", {0.5f, 1}, {0, -315}, {320, 70},
                         {.fill = Color{60, 140, 80, 255}, .icon = Icon::Check, .fontSize = 26});
   save.onClick.push_back(op(hub, "SoundPlay", "saveVolume"));
 
@@ -47,10 +79,10 @@ void buildSettings(GameSceneParts& p) {
                                   "Erase the level progress? Gold, equipment and skills stay.", "DeleteLevels");
   GameObject* askAll = confirm("ConfirmDeleteKeys", "Стереть весь прогресс? Игра начнётся заново.",
                                "Erase all progress? The game starts over.", "DeleteKeys");
-  Button& delLevels = button(s, sPanel, "DeleteLevels", "Сбросить уровни", "Reset levels", {0.5f, 1}, {-190, -400},
+  Button& delLevels = button(s, sPanel, "DeleteLevels", "Сбросить уровни", "Reset levels", {0.5f, 1}, {-190, -405},
                              {340, 70}, {.fill = Color{120, 70, 40, 255}, .icon = Icon::Trash, .fontSize = 24});
   delLevels.onClick.push_back(Binding::setActive(askLevels, true));
-  Button& delAll = button(s, sPanel, "DeleteKeys", "Сбросить всё", "Reset everything", {0.5f, 1}, {190, -400}, {340, 70},
+  Button& delAll = button(s, sPanel, "DeleteKeys", "Сбросить всё", "Reset everything", {0.5f, 1}, {190, -405}, {340, 70},
                           {.fill = palette::kDanger, .icon = Icon::Trash, .fontSize = 24});
   delAll.onClick.push_back(Binding::setActive(askAll, true));
   Button& sQuit = button(s, sPanel, "Quit", "Выйти из игры", "Quit the game", {0.5f, 0}, {190, 60}, {340, 70},

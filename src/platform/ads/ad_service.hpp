@@ -26,6 +26,8 @@ class AdService {
   // While an advert covers the screen it takes the pointer events and draws over everything.
   virtual void handlePointers(const std::vector<PointerEvent>& /*events*/, int /*w*/, int /*h*/) {}
   virtual void drawOverlay(class Canvas& /*canvas*/) {}
+  // The language of the advert's own words, where the service has any.
+  virtual void setRussian(bool /*russian*/) {}
 };
 
 }  // namespace tt

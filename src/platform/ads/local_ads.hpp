@@ -15,6 +15,7 @@ class LocalAdService final : public AdService {
   bool supported = true;
   bool ready = true;
   bool russian = false;  // the advert's own words follow the game's language
+  void setRussian(bool on) override { russian = on; }
 
   bool isSupported() const override { return supported; }
   void initialize(const std::string& gameId, bool testMode) override;

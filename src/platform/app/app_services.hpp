@@ -13,8 +13,13 @@ class AppServices {
   virtual void quit() = 0;
   virtual bool openUrl(const std::string& url) = 0;  // absolute https:// only; never through a shell
   virtual std::string systemLanguage() const = 0;    // two-letter code, "" when unknown
+  // The language the game speaks: the player's choice when he made one, else the system's.
+  virtual std::string gameLanguage() const { return systemLanguage(); }
+  // The player's choice: "ru", "en", or "" to follow the system.
+  virtual void setLanguageChoice(const std::string& /*code*/) {}
 };
 
-inline bool isRussian(const AppServices& app) { return app.systemLanguage() == "ru"; }
+// Texts are Russian when the game speaks Russian, English otherwise.
+inline bool isRussian(const AppServices& app) { return app.gameLanguage() == "ru"; }
 
 }  // namespace tt
