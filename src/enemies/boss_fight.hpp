@@ -13,8 +13,10 @@ class EnemyStats;
 class FightHero;
 
 // The moves a boss can be in, as the generic parts (melee area, footsteps) and the autoplay bot read
-// them. Each boss maps its own states onto these.
-enum class BossMove { Idle, Held, Intro, Chase, Strike, Cast, BackOff, Pause, Stunned, Down };
+// them. Each boss maps its own states onto these: Strike is a melee blow (its melee area is open), Cast
+// throws or conjures something, Dash a charge across the arena, Vanish a move during which it cannot be
+// reached (a teleport, a dive), Guard a shield that turns attacks aside.
+enum class BossMove { Idle, Held, Intro, Chase, Strike, Cast, BackOff, Pause, Stunned, Down, Dash, Vanish, Guard };
 
 // The fight frame every boss controller shares: modes, the start and death methods' common parts, the side
 // test, the stun countdown, the start delay, the boss's and the hero's death, the victory and defeat pauses,
