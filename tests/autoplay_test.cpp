@@ -134,8 +134,8 @@ struct GameRun {
 };
 GameRun runGame(const std::string& args) {
   testing::StoreTempFolder saves;
-  std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" + std::string(TT_GAME_EXE) +
-                    "' --headless --save-dir '" + saves.path() + "' " + args + " 2>/dev/null";
+  std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + std::string(TT_GAME_LAUNCHER) + " '" +
+                    TT_GAME_EXE + "' --headless --save-dir '" + saves.path() + "' " + args + " 2>/dev/null";
   GameRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

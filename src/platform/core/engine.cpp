@@ -66,6 +66,7 @@ void Engine::frame(float realDt) {
   }
   s.flushStarts();
   s.ui().handlePointers(input_.pointerEvents(), screenW_, screenH_);
+  s.ui().handleKeys(input_);
   s.flushStarts();
   s.updateAll();
   ads_.tick(time_.unscaledDeltaTime());

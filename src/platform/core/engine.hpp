@@ -8,6 +8,7 @@
 #include "platform/ads/ad_service.hpp"
 #include "platform/app/app_services.hpp"
 #include "platform/audio/audio_device.hpp"
+#include "platform/core/app_events.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
@@ -46,6 +47,8 @@ class Engine {
   AudioDevice& audio() { return audio_; }
   AdService& ads() { return ads_; }
   AppServices& app() { return app_; }
+  // Suspend, resume, low memory and gamepads, as the host reports them; components and services listen.
+  AppEvents& appEvents() { return appEvents_; }
 
   // Screen size in pixels of the last render (or of the headless screen), for interface hit tests.
   int screenWidth() const { return screenW_; }
@@ -64,6 +67,7 @@ class Engine {
   AudioDevice& audio_;
   AdService& ads_;
   AppServices& app_;
+  AppEvents appEvents_;
   Time time_;
   Input input_;
   Random random_;

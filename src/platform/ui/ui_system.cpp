@@ -69,6 +69,17 @@ std::string hiddenReason(const GameObject& o) {
 
 }  // namespace
 
+// Something the focus can rest on: a clickable button or an interactable slider a press would reach.
+struct FocusTarget {
+  GameObject* obj;
+  Rect rect;  // reference pixels
+  Button* button;
+  Slider* slider;
+};
+
+constexpr Color kFocusColor{255, 214, 90, 255};
+constexpr Color kFocusShadow{0, 0, 0, 170};
+
 struct UiSystem::Impl {
   explicit Impl(Scene& s) : scene(s) {}
   Scene& scene;
@@ -76,6 +87,9 @@ struct UiSystem::Impl {
   std::vector<Hold> holds;
   std::vector<Vec2> scratch;
   std::int64_t nextConsolePointer = -1000;
+  std::vector<FocusTarget> targets;  // capacity kept
+  ObjRef focus;
+  bool focusShown = false;
 
   void collectFrom(GameObject* o, const Rect& parentRect) {
     if (o->destroyed() || !o->activeSelf()) return;
@@ -194,6 +208,110 @@ struct UiSystem::Impl {
     Slider* s = h->slider.get();
     if (!s || !s->interactable || !s->isActiveAndEnabled()) return;
     dragSlider(*s, ref, screen);
+  }
+
+  // The top-level group an element belongs to: its ancestor right below a root object.
+  static const GameObject* groupOf(const GameObject* o) {
+    while (o->parent() && o->parent()->parent()) o = o->parent();
+    return o;
+  }
+
+  // Fills `targets` with what the focus may rest on: the targets of the group drawn last (the top-most
+  // panel or screen), so the focus stays inside an open panel. False when hold controls are up (a play
+  // screen, where the focus stays away).
+  bool collectTargets(const UiScreen& screen) {
+    collect(screen);
+    targets.clear();
+    Rect full = screen.referenceRect();
+    for (const Element& e : elements) {
+      if (e.rect.w <= 0 || e.rect.h <= 0 || !full.contains(e.rect.centre())) continue;
+      Button* b = enabledComponent<Button>(*e.obj);
+      Slider* sl = b ? nullptr : enabledComponent<Slider>(*e.obj);
+      if (b ? !b->interactable : !(sl && sl->interactable)) continue;
+      const Element* top = topAt(e.rect.centre());
+      if (!top) continue;
+      Button* hb;
+      Slider* hs;
+      handlerOf(top->obj, hb, hs);
+      if (b ? hb != b : hs != sl) continue;  // covered
+      if (b && b->onClick.empty()) {
+        if (!b->onPress.empty()) return false;
+        continue;
+      }
+      targets.push_back({e.obj, e.rect, b, sl});
+    }
+    if (!targets.empty()) {
+      const GameObject* group = groupOf(targets.back().obj);
+      std::erase_if(targets, [group](const FocusTarget& t) { return groupOf(t.obj) != group; });
+    }
+    return true;
+  }
+
+  const FocusTarget* targetFor(const GameObject* o) const {
+    for (const FocusTarget& t : targets)
+      if (t.obj == o) return &t;
+    return nullptr;
+  }
+
+  // Where the focus lands when it has nowhere to be: the top-left target, as one reads a screen.
+  const FocusTarget* landing() const {
+    const FocusTarget* best = nullptr;
+    for (const FocusTarget& t : targets) {
+      Vec2 c = t.rect.centre(), b = best ? best->rect.centre() : Vec2{};
+      if (!best || c.y > b.y + 1.0f || (std::fabs(c.y - b.y) <= 1.0f && c.x < b.x)) best = &t;
+    }
+    return best;
+  }
+
+  // The nearest target in a direction, sideways distance counting double.
+  const FocusTarget* neighbour(const FocusTarget& from, Vec2 dir) const {
+    const FocusTarget* best = nullptr;
+    float bestScore = 0;
+    Vec2 c = from.rect.centre();
+    for (const FocusTarget& t : targets) {
+      if (&t == &from) continue;
+      Vec2 d = t.rect.centre() - c;
+      float along = d.x * dir.x + d.y * dir.y;
+      if (along <= 1.0f) continue;
+      float score = along + 2.0f * std::fabs(d.x * dir.y - d.y * dir.x);
+      if (!best || score < bestScore) {
+        best = &t;
+        bestScore = score;
+      }
+    }
+    return best;
+  }
+
+  void setFocus(const FocusTarget& t) {
+    focus = t.obj;
+    focusShown = true;
+  }
+
+  static void stepSlider(Slider& s, float sign) {
+    float range = s.maxValue() - s.minValue();
+    float step = s.wholeNumbers ? std::max(1.0f, std::round(range / 10)) : range / 10;
+    s.setValue(s.value() + sign * step);
+  }
+
+  void drawFocus(Painter& p) {
+    if (!focusShown || !focus || !focus->activeInHierarchy()) return;
+    for (const Element& e : elements) {
+      if (e.obj != focus.get()) continue;
+      auto* img = e.obj->getComponent<Image>();
+      const float pad = 7;
+      Vec2 mn{e.rect.x - pad, e.rect.y - pad}, mx{e.rect.x + e.rect.w + pad, e.rect.y + e.rect.h + pad};
+      if (img && img->shape == ImageShape::Circle) {
+        float r = std::min(e.rect.w, e.rect.h) * 0.5f + pad;
+        p.arc(e.rect.centre(), r + 2, 0, 360, 7, kFocusShadow);
+        p.arc(e.rect.centre(), r, 0, 360, 4, kFocusColor);
+      } else {
+        float rad = (img && img->shape == ImageShape::RoundedRect ? img->cornerRadius : 0) + pad;
+        rad = std::min({rad, (mx.x - mn.x) * 0.5f, (mx.y - mn.y) * 0.5f});
+        p.roundedRectOutlined({mn.x - 2, mn.y - 2}, {mx.x + 2, mx.y + 2}, rad + 2, {0, 0, 0, 0}, kFocusShadow, 7);
+        p.roundedRectOutlined(mn, mx, rad, {0, 0, 0, 0}, kFocusColor, 4);
+      }
+      return;
+    }
   }
 
   // Drawing.
@@ -464,6 +582,44 @@ void UiSystem::releaseAll() {
   while (!impl_->holds.empty()) impl_->finish(impl_->holds.front().pointer, nullptr, s);
 }
 
+GameObject* UiSystem::focused() const {
+  return impl_->focusShown && impl_->focus ? impl_->focus.get() : nullptr;
+}
+
+void UiSystem::handleKeys(const Input& input) {
+  Impl& m = *impl_;
+  for (const PointerEvent& e : input.pointerEvents())
+    if (e.type == PointerEvent::Type::Down) m.focusShown = false;
+  Vec2 dir{0, 0};
+  if (input.getKeyDown(Key::Up)) dir = {0, 1};
+  if (input.getKeyDown(Key::Down)) dir = {0, -1};
+  if (input.getKeyDown(Key::Left)) dir = {-1, 0};
+  if (input.getKeyDown(Key::Right)) dir = {1, 0};
+  const bool moved = dir.x != 0 || dir.y != 0;
+  const bool accept = input.getKeyDown(Key::Enter);
+  // The focused button went away (its screen closed): the focus lands on the new screen at once.
+  const bool lost = m.focusShown && !(m.focus && m.focus->activeInHierarchy());
+  if (!moved && !accept && !lost) return;
+  UiScreen s = screen();
+  if (!m.collectTargets(s) || m.targets.empty()) {
+    m.focusShown = false;
+    return;
+  }
+  const FocusTarget* cur = m.focusShown ? m.targetFor(m.focus.get()) : nullptr;
+  if (!cur) {
+    m.setFocus(*m.landing());  // the first key shows where the focus is, and does nothing else
+    return;
+  }
+  if (moved && cur->slider && dir.x != 0) {
+    Impl::stepSlider(*cur->slider, dir.x);
+  } else if (moved) {
+    if (const FocusTarget* next = m.neighbour(*cur, dir)) m.setFocus(*next);
+  } else if (accept && cur->button) {
+    std::string why;
+    clickButton(*cur->button, why);
+  }
+}
+
 void UiSystem::draw(Canvas& canvas) {
   UiScreen screen{canvas.width(), canvas.height()};
   Impl& m = *impl_;
@@ -486,6 +642,7 @@ void UiSystem::draw(Canvas& canvas) {
         m.drawText(canvas, screen, *t, e.rect);
     }
   }
+  m.drawFocus(p);
 }
 
 }  // namespace tt

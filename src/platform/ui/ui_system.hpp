@@ -51,6 +51,15 @@ class UiSystem {
   // Lifts every pointer and console hold (the app lost focus): releases are delivered, clicks are not.
   void releaseAll();
 
+  // Menus by keys and gamepads. The arrow keys (a pad's d-pad and stick drive them too) move a visible
+  // focus between the buttons and sliders a player could press right now; Enter (a pad's A) clicks the
+  // focused button; left and right move a focused slider. The first key only shows the focus; a touch
+  // or a click hides it. A screen that shows hold controls (buttons held rather than clicked) is played,
+  // not navigated: there the keys are the game's alone. Called once per frame, after the pointers.
+  void handleKeys(const Input& input);
+  // The object with the focus while it is shown, else null.
+  GameObject* focused() const;
+
   struct Impl;
   Impl& impl() { return *impl_; }
 
