@@ -206,13 +206,20 @@ int main(int argc, char** argv) {
     double last = sdl::SdlHost::secondsNow();
     while (!app.quitRequested()) {
       engine.input().beginFrame();
-      if (!host->pollEvents(engine.input())) break;
+      if (!host->pollEvents(engine.input(), engine.appEvents())) break;
       double now = sdl::SdlHost::secondsNow();
-      engine.frame(static_cast<float>(now - last));
+      {
+        auto frame = host->frameLock();
+        engine.frame(static_cast<float>(now - last));
+        engine.render(host->canvas());
+      }
       last = now;
-      engine.render(host->canvas());
       host->present();
     }
+    // Closed by the window, the system or the game's own quit: what was won goes to disk first. The store
+    // goes before the host, so the host stops calling on it.
+    auto frame = host->frameLock();
+    host->onBackground = nullptr;
     store->commit();
     return 0;
   }

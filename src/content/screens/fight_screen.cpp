@@ -9,6 +9,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/ui/slide_animator.hpp"
 #include "progress/to_level_1.hpp"
+#include "shell/app_focus.hpp"
 
 namespace tt {
 
@@ -100,6 +101,7 @@ void buildFightScreen(GameSceneParts& p) {
   flow.PauseCollider = &pausePanel;
   pause.onClick.push_back(op(hub, "ToLevel_1", "Pause"));
   pause.onClick.push_back(Binding::setActive(&pausePanel, true));
+  hub->addComponent<AppFocus>().pauseButton = &pause.gameObject();
   resume.onClick.push_back(Binding::setActive(&pausePanel, false));
   resume.onClick.push_back(op(hub, "ToLevel_1", "UnPause"));
   pRetry.onClick.push_back(op(hub, "ToLevel_1", "ToLevel_1_Again_BlackScreen"));

@@ -26,6 +26,9 @@ class AudioDevice {
   virtual void playOneShot(int channel, const AudioClip& clip, float scale) = 0;
   virtual void playLoop(int channel, const AudioClip& clip) = 0;  // replaces the channel's loop, from the start
   virtual void stopLoop(int channel) = 0;
+  // The app went to the background: every one-shot stops and every loop pauses where it is, and nothing
+  // new is heard until the app is back; then the loops go on (a loop started meanwhile starts then).
+  virtual void setSuspended(bool on) = 0;
   virtual bool isReal() const = 0;  // false when sound is discarded (headless or no device)
 };
 
@@ -54,7 +57,9 @@ class NullAudioDevice final : public AudioDevice {
     looping_ = clip ? clip->name : std::string();
   }
   void stopLoop(int) override { looping_.clear(); }
+  void setSuspended(bool on) override { suspended_ = on; }
   bool isReal() const override { return false; }
+  bool suspended() const { return suspended_; }
 
   float volume(int channel) const {
     return channel >= 0 && channel < static_cast<int>(volumes_.size()) ? volumes_[channel] : 0.0f;
@@ -67,6 +72,7 @@ class NullAudioDevice final : public AudioDevice {
   std::vector<float> volumes_;
   std::vector<Played> log_;
   std::string looping_;
+  bool suspended_ = false;
 };
 
 }  // namespace tt

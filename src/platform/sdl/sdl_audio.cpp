@@ -163,7 +163,7 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClip& clip) {
 }
 
 void SdlAudioDevice::playOneShot(int channel, const AudioClip& clip, float scale) {
-  if (!validChannel(channel)) return;
+  if (!validChannel(channel) || suspended_) return;
   Mix_Chunk* chunk = chunkFor(clip);
   if (!chunk) return;
   int m = freeMixer();
@@ -195,7 +195,19 @@ void SdlAudioDevice::playLoop(int channel, const AudioClip& clip) {
   applyVolume(m);
   Mix_PlayChannel(m, next->chunk, -1);
   applyVolume(m);               // a fade-out in progress is cancelled by the new play
+  if (suspended_) Mix_Pause(m);
   game.loop = std::move(next);  // frees the previous loop, which no channel plays any more
+}
+
+void SdlAudioDevice::setSuspended(bool on) {
+  if (on == suspended_) return;
+  suspended_ = on;
+  for (std::size_t m = 0; m < mixers_.size(); ++m) {
+    int ch = static_cast<int>(m);
+    if (!on) Mix_Resume(ch);
+    else if (mixers_[m].reserved) Mix_Pause(ch);
+    else Mix_HaltChannel(ch);
+  }
 }
 
 void SdlAudioDevice::stopLoop(int channel) {
@@ -220,7 +232,7 @@ std::vector<float> SdlAudioDevice::playingVolumes(int channel) const {
 bool SdlAudioDevice::loopPlaying(int channel) const {
   if (!validChannel(channel) || channels_[channel].loopMixer < 0) return false;
   int m = channels_[channel].loopMixer;
-  return Mix_Playing(m) && Mix_FadingChannel(m) != MIX_FADING_OUT;
+  return Mix_Playing(m) && !Mix_Paused(m) && Mix_FadingChannel(m) != MIX_FADING_OUT;
 }
 
 }  // namespace tt::sdl

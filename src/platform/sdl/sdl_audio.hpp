@@ -29,7 +29,9 @@ class SdlAudioDevice final : public AudioDevice {
   void playOneShot(int channel, const AudioClip& clip, float scale) override;
   void playLoop(int channel, const AudioClip& clip) override;
   void stopLoop(int channel) override;
+  void setSuspended(bool on) override;
   bool isReal() const override { return true; }
+  bool suspended() const { return suspended_; }
 
   // For tests and diagnostics: the mixer volumes (0..1) of the sounds a game channel is playing right now,
   // read back from the mixer, one-shots first and its loop last.
@@ -65,6 +67,7 @@ class SdlAudioDevice final : public AudioDevice {
   std::vector<GameChannel> channels_;
   std::vector<MixerChannel> mixers_;
   std::map<const ClipData*, std::unique_ptr<Converted>> cache_;
+  bool suspended_ = false;
 };
 
 }  // namespace tt::sdl

@@ -8,6 +8,7 @@
 
 #include "platform/render/png_writer.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/sdl_gamepads.hpp"
 #include "platform/sdl/sdl_init.hpp"
 
 namespace tt::sdl {
@@ -109,6 +110,7 @@ std::unique_ptr<SdlHost> SdlHost::create(int w, int h, bool offscreen, std::stri
   }
   host->canvas_ = SdlCanvas::create(host->renderer_, error);
   if (!host->canvas_) return nullptr;
+  host->gamepads_ = std::make_unique<SdlGamepads>();
   SDL_AddEventWatch(&SdlHost::lifecycleWatch, host.get());
   host->watching_ = true;
   return host;
@@ -116,6 +118,7 @@ std::unique_ptr<SdlHost> SdlHost::create(int w, int h, bool offscreen, std::stri
 
 SdlHost::~SdlHost() {
   if (watching_) SDL_DelEventWatch(&SdlHost::lifecycleWatch, this);
+  gamepads_.reset();
   canvas_.reset();
   if (target_) SDL_DestroyTexture(target_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -126,6 +129,7 @@ SdlHost::~SdlHost() {
 int SdlHost::lifecycleWatch(void* self, SDL_Event* event) {
   auto* host = static_cast<SdlHost*>(self);
   if (event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_TERMINATING) {
+    std::lock_guard lock(host->appLock_);
     if (host->onBackground) host->onBackground();
   }
   return 1;
@@ -140,16 +144,42 @@ void SdlHost::pointerFromWindow(Input& input, int type, std::int64_t id, float x
   input.pointer({static_cast<PointerEvent::Type>(type), id, x * sx, y * sy});
 }
 
-bool SdlHost::pollEvents(Input& input) {
+int SdlHost::gamepadsConnected() const { return gamepads_ ? gamepads_->connected() : 0; }
+
+bool SdlHost::pollEvents(Input& input, AppEvents& app) {
   bool keepGoing = true;
+  auto suspend = [&] {
+    // Keys released while the app was away would otherwise stay held.
+    input.releaseAll();
+    app.send(AppEvent::Suspended);
+  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // Not held inside SDL_PollEvent: on a phone it blocks there while the app is paused.
+    std::lock_guard lock(appLock_);
     switch (e.type) {
-      case SDL_QUIT: keepGoing = false; break;
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING: keepGoing = false; break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND: suspend(); break;
+      case SDL_APP_DIDENTERFOREGROUND: app.send(AppEvent::Resumed); break;
+      case SDL_APP_LOWMEMORY: app.send(AppEvent::LowMemory); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) keepGoing = false;
-        // Keys released while another window had focus would otherwise stay held.
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: keepGoing = false; break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED: suspend(); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED: app.send(AppEvent::Resumed); break;
+          default: break;
+        }
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+      case SDL_CONTROLLERAXISMOTION:
+        if (gamepads_) gamepads_->handle(e, input, app);
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {

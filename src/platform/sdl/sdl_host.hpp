@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/core/app_events.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/canvas.hpp"
 
@@ -16,9 +18,10 @@ union SDL_Event;
 namespace tt::sdl {
 
 class SdlCanvas;
+class SdlGamepads;
 
-// The window (or an offscreen surface), its renderer and canvas, input from keys, mouse and touch, and the
-// app services that need the OS.
+// The window (or an offscreen surface), its renderer and canvas, input from keys, mouse, touch and
+// gamepads, the app's lifecycle, and the app services that need the OS.
 class SdlHost {
  public:
   // A 1280x720 resizable window with an accelerated, vsynced renderer (software if that fails).
@@ -30,8 +33,10 @@ class SdlHost {
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
-  // Feeds the pending events into input; false once the user asked to quit.
-  bool pollEvents(Input& input);
+  // Feeds the pending events into input and the app's own events (background, focus, low memory,
+  // gamepads) into `app`; false once the user or the system asked to quit.
+  bool pollEvents(Input& input, AppEvents& app);
+  int gamepadsConnected() const;
   Canvas& canvas();
   void present();
   // Reads the frame drawn so far (call before present) and writes it as an opaque RGBA PNG.
@@ -42,8 +47,10 @@ class SdlHost {
   const std::string& rendererName() const { return rendererName_; }
 
   // Called when the app is about to be suspended or killed, possibly from another thread and with no time
-  // left afterwards: commit what must survive, and nothing slow.
+  // left afterwards: commit what must survive, and nothing slow. It waits for the frame in progress.
   std::function<void()> onBackground;
+  // Held by the frame loop around each frame, so that onBackground never runs in the middle of one.
+  std::unique_lock<std::recursive_mutex> frameLock() { return std::unique_lock(appLock_); }
 
   static std::string prefPath();        // per-user data folder with a trailing separator, "" on failure
   static std::string systemLanguage();  // first preferred language code, e.g. "ru"; "" when none
@@ -61,9 +68,11 @@ class SdlHost {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
   std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<SdlGamepads> gamepads_;
   std::string rendererName_;
   bool videoAcquired_ = false;
   bool watching_ = false;
+  std::recursive_mutex appLock_;
 };
 
 }  // namespace tt::sdl
