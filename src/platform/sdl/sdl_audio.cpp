@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
+
 #include "platform/sdl/sdl_init.hpp"
 
 namespace tt::sdl {
@@ -21,6 +25,26 @@ std::string oneLine(const char* text) {
   std::string s = text && *text ? text : "unknown error";
   std::replace(s.begin(), s.end(), '\n', ' ');
   return s;
+}
+
+#if defined(__linux__) && !defined(__ANDROID__)
+void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// ALSA prints its own lines to the terminal when it finds no sound card, before SDL reports the same
+// failure in one line of ours. SDL loads the same library, so its handler stays quiet for SDL too; the
+// library stays loaded for the rest of the run for that reason.
+void quietAlsa() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!lib) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"))) set(&quietAlsaError);
+#endif
 }
 
 std::unique_ptr<AudioDevice> silent(std::string& message, const std::string& why) {
@@ -43,6 +67,7 @@ struct SdlAudioDevice::Converted {
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::open(std::string& message) {
   message.clear();
+  quietAlsa();
   if (!sdlAcquire(SDL_INIT_AUDIO)) return silent(message, oneLine(SDL_GetError()));
   if (Mix_OpenAudioDevice(ClipData::kSampleRate, AUDIO_S16SYS, 2, kChunkFrames, nullptr,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {

@@ -66,6 +66,13 @@ std::unique_ptr<SdlHost> SdlHost::create(int w, int h, bool offscreen, std::stri
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   const bool videoWasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
   if (offscreen && !videoWasUp) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // With no Wayland socket to find, SDL's Wayland probe only makes the Wayland library print a line of
+  // its own before we can say there is no display.
+  if (!offscreen && !videoWasUp && !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("XDG_RUNTIME_DIR") &&
+      !(SDL_getenv("WAYLAND_DISPLAY") && SDL_getenv("WAYLAND_DISPLAY")[0] == '/'))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
+#endif
   host->videoAcquired_ = sdlAcquire(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (offscreen && !videoWasUp) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   auto noDisplay = [&](const char* what) {
