@@ -58,10 +58,11 @@ class UiFocus : public ::testing::Test {
 };
 
 TEST_F(UiFocus, TheFirstKeyShowsItTopLeftAndTheArrowsMoveAlongTheGrid) {
-  button(*screen, "TopLeft", {-100, 50});
-  button(*screen, "TopRight", {100, 50});
-  button(*screen, "BottomLeft", {-100, -50});
-  button(*screen, "BottomRight", {100, -50});
+  // Buttons placed on the root itself make one group, as those of a screen do.
+  button(*canvas, "TopLeft", {-100, 50});
+  button(*canvas, "TopRight", {100, 50});
+  button(*canvas, "BottomLeft", {-100, -50});
+  button(*canvas, "BottomRight", {100, -50});
   EXPECT_EQ(focused(), "(none)");
   struct Step {
     Key key;
@@ -94,17 +95,23 @@ TEST_F(UiFocus, EnterClicksTheFocusedButtonAndATouchHidesTheFocus) {
   EXPECT_EQ(clicks.size(), 1u);
 }
 
-TEST_F(UiFocus, StaysInTheTopMostPanelSkipsCoveredAndLockedButtonsAndComesBackWhenItCloses) {
+TEST_F(UiFocus, StaysInTheTopMostPanelSkipsCoveredAndLockedButtonsAndFollowsItOpenAndClosed) {
   button(*screen, "Under", {0, 0});
   button(*screen, "Aside", {-500, 250});
   GameObject& panel = layer("Panel");
   panel.getComponent<RectTransform>()->place({0.5f, 0.5f}, {0, 0}, {600, 300});
   panel.addComponent<Image>();
-  button(panel, "Yes", {-150, 0}).interactable = true;
+  button(panel, "Yes", {-150, 0});
   button(panel, "Locked", {0, 80}).interactable = false;
   button(panel, "No", {150, 0});
+  panel.setActive(false);
   key(Key::Down);
-  EXPECT_EQ(focused(), "Yes") << "the panel drawn last takes the focus, its top-left open button first";
+  key(Key::Down);
+  EXPECT_EQ(focused(), "Under");
+
+  panel.setActive(true);
+  f.frames(1);
+  EXPECT_EQ(focused(), "Yes") << "a panel opening over the focus takes it at once, its top-left open button";
   key(Key::Right);
   EXPECT_EQ(focused(), "No");
   key(Key::Up);

@@ -210,9 +210,12 @@ struct UiSystem::Impl {
     dragSlider(*s, ref, screen);
   }
 
-  // The top-level group an element belongs to: its ancestor right below a root object.
+  // The group an element belongs to: the screen or panel right below its root that holds it, or the
+  // root itself for an element placed on the root directly.
   static const GameObject* groupOf(const GameObject* o) {
-    while (o->parent() && o->parent()->parent()) o = o->parent();
+    if (!o->parent()) return o;
+    if (!o->parent()->parent()) return o->parent();
+    while (o->parent()->parent()) o = o->parent();
     return o;
   }
 
@@ -597,9 +600,7 @@ void UiSystem::handleKeys(const Input& input) {
   if (input.getKeyDown(Key::Right)) dir = {1, 0};
   const bool moved = dir.x != 0 || dir.y != 0;
   const bool accept = input.getKeyDown(Key::Enter);
-  // The focused button went away (its screen closed): the focus lands on the new screen at once.
-  const bool lost = m.focusShown && !(m.focus && m.focus->activeInHierarchy());
-  if (!moved && !accept && !lost) return;
+  if (!moved && !accept && !m.focusShown) return;
   UiScreen s = screen();
   if (!m.collectTargets(s) || m.targets.empty()) {
     m.focusShown = false;
@@ -607,7 +608,9 @@ void UiSystem::handleKeys(const Input& input) {
   }
   const FocusTarget* cur = m.focusShown ? m.targetFor(m.focus.get()) : nullptr;
   if (!cur) {
-    m.setFocus(*m.landing());  // the first key shows where the focus is, and does nothing else
+    // The first key shows where the focus is and does nothing else; a shown focus whose button went
+    // away or was covered by a new panel lands on the top-most screen at once.
+    m.setFocus(*m.landing());
     return;
   }
   if (moved && cur->slider && dir.x != 0) {
