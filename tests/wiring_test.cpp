@@ -96,8 +96,9 @@ TEST(Wiring, EveryReferenceFieldPointsAtSomethingUnlessItIsEmptyByDesign) {
 
 TEST(Wiring, EveryAnimatorDeclaresItsParametersSoThatAMisspeltOneIsCaught) {
   GameScene g;
-  for (auto& o : g.f.scene().objects())
+  for (auto& o : g.f.scene().objects()) {
     if (auto* a = o->getComponent<Animator>()) EXPECT_TRUE(a->declaresParameters()) << o->path();
+  }
 }
 
 }  // namespace
