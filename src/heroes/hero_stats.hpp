@@ -49,7 +49,30 @@ class HeroStats : public HeroPurse {
   void writeSharedTexts();
   void clampHealth();
 
-  // Registers a shared field in hero stats type T's record, in T's declared order.
+  // The shared fields in hero stats type T's record, in T's declared order: the gold comes first, the
+  // defence (armour to the health bar) after the hero's own damage.
+  template <class T>
+  static void reflectGold(TypeBuilder<T>& b) {
+    sharedField(b, "Gold", &HeroStats::Gold);
+    sharedField(b, "GoldText", &HeroStats::GoldText);
+  }
+  template <class T>
+  static void reflectDefence(TypeBuilder<T>& b) {
+    sharedField(b, "Armor", &HeroStats::Armor);
+    sharedField(b, "ArmorText", &HeroStats::ArmorText);
+    sharedField(b, "damageResist", &HeroStats::damageResist);
+    sharedField(b, "damageResistEnd", &HeroStats::damageResistEnd);
+    sharedField(b, "MagicResist", &HeroStats::MagicResist);
+    sharedField(b, "MagicResistText", &HeroStats::MagicResistText);
+    sharedField(b, "MagicResistEnd", &HeroStats::MagicResistEnd);
+    sharedField(b, "Health", &HeroStats::Health);
+    sharedField(b, "MaxHealth", &HeroStats::MaxHealth);
+    sharedField(b, "HealthText", &HeroStats::HealthText);
+    sharedField(b, "HealthBar", &HeroStats::HealthBar);
+    sharedField(b, "HealthSlider", &HeroStats::HealthSlider);
+  }
+
+ private:
   template <class T, class M>
   static void sharedField(TypeBuilder<T>& b, const char* name, M HeroStats::*m) {
     b.template fieldAt<M>(name, [m](T& t) -> M& { return t.*m; });

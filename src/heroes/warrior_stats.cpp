@@ -14,21 +14,9 @@ namespace tt {
 
 void WarriorStats::reflect(TypeBuilder<WarriorStats>& b) {
   using W = WarriorStats;
-  sharedField(b, "Gold", &HeroStats::Gold);
-  sharedField(b, "GoldText", &HeroStats::GoldText);
+  reflectGold(b);
   b.field("Damage", &W::Damage).field("DamageText", &W::DamageText);
-  sharedField(b, "Armor", &HeroStats::Armor);
-  sharedField(b, "ArmorText", &HeroStats::ArmorText);
-  sharedField(b, "damageResist", &HeroStats::damageResist);
-  sharedField(b, "damageResistEnd", &HeroStats::damageResistEnd);
-  sharedField(b, "MagicResist", &HeroStats::MagicResist);
-  sharedField(b, "MagicResistText", &HeroStats::MagicResistText);
-  sharedField(b, "MagicResistEnd", &HeroStats::MagicResistEnd);
-  sharedField(b, "Health", &HeroStats::Health);
-  sharedField(b, "MaxHealth", &HeroStats::MaxHealth);
-  sharedField(b, "HealthText", &HeroStats::HealthText);
-  sharedField(b, "HealthBar", &HeroStats::HealthBar);
-  sharedField(b, "HealthSlider", &HeroStats::HealthSlider);
+  reflectDefence(b);
   b.field("Will", &W::Will)
       .field("MaxWill", &W::MaxWill)
       .field("WillText", &W::WillText)

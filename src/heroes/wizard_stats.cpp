@@ -13,21 +13,9 @@ namespace tt {
 
 void WizardStats::reflect(TypeBuilder<WizardStats>& b) {
   using W = WizardStats;
-  sharedField(b, "Gold", &HeroStats::Gold);
-  sharedField(b, "GoldText", &HeroStats::GoldText);
+  reflectGold(b);
   b.field("SpellDamage", &W::SpellDamage).field("SpellDamageText", &W::SpellDamageText);
-  sharedField(b, "Armor", &HeroStats::Armor);
-  sharedField(b, "ArmorText", &HeroStats::ArmorText);
-  sharedField(b, "damageResist", &HeroStats::damageResist);
-  sharedField(b, "damageResistEnd", &HeroStats::damageResistEnd);
-  sharedField(b, "MagicResist", &HeroStats::MagicResist);
-  sharedField(b, "MagicResistText", &HeroStats::MagicResistText);
-  sharedField(b, "MagicResistEnd", &HeroStats::MagicResistEnd);
-  sharedField(b, "Health", &HeroStats::Health);
-  sharedField(b, "MaxHealth", &HeroStats::MaxHealth);
-  sharedField(b, "HealthText", &HeroStats::HealthText);
-  sharedField(b, "HealthBar", &HeroStats::HealthBar);
-  sharedField(b, "HealthSlider", &HeroStats::HealthSlider);
+  reflectDefence(b);
   b.field("Mana", &W::Mana)
       .field("MaxMana", &W::MaxMana)
       .field("NeedManaForAttack", &W::NeedManaForAttack)
