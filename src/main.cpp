@@ -35,7 +35,7 @@ const char* kUsage =
     "  --autoplay            let the bot play one fight from the menu to the result panel (headless)\n"
     "  --hero warrior|wizard --level N --mode M --difficulty easy|normal|hard   the autoplay fight\n"
     "  --seed N              seed of the random numbers (default 1)\n"
-    "  --dt SECONDS          headless frame time (default 0.015625 = 1/64 s)\n"
+    "  --dt SECONDS          headless frame time, above 0 and at most 0.1 (default 0.015625 = 1/64 s)\n"
     "  --lang ru|en          override the system language\n"
     "  --save-dir DIR        folder of the saved progress (headless default: a fresh temporary folder)\n"
     "  --data DIR            folder of the game's data files\n"
@@ -97,7 +97,11 @@ Options parseArgs(int argc, char** argv) {
       std::string v = value(i, a);
       char* end = nullptr;
       float d = std::strtof(v.c_str(), &end);
-      if (v.empty() || *end || !(d > 0.0f && d <= 0.25f)) badArgument("--dt expects seconds between 0 and 0.25, got '" + v + "'");
+      // The engine cuts a longer frame down to its longest, so a larger --dt would pass less game time
+      // than every 'wait' asks for.
+      static_assert(tt::Time::kMaxFrame == 0.1f, "the messages name the longest frame");
+      if (v.empty() || *end || !(d > 0.0f && d <= tt::Time::kMaxFrame))
+        badArgument("--dt expects seconds above 0 and at most 0.1, got '" + v + "'");
       o.dt = d;
     } else badArgument("unknown argument '" + a + "'");
   }

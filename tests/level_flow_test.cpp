@@ -402,3 +402,63 @@ TEST_F(LevelFlow, EnteringAgainWithinTwoSecondsOfTheReturnKeepsTheLevel) {
 
 }  // namespace
 }  // namespace tt
+
+namespace tt {
+namespace {
+
+// A new player's first fight: straight from the level card to Fight!, no mode chooser touched.
+TEST(NewPlayer, FightStraightAwayOnAFreshLevelOneEndsAndTheRetryAndThePanelKeepTheMode) {
+  testing::GameScene g({{"DLevelChose", 1}});  // fresh but for the difficulty, chosen on the first screen
+  auto press = [&](const std::string& path) {
+    std::string why;
+    ASSERT_TRUE(g.click(path, why)) << path << ": " << why;
+    g.f.frames(1, kDt);
+  };
+  g.f.frames(2, kDt);
+  GameObject* hub = g.f.scene().mainCamera();
+  auto* flow = hub->getComponent<ToLevel_1>();
+  GameObject* golemObj = flow->Level_Enemy[1].get();
+  auto* golemStats = golemObj->getComponent<EnemyStats>();
+  auto* golemAnim = golemObj->getComponent<Animator>();
+  auto* hero = hub->getComponent<ChoesnHero>()->warrior->getComponent<WarriorStats>();
+  auto resultWord = [&] { return g.find("Canvas/Rewards/Win_Lose_Text")->getComponent<Text>()->text; };
+  // Into the fight, then the last blow; the result comes after the victory pause.
+  auto fightAndWin = [&](int goldBefore) {
+    g.f.frames(2 * kHalfSecond, kDt);
+    ASSERT_EQ(hero->gameObject().getComponent<WarriorController>()->enemy.get(), golemObj);
+    g.f.frames(64 * 4, kDt);  // past the golem's opening pause
+    ASSERT_GT(golemStats->Health, 0);
+    golemStats->takeHit(golemStats->MaxHealth * 100, DamageKind::Physical);
+    EXPECT_LE(golemStats->Health, 0);
+    g.f.frames(64 + 8, kDt);
+    EXPECT_TRUE(golemAnim->getBool("Dead")) << "the golem falls";
+    ASSERT_TRUE(flow->rewards->activeSelf()) << "the result panel comes";
+    EXPECT_EQ(resultWord(), "Победа");
+    EXPECT_GT(hero->Gold, goldBefore) << "and the fight pays";
+  };
+
+  for (const char* p : {"Canvas/Menu/Play", "Canvas/HeroChoice/WarriorCard", "Canvas/HeroChoice/ToLevels",
+                        "Canvas/LevelSelect/Level_1"})
+    press(p);
+  EXPECT_EQ(flow->ChosingMode, 1) << "the ordinary fight, shown as chosen, is the one chosen";
+  press("Canvas/Level_1_Type/Play");
+  fightAndWin(0);
+  EXPECT_EQ(g.f.store.getInt("Level_1_Type_1"), 1);
+
+  int gold = hero->Gold;
+  press("Canvas/Rewards/Again");
+  fightAndWin(gold);
+  EXPECT_EQ(flow->ChosingMode, 1);
+
+  // Back through the menus: the panel again shows which mode is chosen, now that all three are open.
+  press("Canvas/Rewards/ToMenu");
+  g.f.frames(3 * kHalfSecond, kDt);
+  for (const char* p : {"Canvas/Menu/Play", "Canvas/HeroChoice/ToLevels", "Canvas/LevelSelect/Level_1"}) press(p);
+  EXPECT_EQ(flow->ChosingLevel, 1);
+  EXPECT_EQ(flow->ChosingMode, 1);
+  EXPECT_TRUE(flow->Level_Type_3_Chose[1]->interactable);
+  EXPECT_TRUE(g.button("Canvas/Level_1_Type/Play")->interactable);
+}
+
+}  // namespace
+}  // namespace tt

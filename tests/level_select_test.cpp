@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "content/bosses/boss_catalog.hpp"
 #include "game_scene.hpp"
+#include "heroes/wizard_stats.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "platform/ui/text.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/to_level_1.hpp"
@@ -264,6 +269,136 @@ TEST(HeroStats, TheChosenHerosNumbersShowAndFollowChanges) {
   g.f.frames(1);
   EXPECT_TRUE(shown(g, "Canvas/HeroChoice/HeroStats/Wizard"));
   EXPECT_FALSE(shown(g, "Canvas/HeroChoice/HeroStats/Warrior"));
+}
+
+// Up to the level select with the warrior chosen.
+void toTheLevels(GameScene& g) {
+  for (const char* p : {"Canvas/Menu/Play", "Canvas/HeroChoice/WarriorCard", "Canvas/HeroChoice/ToLevels"})
+    ASSERT_TRUE(click(g, p)) << p;
+}
+
+bool pressable(GameScene& g, const std::string& path) {
+  Button* b = g.button(path);
+  return b && b->interactable && b->gameObject().activeInHierarchy();
+}
+
+TEST(ModePanel, OpensWithTheLastModeChosenThatIsOpenThereOrElseTheFirstAndFightNeedsOne) {
+  GameScene g({{"Level_1_Type_1", 1}});  // level 1's modes and level 2 open
+  toTheLevels(g);
+  ToLevel_1& t = g.flow();
+  ASSERT_EQ(t.ChosingMode, 0) << "nothing chosen before any panel opened";
+  ASSERT_TRUE(click(g, "Canvas/LevelSelect/Level_1"));
+  EXPECT_EQ(t.ChosingMode, 1) << "a fresh panel opens with the ordinary fight chosen";
+  EXPECT_TRUE(pressable(g, "Canvas/Level_1_Type/Play"));
+  ASSERT_TRUE(click(g, "Canvas/Level_1_Type/Level_1_Type_3_Chose"));
+  ASSERT_TRUE(click(g, "Canvas/Level_1_Type/Close"));
+  ASSERT_TRUE(click(g, "Canvas/LevelSelect/Level_1"));
+  EXPECT_EQ(t.ChosingMode, 3) << "the last mode chosen, open here, stays chosen";
+  ASSERT_TRUE(click(g, "Canvas/Level_1_Type/Close"));
+  ASSERT_TRUE(click(g, "Canvas/LevelSelect/Level_2"));
+  EXPECT_EQ(t.ChosingLevel, 2);
+  EXPECT_EQ(t.ChosingMode, 1) << "mode 3 of level 2 is locked: the first open mode instead";
+
+  // However the mode got lost, Fight! waits for one.
+  ASSERT_TRUE(click(g, "Canvas/Level_2_Type/Close"));
+  ASSERT_TRUE(click(g, "Canvas/LevelSelect/Level_1"));
+  for (int bad : {0, 4}) {
+    t.ChosingMode = bad;
+    g.f.frames(1);
+    EXPECT_FALSE(pressable(g, "Canvas/Level_1_Type/Play")) << bad;
+  }
+  t.ChosingMode = 2;
+  g.f.frames(1);
+  EXPECT_TRUE(pressable(g, "Canvas/Level_1_Type/Play"));
+}
+
+TEST(ModePanel, ALevelWhoseBossIsToComeKeepsItsLockAndSaysSoWithFightOff) {
+  {
+    GameScene fresh;
+    toTheLevels(fresh);
+    EXPECT_FALSE(click(fresh, "Canvas/LevelSelect/Level_2")) << "locked until level 1 is won";
+  }
+  GameScene g({{"Level_1_Type_1", 1}});
+  toTheLevels(g);
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    const std::string panel = "Canvas/Level_" + std::to_string(n) + "_Type";
+    const bool built = bossDefinition(n) != nullptr;
+    ASSERT_TRUE(click(g, "Canvas/LevelSelect/Level_" + std::to_string(n)));
+    EXPECT_EQ(shown(g, panel + "/BossToCome"), !built);
+    EXPECT_EQ(pressable(g, panel + "/Play"), built);
+    if (!built) {
+      std::string why;
+      EXPECT_FALSE(g.click(panel + "/Play", why));
+      EXPECT_NE(why.find("not interactable"), std::string::npos) << why;
+      EXPECT_TRUE(pressable(g, panel + "/Level_" + std::to_string(n) + "_Type_1_Chose"))
+          << "the modes keep their own rules";
+    }
+    ASSERT_TRUE(click(g, panel + "/Close"));
+  }
+  ASSERT_FALSE(bossDefinition(2)) << "pick another level when level 2's boss arrives";
+}
+
+TEST(FloatingPanels, ShadeTheWholeScreenBehindThemAndTakeItsTouches) {
+  struct Case {
+    const char* screen;  // shown under the panel
+    const char* panel;
+    const char* behind;  // a button of that screen
+  } cases[] = {
+      {"Canvas/LevelSelect", "Canvas/Level_1_Type", "Canvas/LevelSelect/Back"},
+      {"Canvas/LevelSelect", "Canvas/errorNotReady", "Canvas/LevelSelect/Back"},
+      {"Canvas/LevelSelect", "Canvas/errorNotSup", "Canvas/LevelSelect/Back"},
+      {"Canvas/Settings", "Canvas/ConfirmDeleteLevels", "Canvas/Settings/Panel/Back"},
+      {"Canvas/Settings", "Canvas/ConfirmDeleteKeys", "Canvas/Settings/Panel/Back"},
+      {"Canvas/Fight", "Canvas/Rewards", "Canvas/Fight/Pause"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    GameScene g;
+    g.find("Canvas/Menu")->setActive(false);
+    g.find(c.screen)->setActive(true);
+    g.f.frames(1);
+    UiSystem& ui = g.f.scene().ui();
+    Button* behind = g.button(c.behind);
+    ASSERT_TRUE(behind);
+    Vec2 at = ui.referenceRect(*behind->gameObject().getComponent<RectTransform>()).centre();
+    ASSERT_EQ(ui.buttonAtReference(at), behind) << "reachable before the panel shows";
+    g.find(c.panel)->setActive(true);
+    g.f.frames(1);
+    GameObject* shade = g.find(std::string(c.panel) + "/Shade");
+    ASSERT_TRUE(shade);
+    EXPECT_EQ(ui.elementAtReference(at), shade);
+    std::string why;
+    EXPECT_FALSE(ui.clickButton(*behind, why)) << "a player's press does not reach it";
+    Rect all = ui.screen().referenceRect();
+    Rect r = ui.referenceRect(*shade->getComponent<RectTransform>());
+    EXPECT_TRUE(r.contains(all.min()) && r.contains(all.max())) << "the whole screen";
+    auto* img = shade->getComponent<Image>();
+    EXPECT_GT(img->color.a, 100) << "dim enough that nothing bleeds through";
+    EXPECT_LT(img->color.a, 255) << "the screen behind still shows";
+  }
+}
+
+TEST(Gold, EachHeroShowsHisOwnGoldAndTheAdvertsGoldSaysWhatItIs) {
+  // The wizard's gold is on his card before his numbers have ever loaded.
+  GameScene g({{"WarriorGold", 320}, {"WizardGold", 45}, {"AdvertGold", 250}});
+  auto text = [&](const std::string& path) { return g.find(path)->getComponent<Text>()->text; };
+  ASSERT_TRUE(click(g, "Canvas/Menu/Play"));
+  EXPECT_EQ(text("Canvas/HeroChoice/WarriorCard/Gold"), "320");
+  EXPECT_EQ(text("Canvas/HeroChoice/WizardCard/Gold"), "45");
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/WizardCard"));
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/ToLevels"));
+  EXPECT_EQ(text("Canvas/LevelSelect/HeroGold/Gold"), "45");
+  EXPECT_EQ(text("Canvas/LevelSelect/HeroGold/Label"), "Hero's gold");
+  EXPECT_EQ(text("Canvas/LevelSelect/AdvertCorner/AdvertGoldText"), "250");
+  EXPECT_EQ(text("Canvas/LevelSelect/AdvertCorner/GoldLabel"), "Advert pays");
+  g.find("Wizard")->getComponent<WizardStats>()->Gold = 60;
+  g.f.frames(1);
+  EXPECT_EQ(text("Canvas/LevelSelect/HeroGold/Gold"), "60") << "follows the hero's purse";
+  ASSERT_TRUE(click(g, "Canvas/LevelSelect/Back"));
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/WarriorCard"));
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/ToLevels"));
+  EXPECT_EQ(text("Canvas/LevelSelect/HeroGold/Gold"), "320");
 }
 
 TEST(BackKey, EscapeTakesTheTopMostWayOut) {

@@ -26,6 +26,7 @@ constexpr Color kGold{240, 196, 70, 255};
 constexpr Color kText{240, 242, 248, 255};
 constexpr Color kDim{150, 155, 170, 255};
 constexpr Color kLocked{70, 72, 82, 255};
+constexpr Color kShade{0, 0, 0, 150};  // dims the screens under a floating panel
 }  // namespace palette
 
 // An element: object + RectTransform placed at an anchor of its parent.
@@ -52,6 +53,29 @@ Button& button(Scene& s, GameObject& parent, const std::string& name, const std:
                Vec2 anchor, Vec2 pos, Vec2 size, const ButtonStyle& style = {});
 Slider& slider(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float min,
                float max, float value);
+
+// A panel that floats over other screens (a choice, a question, a result): the object `name` is the card,
+// and its children lay out in it; beneath them a shade over the whole screen dims what is behind and
+// takes every touch meant for it. The object also carries an Image that draws nothing, so it can be
+// held as one.
+GameObject& floatingPanel(Scene& s, GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
+                          Color c = palette::kPanel);
+
+// What a display bar shows besides its fill: an icon in a badge at its outer end and a caption (the
+// caption may be left empty and written at run time, as the boss's name is).
+struct BarLabel {
+  Icon icon;
+  std::string ru, en;
+  bool iconRight = false;  // the badge at the right end, for bars along the right edge
+};
+// A display bar: a slider that takes no touches, with its badge, its caption (child "Caption") on the
+// left of the fill and its value (child "Value", e.g. "40/100") on the right.
+Slider& displayBar(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+                   Color fill, const BarLabel& label);
+
+// An amount of gold: a coin and the number beside it (the Text returned, written by its owner).
+Text& goldAmount(Scene& s, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+                 float fontSize);
 
 Binding op(GameObject* target, const std::string& component, const std::string& operation);
 Binding opInt(GameObject* target, const std::string& component, const std::string& operation, int arg);

@@ -6,6 +6,7 @@
 
 #include "content/look/backdrops.hpp"
 #include "content/look/look.hpp"
+#include "content/level_scenery.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
@@ -139,9 +140,12 @@ void BackdropView::draw(Painter& p) {
   GameObject* camObj = scene().mainCamera();
   Camera* cam = camObj ? camObj->getComponent<Camera>() : nullptr;
   if (!cam) return;
-  float aspect = screenAspect(engine());
   Vec3 c = camObj->position();
   Vec3 me = gameObject().position();
+  // The sky follows the camera anywhere, but it belongs to its level's stretch of the world: back in
+  // the menu the level lingers until it switches itself off, and its sky must not cover the menu's.
+  if (std::fabs(c.x - me.x) > kLevelSpacing * 0.5f) return;
+  float aspect = screenAspect(engine());
   // The painter is placed at this object; the backdrop is drawn in world coordinates.
   p.push();
   p.translate({-me.x, -me.y});

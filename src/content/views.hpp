@@ -55,7 +55,8 @@ class StrideFoot : public ComponentOf<StrideFoot> {
   Vec3 rest_;
 };
 
-// The sky and far layers of a level (0 = the menu), drawn around the main camera.
+// The sky and far layers of a level (0 = the menu), drawn around the main camera while the camera is
+// within the level's stretch of the world.
 class BackdropView : public ComponentOf<BackdropView, Drawable> {
   TT_COMPONENT(BackdropView)
   int level = 0;

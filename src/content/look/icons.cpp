@@ -216,6 +216,41 @@ void drawIconShape(Painter& p, Icon icon, Color c, Color dark) {
       p.circle({0.14f, -0.04f}, 0.05f, dark);
       p.line({0, -0.36f}, {0, 0.32f}, 0.03f, shade(c, 0.7f));
       break;
+    case Icon::Heart: {
+      // The classic heart curve, scaled into the box.
+      std::array<Vec2, 40> pts;
+      for (std::size_t i = 0; i < pts.size(); ++i) {
+        float t = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(pts.size());
+        float s = std::sin(t);
+        pts[i] = Vec2{16 * s * s * s, 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t)} *
+                     0.027f + Vec2{0, 0.04f};
+      }
+      p.polygonOutlined(pts, c, dark, 0.05f);
+      p.ellipse({-0.17f, 0.17f}, {0.08f, 0.05f}, shade(c, 1.35f));
+      break;
+    }
+    case Icon::Flame: {
+      std::array<Vec2, 9> outer{Vec2{0.02f, 0.45f}, Vec2{0.2f, 0.2f},   Vec2{0.34f, -0.06f},
+                                Vec2{0.3f, -0.32f}, Vec2{0.0f, -0.46f}, Vec2{-0.3f, -0.32f},
+                                Vec2{-0.34f, -0.04f}, Vec2{-0.18f, 0.16f}, Vec2{-0.1f, 0.04f}};
+      p.polygonOutlined(outer, c, dark, 0.05f);
+      std::array<Vec2, 6> inner{Vec2{0.02f, 0.12f}, Vec2{0.16f, -0.12f}, Vec2{0.12f, -0.32f},
+                                Vec2{-0.02f, -0.38f}, Vec2{-0.16f, -0.28f}, Vec2{-0.12f, -0.1f}};
+      p.polygon(inner, shade(c, 1.4f));
+      break;
+    }
+    case Icon::Drop: {
+      // A round bottom narrowing to a point at the top.
+      std::array<Vec2, 26> pts;
+      pts[0] = {0, 0.48f};
+      for (std::size_t i = 1; i < pts.size(); ++i) {
+        float deg = 35 + 290 * static_cast<float>(i - 1) / static_cast<float>(pts.size() - 2);
+        pts[i] = Vec2{0, -0.12f} + dirDeg(deg + 90) * 0.32f;
+      }
+      p.polygonOutlined(pts, c, dark, 0.05f);
+      p.ellipse({-0.12f, -0.06f}, {0.05f, 0.1f}, shade(c, 1.4f));
+      break;
+    }
   }
 }
 

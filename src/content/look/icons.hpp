@@ -7,9 +7,10 @@ namespace tt::look {
 
 enum class Icon {
   Lock, Star, Check, Play, Pause, Retry, Home, Gear, SoundOn, Music, Sword, Shield, Jump, Sneak,
-  ArrowLeft, ArrowRight, Coin, Skull, Trophy, Crown, Close, Trash, Advert, Warrior, Wizard, Door
+  ArrowLeft, ArrowRight, Coin, Skull, Trophy, Crown, Close, Trash, Advert, Warrior, Wizard, Door,
+  Heart, Flame, Drop  // health, will, mana
 };
-constexpr int kIconCount = static_cast<int>(Icon::Door) + 1;
+constexpr int kIconCount = static_cast<int>(Icon::Drop) + 1;
 
 // The icon fills a square of side size around centre, in colour c with a darker outline.
 void drawIcon(Painter& p, Icon icon, Vec2 centre, float size, Color c);

@@ -47,19 +47,17 @@ void buildFightScreen(GameSceneParts& p) {
   hold("Shield", Icon::Shield, {1, 0}, {-235, 95}, "shield", "shieldOff");
   hold("Jump", Icon::Jump, {1, 0}, {-95, 235}, "Jump", "JumpingOff");
   hold("Sneak", Icon::Sneak, {1, 0}, {-235, 235}, "SneakDown", "SneakUp");
-  // Bars: the hero's health and will on the left, the boss's health on the right.
-  auto bar = [&](GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Color fill) -> Slider& {
-    Slider& sl = slider(s, parent, name, anchor, pos, {360, 26}, 0, 100, 100);
-    sl.interactable = false;
-    sl.showHandle = false;
-    sl.fillColor = fill;
-    dynamicText(s, sl.gameObject(), "Value", {0.5f, 0.5f}, {0, 0}, {340, 26}, 18, palette::kText, true);
-    return sl;
+  // Bars: the hero's on the left, the boss's on the right, each with its icon and caption.
+  auto bar = [&](GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Color fill,
+                 const BarLabel& what) -> Slider& {
+    return displayBar(s, parent, name, anchor, pos, {360, 28}, fill, what);
   };
   auto barText = [](Slider& sl) { return sl.gameObject().findChild("Value")->getComponent<Text>(); };
-  Slider& heroHealth = bar(fight, "HeroHealth", {0, 1}, {210, -40}, Color{220, 60, 60, 255});
-  Slider& heroWill = bar(fight, "WillBar", {0, 1}, {210, -76}, Color{240, 170, 50, 255});
-  Slider& shieldBar = bar(fight, "ShieldBar", {0, 1}, {210, -112}, Color{120, 170, 230, 255});
+  Slider& heroHealth = bar(fight, "HeroHealth", {0, 1}, {230, -40}, Color{220, 60, 60, 255},
+                           {Icon::Heart, "Здоровье", "Health"});
+  Slider& heroWill = bar(fight, "WillBar", {0, 1}, {230, -84}, Color{240, 170, 50, 255}, {Icon::Flame, "Воля", "Will"});
+  Slider& shieldBar = bar(fight, "ShieldBar", {0, 1}, {230, -128}, Color{120, 170, 230, 255},
+                          {Icon::Shield, "Щит", "Shield"});
   heroWill.gameObject().setActive(false);
   shieldBar.gameObject().setActive(false);
   flow.Will = &heroWill.gameObject();
@@ -75,8 +73,12 @@ void buildFightScreen(GameSceneParts& p) {
       ss->healthBar = &shieldBar;
       ss->healthText = barText(shieldBar);
     }
-  Slider& bossHealth = bar(fight, "BossHealth", {1, 1}, {-210, -40}, Color{170, 80, 220, 255});
-  Slider& bossMana = bar(fight, "BossMana", {1, 1}, {-210, -76}, Color{70, 120, 230, 255});
+  // The boss's health bar carries the boss's name, written when a fight begins.
+  Slider& bossHealth = bar(fight, "BossHealth", {1, 1}, {-230, -40}, Color{170, 80, 220, 255},
+                           {.icon = Icon::Skull, .iconRight = true});
+  bossHealth.gameObject().findChild("Caption")->addComponent<BossNameText>().cam = hub;
+  Slider& bossMana = bar(fight, "BossMana", {1, 1}, {-230, -84}, Color{70, 120, 230, 255},
+                         {Icon::Drop, "Мана", "Mana", true});
   bossMana.gameObject().setActive(false);
   for (const BuiltBoss& built : p.bosses)
     if (auto* es = built.boss ? built.boss->getComponent<EnemyStats>() : nullptr) {
@@ -88,7 +90,7 @@ void buildFightScreen(GameSceneParts& p) {
   Button& pause = button(s, fight, "Pause", "", "", {0.5f, 1}, {0, -50}, {80, 80}, {.icon = Icon::Pause});
   // The pause shades the whole fight and takes every touch; its card sits in the middle.
   GameObject& pausePanel = stretched(s, &canvas, "PauseCollider");
-  pausePanel.addComponent<Image>().color = Color{0, 0, 0, 130};
+  pausePanel.addComponent<Image>().color = palette::kShade;
   panel(s, pausePanel, "Card", {0.5f, 0.5f}, {0, 0}, {560, 360});
   label(s, pausePanel, "Title", "Пауза", "Paused", {0.5f, 0.5f}, {0, 120}, {500, 60}, 44, kGold, true);
   Button& resume = button(s, pausePanel, "Resume", "Продолжить", "Resume", {0.5f, 0.5f}, {0, 10}, {380, 76},
@@ -115,7 +117,7 @@ void buildFightScreen(GameSceneParts& p) {
   kills.gameObject().setActive(false);
   flow.mode_2_kills_counter = &kills;
   // The result panel: the result word, the gold and the advert token; then retry or back to the menu.
-  GameObject& result = panel(s, canvas, "Rewards", {0.5f, 0.5f}, {0, 0}, {620, 420}).gameObject();
+  GameObject& result = floatingPanel(s, canvas, "Rewards", {0, 0}, {620, 420});
   Text& winLose = dynamicText(s, result, "Win_Lose_Text", {0.5f, 1}, {0, -60}, {560, 70}, 52, kGold, true);
   label(s, result, "GoldLabel", "Золото", "Gold", {0.5f, 0.5f}, {-120, 40}, {200, 44}, 28);
   Text& goldText = dynamicText(s, result, "reward_Text", {0.5f, 0.5f}, {120, 40}, {200, 44}, 32, kGold, true);

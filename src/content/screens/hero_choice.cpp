@@ -88,6 +88,11 @@ void buildHeroChoice(GameSceneParts& p) {
       if (chosen) look::drawIcon(pt, Icon::Check, {c.x + sz * 0.3f, c.y - sz * 0.4f}, sz * 0.18f, Color{120, 230, 120, 255});
     };
     label(s, card.gameObject(), "Name", ru, en, {0.5f, 0}, {0, 36}, {280, 50}, 32, palette::kText, true);
+    // Each hero keeps his own gold: shown on his card, chosen or not.
+    Text& gold = goldAmount(s, card.gameObject(), "Gold", {0, 1}, {85, -32}, {140, 36}, 26);
+    auto& writer = gold.gameObject().addComponent<HeroGoldText>();
+    writer.cam = p.hub;
+    writer.hero = &me;
     card.onClick.push_back(op(p.hub, "ChoesnHero", chooseOp));
     card.onClick.push_back(Binding::setActive(&me, true));
     card.onClick.push_back(Binding::setActive(&other, false));

@@ -4,6 +4,7 @@
 #include "content/scene_parts.hpp"
 #include "content/screens/screen_components.hpp"
 #include "content/ui_kit.hpp"
+#include "progress/choesn_hero.hpp"
 #include "progress/to_level_1.hpp"
 #include "shell/reclam_rewards.hpp"
 
@@ -43,12 +44,29 @@ Names bossNames(int level) {
 
 // A message panel with its own OK button.
 Image& messagePanel(Scene& s, GameObject& canvas, const std::string& name, const std::string& ru, const std::string& en) {
-  Image& p = panel(s, canvas, name, {0.5f, 0.5f}, {0, -40}, {640, 220}, Color{40, 24, 60, 245});
-  label(s, p.gameObject(), "Text", ru, en, {0.5f, 1}, {0, -65}, {580, 90}, 28, palette::kText, true);
-  Button& ok = button(s, p.gameObject(), "Ok", "Понятно", "OK", {0.5f, 0}, {0, 50}, {220, 66}, {.icon = Icon::Check, .fontSize = 24});
-  ok.onClick.push_back(Binding::setActive(&p.gameObject(), false));
-  p.gameObject().setActive(false);
-  return p;
+  GameObject& p = floatingPanel(s, canvas, name, {0, -40}, {640, 220}, Color{40, 24, 60, 245});
+  label(s, p, "Text", ru, en, {0.5f, 1}, {0, -65}, {580, 90}, 28, palette::kText, true);
+  Button& ok = button(s, p, "Ok", "Понятно", "OK", {0.5f, 0}, {0, 50}, {220, 66}, {.icon = Icon::Check, .fontSize = 24});
+  ok.onClick.push_back(Binding::setActive(&p, false));
+  p.setActive(false);
+  return *p.getComponent<Image>();
+}
+
+// The chosen mode's chooser: outlined in gold with a tick at its end, so it reads as chosen without
+// its colour.
+void markWhenChosen(Button& chooser, const ToLevel_1& flow, int level, int mode, Vec2 size) {
+  Image* ci = chooser.gameObject().getComponent<Image>();
+  auto baseIcon = ci->icon;
+  ci->icon = [baseIcon, ref = Ref<const ToLevel_1>(&flow), level, mode, size](Painter& pt, Vec2 c, float sz) {
+    if (baseIcon) baseIcon(pt, c, sz);
+    if (!ref || ref->ChosingLevel != level || ref->ChosingMode != mode) return;
+    Vec2 half = size * 0.5f;
+    pt.roundedRectOutlined({c.x - half.x - 6, c.y - half.y - 6}, {c.x + half.x + 6, c.y + half.y + 6}, 18,
+                           Color{0, 0, 0, 0}, kGold, 4);
+    Vec2 tick{c.x + half.x - half.y * 0.75f, c.y};
+    pt.circle(tick, half.y * 0.42f, kGold);
+    look::drawIcon(pt, Icon::Check, tick, half.y * 0.55f, Color{30, 60, 30, 255});
+  };
 }
 
 }  // namespace
@@ -63,10 +81,22 @@ void buildLevelSelect(GameSceneParts& p) {
   levelsBack.onClick.push_back(showOnly({p.heroChoice}, {&levels}));
   p.back.levelsBack = &levelsBack.gameObject();
   auto& modePanels = p.modePanels;
+  // The hero whose gold the fights pay, as opposed to the advert's gold in the corner.
+  GameObject& purse = panel(s, levels, "HeroGold", {0, 1}, {170, -60}, {300, 84}).gameObject();
+  {
+    auto* img = purse.getComponent<Image>();
+    img->icon = [hc = Ref<ChoesnHero>(p.heroes)](Painter& pt, Vec2 c, float sz) {
+      Icon who = hc && hc->isWizard() ? Icon::Wizard : Icon::Warrior;
+      look::drawIcon(pt, who, {c.x - 150 + sz * 0.5f, c.y}, sz * 0.62f, palette::kText);
+    };
+    label(s, purse, "Label", "Золото героя", "Hero's gold", {0, 0.5f}, {175, 18}, {190, 30}, 20, palette::kDim);
+    Text& gold = goldAmount(s, purse, "Gold", {0, 0.5f}, {175, -16}, {190, 38}, 30);
+    auto& writer = gold.gameObject().addComponent<HeroGoldText>();
+    writer.cam = hub;
+  }
   for (int n = 1; n <= 10; ++n) {
     std::string id = std::to_string(n);
-    GameObject& mp = panel(s, *p.canvas, "Level_" + id + "_Type", {0.5f, 0.5f}, {0, -20}, {760, 540},
-                           Color{16, 20, 34, 252}).gameObject();
+    GameObject& mp = floatingPanel(s, *p.canvas, "Level_" + id + "_Type", {0, -20}, {760, 540}, Color{16, 20, 34, 252});
     mp.setActive(false);
     modePanels[n] = &mp;
     flow.Level_Type[n] = &mp;
@@ -97,6 +127,9 @@ void buildLevelSelect(GameSceneParts& p) {
       flow.Level[n] = &lb;
     }
     lb.onClick.push_back(opInt(hub, "ToLevel_1", "ChoseLevel", n));
+    lb.onClick.push_back(Binding::lambda([ref = Ref<ToLevel_1>(&flow), n] {
+      if (ref) ref->ChosingMode = modeToOpenWith(*ref, n);
+    }));
     std::vector<GameObject*> others;
     for (int k = 1; k <= 10; ++k)
       if (k != n) others.push_back(modePanels[k]);
@@ -106,6 +139,10 @@ void buildLevelSelect(GameSceneParts& p) {
     GameObject& mp = *modePanels[n];
     label(s, mp, "Title", "Уровень " + id + ": " + names.ru, "Level " + id + ": " + names.en, {0.5f, 1},
           {0, -45}, {700, 60}, 36, kGold, true);
+    if (!def)
+      label(s, mp, "BossToCome", "Босс этого испытания ещё в пути: бой откроется, когда он придёт",
+            "This trial's boss is still on his way: the fight opens when he arrives", {0.5f, 1}, {0, -84}, {700, 26},
+            18, Color{255, 200, 120, 255}).autoShrink = true;
     struct ModeRow {
       const char* ru;
       const char* en;
@@ -134,19 +171,14 @@ void buildLevelSelect(GameSceneParts& p) {
         chooser.interactable = false;
         (m == 2 ? flow.Level_Type_2_Chose : flow.Level_Type_3_Chose)[n] = &chooser;
       }
-      // The chosen mode is outlined.
-      Image* ci = chooser.gameObject().getComponent<Image>();
-      auto baseIcon = ci->icon;
-      ci->icon = [baseIcon, ref = Ref<ToLevel_1>(&flow), n, m, size = Vec2{420, 80}](Painter& pt, Vec2 c, float sz) {
-        if (baseIcon) baseIcon(pt, c, sz);
-        if (ref && ref->ChosingLevel == n && ref->ChosingMode == m)
-          pt.roundedRectOutlined({c.x - size.x * 0.5f - 6, c.y - size.y * 0.5f - 6},
-                                 {c.x + size.x * 0.5f + 6, c.y + size.y * 0.5f + 6}, 18, Color{0, 0, 0, 0}, kGold, 4);
-      };
+      markWhenChosen(chooser, flow, n, m, {420, 80});
     }
     Button& go = button(s, mp, "Play", "В бой!", "Fight!", {0.5f, 0}, {120, 60}, {300, 80},
                         {.fill = Color{60, 140, 80, 255}, .icon = Icon::Sword});
-    go.gameObject().addComponent<NeedsHero>().cam = hub;
+    auto& ready = go.gameObject().addComponent<FightReady>();
+    ready.cam = hub;
+    ready.level = n;
+    ready.bossBuilt = def != nullptr;
     go.onClick.push_back(op(hub, "ToLevel_1", "ToLevel_1_BlackScreen"));
     Button& close = button(s, mp, "Close", "Закрыть", "Close", {0.5f, 0}, {-200, 60}, {240, 70},
                            {.fill = Color{70, 70, 90, 255}, .icon = Icon::Close, .fontSize = 24});
@@ -165,10 +197,13 @@ void buildAdvertCorner(GameSceneParts& p) {
                          {.fill = Color{70, 60, 110, 255}, .icon = Icon::Advert, .fontSize = 24});
   watch.onClick.push_back(op(hub, "ReclamRewards", "showRewards"));
   watch.gameObject().addComponent<NeedsHero>().cam = hub;
-  label(s, corner, "GoldLabel", "Золото", "Gold", {0, 0.5f}, {330, 22}, {150, 30}, 20, palette::kDim);
-  Text& goldText = dynamicText(s, corner, "AdvertGoldText", {0, 0.5f}, {445, 22}, {80, 30}, 24, kGold, true);
-  label(s, corner, "CountLabel", "Осталось", "Left", {0, 0.5f}, {330, -20}, {150, 30}, 20, palette::kDim);
-  Text& countText = dynamicText(s, corner, "rewardsText", {0, 0.5f}, {445, -20}, {80, 30}, 24, palette::kText, true);
+  // What the next advert pays the hero, not what he has: the hero's own gold is at the top.
+  label(s, corner, "GoldLabel", "Реклама даст", "Advert pays", {0, 0.5f}, {320, 22}, {150, 30}, 20, palette::kDim)
+      .autoShrink = true;
+  Text& goldText = goldAmount(s, corner, "AdvertGoldText", {0, 0.5f}, {440, 22}, {100, 32}, 24);
+  label(s, corner, "CountLabel", "Осталось реклам", "Adverts left", {0, 0.5f}, {320, -20}, {150, 30}, 20,
+        palette::kDim).autoShrink = true;
+  Text& countText = dynamicText(s, corner, "rewardsText", {0, 0.5f}, {440, -20}, {100, 30}, 24, palette::kText, true);
   Image& notReady = messagePanel(s, *p.canvas, "errorNotReady", "Реклама пока не готова. Попробуйте позже.",
                                  "No advert is ready yet. Try again later.");
   Image& notSupported = messagePanel(s, *p.canvas, "errorNotSup", "Реклама не поддерживается на этом устройстве.",

@@ -90,7 +90,7 @@ void buildDifficultyChoice(GameSceneParts& p) {
   // The first run asks for a difficulty before anything else.
   // A full-screen shade takes every touch meant for the menu behind; the card sits in its middle.
   GameObject& first = stretched(s, p.canvas, "DiffLevelChose");
-  first.addComponent<Image>().color = Color{0, 0, 0, 150};
+  first.addComponent<Image>().color = palette::kShade;
   panel(s, first, "Card", {0.5f, 0.5f}, {0, 0}, {820, 420}, Color{16, 20, 34, 250});
   label(s, first, "Title", "Выберите сложность", "Choose the difficulty", {0.5f, 0.5f}, {0, 150}, {760, 60}, 42, kGold, true);
   label(s, first, "Hint", "Её можно сменить в меню в любой момент", "You can change it in the menu at any time",

@@ -2,12 +2,19 @@
 
 #include <vector>
 
+#include "content/bosses/boss_catalog.hpp"
 #include "content/look/backdrops.hpp"
 #include "content/views.hpp"
+#include "enemies/boss_fight.hpp"
 #include "heroes/hero_controller_base.hpp"
+#include "heroes/hero_stats.hpp"
+#include "platform/app/app_services.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/ui/text.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "progress/choesn_hero.hpp"
+#include "progress/fight_boss.hpp"
+#include "progress/to_level_1.hpp"
 
 namespace tt {
 
@@ -18,6 +25,74 @@ void NeedsHero::refresh() {
   auto* b = gameObject().getComponent<Button>();
   auto* h = hubGet<ChoesnHero>(cam);
   if (b) b->interactable = h && h->Hero;
+}
+
+bool modeOpen(const ToLevel_1& flow, int level, int mode) {
+  if (level < 1 || level > ToLevel_1::kLevels) return false;
+  auto open = [](const Ref<Button>& b) { return b && b->interactable; };
+  switch (mode) {
+    case 1: return true;
+    case 2: return open(flow.Level_Type_2_Chose[level]);
+    case 3: return open(flow.Level_Type_3_Chose[level]);
+    default: return false;
+  }
+}
+
+int modeToOpenWith(const ToLevel_1& flow, int level) {
+  if (modeOpen(flow, level, flow.ChosingMode)) return flow.ChosingMode;
+  for (int m = 1; m <= 3; ++m)
+    if (modeOpen(flow, level, m)) return m;
+  return 1;
+}
+
+void FightReady::reflect(TypeBuilder<FightReady>& b) {
+  b.field("cam", &FightReady::cam).field("level", &FightReady::level).field("bossBuilt", &FightReady::bossBuilt);
+}
+TT_REGISTER(FightReady)
+
+void FightReady::refresh() {
+  auto* b = gameObject().getComponent<Button>();
+  if (!b) return;
+  auto* h = hubGet<ChoesnHero>(cam);
+  auto* flow = hubGet<ToLevel_1>(cam);
+  b->interactable = h && h->Hero && bossBuilt && flow && flow->ChosingLevel == level &&
+                    modeOpen(*flow, level, flow->ChosingMode);
+}
+
+void HeroGoldText::reflect(TypeBuilder<HeroGoldText>& b) {
+  b.field("cam", &HeroGoldText::cam).field("hero", &HeroGoldText::hero);
+}
+TT_REGISTER(HeroGoldText)
+
+void HeroGoldText::refresh() {
+  auto* t = gameObject().getComponent<Text>();
+  if (!t) return;
+  GameObject* h = hero.get();
+  if (!h)
+    if (auto* heroes = hubGet<ChoesnHero>(cam)) h = heroes->Hero.get();
+  auto* stats = h ? h->getComponent<HeroStats>() : nullptr;
+  if (!stats) {
+    if (!t->text.empty()) t->text.clear();
+    return;
+  }
+  int gold = stats->Gold;
+  PrefsStore& store = engine().store();
+  if (!stats->started() && store.hasKey(stats->goldKey())) gold = store.getInt(stats->goldKey());
+  std::string shown = std::to_string(gold);
+  if (t->text != shown) t->text = std::move(shown);
+}
+
+void BossNameText::reflect(TypeBuilder<BossNameText>& b) { b.field("cam", &BossNameText::cam); }
+TT_REGISTER(BossNameText)
+
+void BossNameText::refresh() {
+  auto* t = gameObject().getComponent<Text>();
+  GameObject* boss = currentBossObject(cam);
+  auto* frame = boss ? boss->getComponent<BossFight>() : nullptr;
+  const BossDefinition* def = frame ? bossDefinition(frame->bossLevel()) : nullptr;
+  if (!t || !def) return;  // between fights the bar is hidden: the last name may stay
+  const char* name = isRussian(engine().app()) ? def->nameRu : def->nameEn;
+  if (t->text != name) t->text = name;
 }
 
 void HeroStatsPanel::reflect(TypeBuilder<HeroStatsPanel>& b) {

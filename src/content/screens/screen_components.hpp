@@ -20,6 +20,53 @@ class NeedsHero : public ComponentOf<NeedsHero> {
   void refresh();
 };
 
+class ToLevel_1;
+
+// Whether a level's mode can be chosen now: the ordinary fight always, the other two once they are open.
+bool modeOpen(const ToLevel_1& flow, int level, int mode);
+// The mode a level's panel opens with: the last one chosen while it is open on this level, else the
+// first open one, so Fight! always starts a fight that can end.
+int modeToOpenWith(const ToLevel_1& flow, int level);
+
+// Keeps a level's Fight! button usable only while it starts a fight that can end: a hero chosen, the
+// level's boss built, and an open mode of that level chosen.
+class FightReady : public ComponentOf<FightReady> {
+  TT_COMPONENT(FightReady)
+  ObjRef cam;
+  int level = 0;
+  bool bossBuilt = false;
+  void onEnable() override { refresh(); }
+  void update() override { refresh(); }
+
+ private:
+  void refresh();
+};
+
+// Writes a hero's gold into the Text on its object: the given hero's, or with none given the current
+// hero's (empty while none is chosen). A hero whose stats have not started yet shows the gold he will
+// load from his saved key.
+class HeroGoldText : public ComponentOf<HeroGoldText> {
+  TT_COMPONENT(HeroGoldText)
+  ObjRef cam;
+  ObjRef hero;
+  void onEnable() override { refresh(); }
+  void update() override { refresh(); }
+
+ private:
+  void refresh();
+};
+
+// Writes the current boss's name, in the game's language, into the Text on its object.
+class BossNameText : public ComponentOf<BossNameText> {
+  TT_COMPONENT(BossNameText)
+  ObjRef cam;
+  void onEnable() override { refresh(); }
+  void update() override { refresh(); }
+
+ private:
+  void refresh();
+};
+
 // Shows the stats group of the chosen hero (or a hint when none is chosen).
 class HeroStatsPanel : public ComponentOf<HeroStatsPanel> {
   TT_COMPONENT(HeroStatsPanel)

@@ -62,8 +62,7 @@ void buildSettings(GameSceneParts& p) {
   save.onClick.push_back(op(hub, "SoundPlay", "saveVolume"));
 
   auto confirm = [&](const std::string& name, const std::string& ru, const std::string& en, const char* opName) {
-    Image& cp = panel(s, *p.canvas, name, {0.5f, 0.5f}, {0, 0}, {700, 300}, Color{30, 12, 16, 240});
-    GameObject& c = cp.gameObject();
+    GameObject& c = floatingPanel(s, *p.canvas, name, {0, 0}, {700, 300}, Color{30, 12, 16, 240});
     label(s, c, "Question", ru, en, {0.5f, 1}, {0, -80}, {640, 110}, 30, palette::kText, true);
     Button& yes = button(s, c, "Yes", "Стереть", "Erase", {0.5f, 0}, {-150, 70}, {240, 76},
                          {.fill = palette::kDanger, .icon = Icon::Trash, .fontSize = 26});
