@@ -21,6 +21,9 @@
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/sdl/render_to_png.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/text.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/to_level_1.hpp"
@@ -642,6 +645,46 @@ TEST_F(FightLook, ALandedHitFlashesTheFigureAndARefillDoesNot) {
   stats->Health = stats->MaxHealth;
   te.frames(1);
   EXPECT_EQ(view->hitFlash, 0);
+}
+
+TEST_F(FightLook, EveryFightBarCarriesAnIconAndACaptionOfItsOwn) {
+  enterLevelOne();
+  te.frames(1);
+  std::vector<std::string> captions;
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    if (o.getComponent<Slider>() && o.activeInHierarchy()) {
+      SCOPED_TRACE(o.path());
+      GameObject* badge = o.findChild("Badge");
+      ASSERT_TRUE(badge && badge->getComponent<Image>());
+      EXPECT_TRUE(badge->getComponent<Image>()->icon);
+      GameObject* caption = o.findChild("Caption");
+      ASSERT_TRUE(caption && caption->getComponent<Text>());
+      EXPECT_FALSE(caption->getComponent<Text>()->text.empty());
+      captions.push_back(caption->getComponent<Text>()->text);
+    }
+    for (GameObject* ch : o.children()) walk(*ch);
+  };
+  walk(*te.scene().find("Canvas/Fight"));
+  // The warrior's health, will and shield, and the boss under his own name.
+  EXPECT_EQ(captions, (std::vector<std::string>{"Health", "Will", "Shield", "Golem"}));
+}
+
+TEST_F(FightLook, BackInTheMenuTheLingeringLevelDrawsNoSkyOverTheMenus) {
+  enterLevelOne();
+  auto* sky = flow->LEVEL[1]->findChild("Backdrop")->getComponent<BackdropView>();
+  ASSERT_TRUE(sky);
+  auto trianglesOf = [&] {
+    RecordingCanvas c;
+    Painter p(c, Affine2{60, 0, 0, -60, 960, 540});
+    sky->draw(p);
+    return c.pts_.size();
+  };
+  EXPECT_GT(trianglesOf(), 0u) << "the level's sky in its fight";
+  press("Canvas/Fight/Pause");
+  press("Canvas/PauseCollider/Menu");
+  te.frames(64 + 8);  // the black screen has lifted off the menu
+  ASSERT_TRUE(flow->LEVEL[1]->activeInHierarchy()) << "the level switches itself off only later";
+  EXPECT_EQ(trianglesOf(), 0u);
 }
 
 TEST(LookSheet, DISABLED_RenderSheets) {
