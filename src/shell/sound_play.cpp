@@ -24,11 +24,11 @@ void SoundPlay::start() {
 
 void SoundPlay::update() {
   if (AUDIO && GameVolume) AUDIO->setVolume(GameVolume->value());
-  if (music && MusicVolume) music->setVolume(MusicVolume->value());
+  if (music && MusicVolume) music->setVolume(MusicVolume->value() * kMusicGain);
 }
 
 void SoundPlay::play(AudioClip clip) {
-  if (AUDIO && clip) AUDIO->playOneShot(clip, 1.0f);
+  if (AUDIO && clip) AUDIO->playOneShot(clip, kEffectsGain);
 }
 
 void SoundPlay::saveVolume() {

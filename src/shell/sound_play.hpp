@@ -9,6 +9,11 @@ class Slider;
 // Every sound effect of the game goes through play(): one-shots on the hub's effects source.
 class SoundPlay : public ComponentOf<SoundPlay> {
   TT_COMPONENT(SoundPlay)
+  // The mix's headroom. Every clip peaks at -3 dBFS, and a blow comes with the cry it draws and a
+  // footfall under the music: at these gains a busy fight stays below full scale at any slider setting.
+  static constexpr float kEffectsGain = 0.5f;
+  static constexpr float kMusicGain = 0.5f;
+
   Ref<AudioSource> music;
   Ref<Slider> GameVolume;
   Ref<Slider> MusicVolume;
