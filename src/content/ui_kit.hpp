@@ -26,7 +26,8 @@ constexpr Color kGold{240, 196, 70, 255};
 constexpr Color kText{240, 242, 248, 255};
 constexpr Color kDim{150, 155, 170, 255};
 constexpr Color kLocked{70, 72, 82, 255};
-constexpr Color kShade{0, 0, 0, 150};  // dims the screens under a floating panel
+constexpr Color kShade{0, 0, 0, 150};   // dims the screens under a floating panel
+constexpr Color kCard{14, 18, 30, 248};  // a floating panel: near opaque, so nothing behind shows through
 }  // namespace palette
 
 // An element: object + RectTransform placed at an anchor of its parent.
@@ -59,7 +60,7 @@ Slider& slider(Scene& s, GameObject& parent, const std::string& name, Vec2 ancho
 // takes every touch meant for it. The object also carries an Image that draws nothing, so it can be
 // held as one.
 GameObject& floatingPanel(Scene& s, GameObject& parent, const std::string& name, Vec2 pos, Vec2 size,
-                          Color c = palette::kPanel);
+                          Color c = palette::kCard);
 
 // What a display bar shows besides its fill: an icon in a badge at its outer end and a caption (the
 // caption may be left empty and written at run time, as the boss's name is).

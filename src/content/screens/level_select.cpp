@@ -192,18 +192,22 @@ void buildAdvertCorner(GameSceneParts& p) {
   auto* rewards = hub->getComponent<ReclamRewards>();
   // Level select: watch an advert for gold. The screen is reached only with a hero chosen, and the button
   // is also off without one, so a finished advert always has someone to pay.
-  GameObject& corner = panel(s, *p.levels, "AdvertCorner", {1, 0}, {-270, 70}, {500, 110}).gameObject();
+  GameObject& corner = panel(s, *p.levels, "AdvertCorner", {1, 0}, {-290, 70}, {540, 110}).gameObject();
   Button& watch = button(s, corner, "Advert", "Смотреть", "Watch", {0, 0.5f}, {120, 0}, {210, 76},
                          {.fill = Color{70, 60, 110, 255}, .icon = Icon::Advert, .fontSize = 24});
   watch.onClick.push_back(op(hub, "ReclamRewards", "showRewards"));
   watch.gameObject().addComponent<NeedsHero>().cam = hub;
   // What the next advert pays the hero, not what he has: the hero's own gold is at the top.
-  label(s, corner, "GoldLabel", "Реклама даст", "Advert pays", {0, 0.5f}, {320, 22}, {150, 30}, 20, palette::kDim)
-      .autoShrink = true;
-  Text& goldText = goldAmount(s, corner, "AdvertGoldText", {0, 0.5f}, {440, 22}, {100, 32}, 24);
-  label(s, corner, "CountLabel", "Осталось реклам", "Adverts left", {0, 0.5f}, {320, -20}, {150, 30}, 20,
-        palette::kDim).autoShrink = true;
-  Text& countText = dynamicText(s, corner, "rewardsText", {0, 0.5f}, {440, -20}, {100, 30}, 24, palette::kText, true);
+  auto rowLabel = [&](const char* name, const char* ru, const char* en, float y) {
+    Text& t = label(s, corner, name, ru, en, {0, 0.5f}, {310, y}, {150, 30}, 20, palette::kDim);
+    t.alignment = TextAlign::Left;
+    t.autoShrink = true;
+  };
+  rowLabel("GoldLabel", "Реклама даст", "Advert pays", 22);
+  Text& goldText = goldAmount(s, corner, "AdvertGoldText", {0, 0.5f}, {462, 22}, {130, 32}, 24);
+  rowLabel("CountLabel", "Осталось реклам", "Adverts left", -20);
+  Text& countText = dynamicText(s, corner, "rewardsText", {0, 0.5f}, {480, -20}, {94, 30}, 24, palette::kText, true);
+  countText.alignment = TextAlign::Left;
   Image& notReady = messagePanel(s, *p.canvas, "errorNotReady", "Реклама пока не готова. Попробуйте позже.",
                                  "No advert is ready yet. Try again later.");
   Image& notSupported = messagePanel(s, *p.canvas, "errorNotSup", "Реклама не поддерживается на этом устройстве.",
