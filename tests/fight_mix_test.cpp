@@ -45,6 +45,7 @@ class RecordingAudio final : public AudioDevice {
     if (clip) events.push_back({Kind::Loop, now(), channel, clip, 1});
   }
   void stopLoop(int channel) override { events.push_back({Kind::StopLoop, now(), channel, nullptr, 0}); }
+  void setSuspended(bool) override {}  // a fight in the foreground from start to end
   bool isReal() const override { return false; }
 
  private:

@@ -22,6 +22,7 @@ using testing::GameScene;
 const std::set<std::string>& emptyByDesign() {
   static const std::set<std::string> fields = {
       "ChoesnHero.Hero", "ChoesnHero.archer", "ChoesnHero.robot",
+      "HeroGoldText.hero",  // empty where it shows the current hero's gold
       "WarriorController.GroundCheck", "WarriorController.canv", "WarriorController.enemy",
       "WarriorController.Skill_1", "WarriorController.Skill_2", "WarriorController.Skill_2_Dagger",
       "WarriorController.Skill_3", "WarriorController.Skill_3_Flask", "WarriorController.Skill_4",

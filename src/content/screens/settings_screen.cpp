@@ -15,7 +15,8 @@ void buildSettings(GameSceneParts& p) {
   Scene& s = p.s;
   GameObject* hub = p.hub;
   const Config& settings = p.data.settings;
-  Image& sp = panel(s, *p.settings, "Panel", {0.5f, 0.5f}, {0, 0}, {820, 620});
+  // Near opaque: the hero standing at the menu place is behind it.
+  Image& sp = panel(s, *p.settings, "Panel", {0.5f, 0.5f}, {0, 0}, {820, 620}, palette::kCard);
   GameObject& sPanel = sp.gameObject();
   label(s, sPanel, "Title", "Настройки", "Settings", {0.5f, 1}, {0, -45}, {700, 60}, 44, kGold, true);
   label(s, sPanel, "MusicLabel", "Музыка", "Music", {0.5f, 1}, {-250, -115}, {240, 40}, 28);
