@@ -1,4 +1,4 @@
-// The game's command line: a bad argument stops the run with a message naming it and exit code 2.
+// The --dt argument: a frame time the engine would cut short is refused, with the range, and exit code 2.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
