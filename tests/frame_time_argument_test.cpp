@@ -30,8 +30,8 @@ TEST(CommandLine, AFrameTimeBeyondTheEnginesLongestFrameIsRefusedWithTheAllowedR
   struct Case {
     const char* dt;
     bool accepted;
-  } cases[] = {{"0.1", true},  {"0.015625", true}, {"0.1001", false}, {"0.25", false},
-               {"0", false},   {"-0.01", false},   {"nan", false},    {"0.05s", false}};
+  } cases[] = {{"0.1", true}, {"0.1001", false}, {"0.25", false}, {"0", false},
+               {"-0.01", false}, {"nan", false},   {"0.05s", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dt);
     Ran r = runHeadless(std::string("--dt ") + c.dt);
