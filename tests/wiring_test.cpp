@@ -98,7 +98,9 @@ TEST(Wiring, EveryReferenceFieldPointsAtSomethingUnlessItIsEmptyByDesign) {
 TEST(Wiring, EveryAnimatorDeclaresItsParametersSoThatAMisspeltOneIsCaught) {
   GameScene g;
   for (auto& o : g.f.scene().objects()) {
-    if (auto* a = o->getComponent<Animator>()) EXPECT_TRUE(a->declaresParameters()) << o->path();
+    auto* a = o->getComponent<Animator>();
+    if (!a) continue;
+    EXPECT_TRUE(a->declaresParameters()) << o->path();
   }
 }
 
