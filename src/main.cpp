@@ -34,6 +34,7 @@ const char* kUsage =
     "  --strict              stop at the first console error with exit code 1\n"
     "  --autoplay            let the bot play one fight from the menu to the result panel (headless)\n"
     "  --hero warrior|wizard --level N --mode M --difficulty easy|normal|hard   the autoplay fight\n"
+    "  --reaction SECONDS    the autoplay bot answers the boss's moves this late, as a player would (0 to 2)\n"
     "  --seed N              seed of the random numbers (default 1)\n"
     "  --dt SECONDS          headless frame time, above 0 and at most 0.1 (default 0.015625 = 1/64 s)\n"
     "  --lang ru|en          override the system language\n"
@@ -47,6 +48,7 @@ struct Options {
   std::string script, lang, saveDir, dataDir, hero = "warrior", difficulty;
   unsigned long long seed = 1;
   float dt = 1.0f / 64.0f;
+  float reaction = 0;
   int scene = 0, level = 1, mode = 1;
 };
 
@@ -103,6 +105,12 @@ Options parseArgs(int argc, char** argv) {
       if (v.empty() || *end || !(d > 0.0f && d <= tt::Time::kMaxFrame))
         badArgument("--dt expects seconds above 0 and at most 0.1, got '" + v + "'");
       o.dt = d;
+    } else if (a == "--reaction") {
+      std::string v = value(i, a);
+      char* end = nullptr;
+      float r = std::strtof(v.c_str(), &end);
+      if (v.empty() || *end || !(r >= 0.0f && r <= 2.0f)) badArgument("--reaction expects seconds from 0 to 2, got '" + v + "'");
+      o.reaction = r;
     } else badArgument("unknown argument '" + a + "'");
   }
   if (!o.headless && (!o.script.empty() || o.autoplay)) o.headless = true;
@@ -245,7 +253,7 @@ int main(int argc, char** argv) {
   content->attachConsole(engine, console);
   int errors = 0;
   if (opt.autoplay) {
-    auto result = runAutoplayFight(engine, console, opt.hero, opt.level, opt.mode, opt.difficulty);
+    auto result = runAutoplayFight(engine, console, opt.hero, opt.level, opt.mode, opt.difficulty, opt.reaction);
     std::printf("%s\n", result.c_str());
     store->commit();
     return result.rfind("error", 0) == 0 ? 1 : 0;

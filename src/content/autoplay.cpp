@@ -285,7 +285,7 @@ std::string attachBot(GameObject& hero) {
 // ---- the whole fight from the menu ----------------------------------------------------------------
 
 std::string runAutoplayFight(Engine& engine, Console& console, const std::string& hero, int level, int mode,
-                             const std::string& difficulty) {
+                             const std::string& difficulty, float reaction) {
   constexpr double kFightLimit = 600;  // seconds of game time
   std::string answer;
   auto fail = [](const std::string& why) { return "error: " + why; };
@@ -332,6 +332,7 @@ std::string runAutoplayFight(Engine& engine, Console& console, const std::string
   GameObject* me = currentHero(engine);
   if (!me) return fail("no hero was chosen");
   if (std::string e = attachBot(*me); !e.empty()) return fail(e);
+  if (HeroBot* bot = botOn(*me)) bot->reaction = reaction;
   if (std::string e = click("Canvas/HeroChoice/ToLevels"); !e.empty()) return fail(e);
 
   const std::string n = std::to_string(level), m = std::to_string(mode);
