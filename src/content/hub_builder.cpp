@@ -6,7 +6,6 @@
 #include "content/sound_bank.hpp"
 #include "content/ui_kit.hpp"
 #include "content/views.hpp"
-#include "heroes/wizard_stats.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/box_collider_2d.hpp"
@@ -79,21 +78,11 @@ void buildHeroes(GameSceneParts& p) {
   menuFloor.tag = "Ground";
   menuFloor.setPosition({menuPlace.position().x, menuPlace.position().y - 0.5f, 0});
   menuFloor.addComponent<BoxCollider2D>().size = {30, 1};
-  GameObject& wizard = s.create("Wizard");
-  wizard.tag = "Wizard";
-  auto& wizardAnim = wizard.addComponent<Animator>();
-  for (const char* b : {"Idle", "Run", "Jump", "Sneak", "DamageTaken", "Disabled", "Dead"}) wizardAnim.addBool(b);
-  for (const char* f : {"AttackShield", "AttackType", "RunType"}) wizardAnim.addFloat(f);
-  wizardAnim.setBool("Idle", true);
-  heroView(wizard, CharacterView::Kind::Wizard);
-  {
-    // The wizard's fight comes later; his numbers already count (gold paid by fights and adverts).
-    const Config& heroCfg = p.data.heroes;
-    auto& ws = wizard.addComponent<WizardStats>();
-    ws.Armor = heroCfg.num("wizard.armor");
-    ws.MagicResist = heroCfg.num("wizard.magicResist");
-    ws.ManaRegeneration = heroCfg.num("wizard.manaRegeneration", 0, 1000);
-  }
+  p.wizardRig = buildWizard(s, &hub, menuPlace.position(), &p.snd, nullptr, &p.data);
+  GameObject& wizard = *p.wizardRig.wizard;
+  CharacterView& wizardView = heroView(wizard, CharacterView::Kind::Wizard);
+  wizardView.weapon = p.wizardRig.rod;
+  wizardView.shield = p.wizardRig.staff;
   p.heroes->warrior = &warrior;
   p.heroes->wizard = &wizard;
   p.warrior = &warrior;

@@ -32,13 +32,16 @@ void MissileView::draw(Painter& p) {
       break;
     }
     case Kind::StoneShards:
-    case Kind::ElectricBurst: {
+    case Kind::ElectricBurst:
+    case Kind::FireBurst: {
       // The look functions draw these bursts about one unit across; scale them to the missile they came from.
       const float s = radius / 0.5f;
       p.push();
       p.scale({s, s});
       if (kind == Kind::StoneShards)
         look::drawStoneShards(p, age_);
+      else if (kind == Kind::FireBurst)
+        look::drawFireBurst(p, age_);
       else
         look::drawElectricBurst(p, age_);
       p.pop();

@@ -7,6 +7,7 @@
 
 #include "content/bosses/boss_catalog.hpp"
 #include "content/rigs/warrior_rig.hpp"
+#include "content/rigs/wizard_rig.hpp"
 #include "platform/core/scene.hpp"
 
 namespace tt {
@@ -34,6 +35,7 @@ struct GameSceneParts {
 
   // The world.
   WarriorRig warriorRig;
+  WizardRig wizardRig;
   GameObject* warrior = nullptr;
   GameObject* wizard = nullptr;
   std::array<BuiltBoss, 11> bosses{};  // by level; an empty boss where the level has none yet

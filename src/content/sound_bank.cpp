@@ -248,6 +248,28 @@ Buffer manaShieldBlock() {
   return finish(b, 0.001f, 0.08f);
 }
 
+// The fireball in flight: a short flutter of flame, repeated while it flies.
+Buffer fireballFly() {
+  float len = 0.28f;
+  Buffer b = pinkNoise(len, 94);
+  resonantLowPass(b, curve(len, {{0.0f, 900.0f}, {0.1f, 2200.0f}, {len, 800.0f}}, true), 1.1f);
+  multiply(b, curve(len, {{0.0f, 0.0f}, {0.05f, 1.0f}, {0.18f, 0.7f}, {len, 0.0f}}));
+  add(b, debris(len, {{0.0f, 300.0f}, {len, 120.0f}}, 1800.0f, 3600.0f, 95), 0.6f);
+  return finish(b, 0.004f, 0.05f);
+}
+
+// The fireball bursting: a soft thump inside a quick roar, then crackling embers.
+Buffer fireballBurst() {
+  float len = 0.6f;
+  Buffer b = thump(0.3f, 160.0f, 60.0f, 0.07f, 900.0f, 0.5f, 96);
+  Buffer roar = whiteNoise(len, 97);
+  resonantLowPass(roar, curve(len, {{0.0f, 5000.0f}, {0.08f, 1800.0f}, {len, 300.0f}}, true), 0.9f);
+  multiply(roar, curve(len, {{0.0f, 0.0f}, {0.005f, 1.0f}, {0.15f, 0.4f}, {len, 0.0f}}));
+  add(b, roar, 0.8f);
+  add(b, debris(len, {{0.0f, 600.0f}, {0.3f, 150.0f}, {len, 0.0f}}, 2200.0f, 4600.0f, 98), 1.2f);
+  return finish(b, 0.001f, 0.06f);
+}
+
 // ---- Golem and world.
 
 Buffer golemSwipe() {
@@ -561,6 +583,8 @@ SoundBank::SoundBank() {
   put("spell_cast", spellCast());
   put("victory", victory());
   put("defeat", defeat());
+  put("fireball_fly", fireballFly(), 0.45f);
+  put("fireball_burst", fireballBurst());
   for (const Tune& t : tunes()) put(t.name, music::compose(t.style));
 }
 

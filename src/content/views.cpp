@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "content/look/backdrops.hpp"
+#include "content/look/effects.hpp"
 #include "content/look/look.hpp"
 #include "content/level_scenery.hpp"
 #include "enemies/enemy_stats.hpp"
@@ -85,6 +86,24 @@ void CharacterView::draw(Painter& p) {
     case Kind::Wizard: look::drawWizard(p, *st, in); break;
     case Kind::Boss: look::drawBoss(p, level, *st, in); break;
   }
+}
+
+void ManaShieldView::reflect(TypeBuilder<ManaShieldView>& b) {
+  b.field("radius", &ManaShieldView::radius).field("flash", &ManaShieldView::flash);
+}
+TT_REGISTER(ManaShieldView)
+
+void ManaShieldView::update() {
+  if (flash > 0) flash = std::max(0.0f, flash - engine().time().deltaTime() * 5.0f);
+  auto* stats = gameObject().getComponentInParent<WizardStats>();
+  if (!stats) return;
+  const float paid = stats->Mana + stats->Health;
+  if (lastPaid_ >= 0 && paid < lastPaid_ - 0.01f) flash = 1;
+  lastPaid_ = paid;
+}
+
+void ManaShieldView::draw(Painter& p) {
+  look::drawManaShield(p, radius, static_cast<float>(engine().time().time()), flash);
 }
 
 void DamageNumberView::reflect(TypeBuilder<DamageNumberView>& b) {

@@ -25,6 +25,20 @@ class CharacterView : public ComponentOf<CharacterView, Drawable> {
   float lastHealth_ = -1;  // < 0: not read yet
 };
 
+// The wizard's mana shield, drawn round its object while that is up. It brightens for a moment when a hit
+// lands on it, which the wizard's mana (or health) dropping tells.
+class ManaShieldView : public ComponentOf<ManaShieldView, Drawable> {
+  TT_COMPONENT(ManaShieldView)
+  float radius = 2;
+  float flash = 0;  // 1 at a hit, decaying
+  void onEnable() override { lastPaid_ = -1; }
+  void update() override;
+  void draw(Painter& p) override;
+
+ private:
+  float lastPaid_ = -1;  // mana + health when last seen; < 0: not read yet
+};
+
 // A damage number in the world: the Text on its object, rising and fading over `life` seconds (the copy
 // removes itself by its own lifetime). World labels have no layout rectangle, so this is what shows them.
 class DamageNumberView : public ComponentOf<DamageNumberView, Drawable> {

@@ -167,6 +167,27 @@ void drawFireball(Painter& p, float radius, float time) {
   p.circle({radius * 0.25f, radius * 0.1f}, radius * 0.4f, Color{255, 250, 210, 255});
 }
 
+void drawFireBurst(Painter& p, float age) {
+  if (age < 0 || age >= kFireBurstLife) return;
+  const float t = age / kFireBurstLife;
+  const float fade = 1 - t;
+  // The flash: white-hot at first, gone within the first third.
+  if (t < 0.35f) {
+    const float f = 1 - t / 0.35f;
+    p.circle({0, 0}, 0.35f + 0.5f * t, Color{255, 240, 190, alphaOf(0.9f * f)});
+  }
+  p.arc({0, 0}, 0.3f + 0.75f * std::sqrt(t), 0, 360, 0.16f * fade + 0.02f, Color{255, 150, 40, alphaOf(0.85f * fade)});
+  for (int i = 0; i < 9; ++i) {
+    auto u = static_cast<std::uint32_t>(i);
+    const float ang = 40.0f * static_cast<float>(i) + 30.0f * hash01(11, u);
+    const float dist = (0.35f + 0.5f * hash01(12, u)) * (0.3f + 1.2f * std::sqrt(t));
+    // Embers drift up as they cool, from yellow to deep red.
+    const Vec2 at = dirDeg(ang) * dist + Vec2{0, 0.5f * t * t};
+    const Color c = mix(Color{255, 220, 90, 255}, Color{190, 40, 20, 255}, t);
+    p.circle(at, (0.07f + 0.05f * hash01(13, u)) * (1.2f - 0.6f * t), withAlpha(c, alphaOf(fade)));
+  }
+}
+
 void drawStunStars(Painter& p, Vec2 overHead, float time) {
   constexpr int kStars = 3;
   for (int i = 0; i < kStars; ++i) {
@@ -205,10 +226,11 @@ void drawDust(Painter& p, float age) {
   }
 }
 
-void drawManaShield(Painter& p, float radius, float time) {
+void drawManaShield(Painter& p, float radius, float time, float flash) {
   float pulse = 0.5f + 0.5f * std::sin(time * 3.2f);
-  p.circle({0, 0}, radius, Color{90, 160, 255, alphaOf(0.16f + 0.06f * pulse)});
-  p.arc({0, 0}, radius, 0, 360, radius * 0.05f, Color{150, 210, 255, alphaOf(0.7f + 0.2f * pulse)});
+  flash = std::clamp(flash, 0.0f, 1.0f);
+  p.circle({0, 0}, radius, Color{90, 160, 255, alphaOf(0.16f + 0.06f * pulse + 0.3f * flash)});
+  p.arc({0, 0}, radius, 0, 360, radius * (0.05f + 0.05f * flash), Color{150, 210, 255, alphaOf(0.7f + 0.2f * pulse + flash)});
   p.arc({0, 0}, radius * 0.93f, 0, 360, radius * 0.02f, Color{200, 235, 255, alphaOf(0.35f)});
   // A shimmer band sweeping round, and a highlight high on the front.
   float sweep = std::fmod(time * 90.0f, 360.0f);

@@ -10,6 +10,7 @@ constexpr float kStoneShardsLife = 0.7f;
 constexpr float kHitSparkLife = 0.25f;
 constexpr float kDustLife = 0.5f;
 constexpr float kElectricFlashLife = 0.35f;  // the opening flash; the crackle then loops while it lives
+constexpr float kFireBurstLife = 0.45f;
 
 void drawStone(Painter& p, float radius, float spinDeg);
 void drawStoneShards(Painter& p, float age);  // a stone breaking: shards fly out, fall and fade
@@ -20,12 +21,14 @@ void drawElectricBurst(Painter& p, float age);
 void drawCogwheel(Painter& p, float radius, float angleDeg);
 // Flies towards +x; the flames trail behind.
 void drawFireball(Painter& p, float radius, float time);
+// A fireball bursting: a bright flash, a ring of flame thrown outward and embers that rise and fade.
+void drawFireBurst(Painter& p, float age);
 // Stars circling over a stunned head.
 void drawStunStars(Painter& p, Vec2 overHead, float time);
 void drawHitSpark(Painter& p, float age);
 void drawDust(Painter& p, float age);  // a landing puff along the ground
-// The wizard's mana shield, a bubble around its centre.
-void drawManaShield(Painter& p, float radius, float time);
+// The wizard's mana shield, a bubble around its centre; `flash` (0..1) brightens it as it takes a hit.
+void drawManaShield(Painter& p, float radius, float time, float flash = 0);
 // A five-pointed star (also used by the icons).
 void drawStarShape(Painter& p, Vec2 c, float outerR, float innerR, float rotDeg, Color fill);
 

@@ -388,15 +388,16 @@ HumanoidDims wizardDims() {
 }
 
 struct WizardLook {
-  Tone robe, robeBack, trim, skin, beard, wood, boot;
+  Tone robe, robeBack, trim, skin, beard, wood, boot, staff;
 };
 
 WizardLook wizardLook(float flash) {
   WizardLook w{makeTone({92, 64, 170, 255}),   makeTone({66, 46, 128, 255}),  makeTone({230, 190, 70, 255}),
                makeTone({236, 192, 156, 255}), makeTone({236, 236, 240, 255}), makeTone({134, 90, 52, 255}),
-               makeTone({70, 50, 40, 255})};
+               makeTone({70, 50, 40, 255}),    makeTone({96, 70, 48, 255})};
   if (flash > 0)
-    for (Tone* t : {&w.robe, &w.robeBack, &w.trim, &w.skin, &w.beard, &w.wood, &w.boot}) *t = flashed(*t, flash);
+    for (Tone* t : {&w.robe, &w.robeBack, &w.trim, &w.skin, &w.beard, &w.wood, &w.boot, &w.staff})
+      *t = flashed(*t, flash);
   return w;
 }
 
@@ -415,26 +416,47 @@ Color orbColor(const Combat& c) {
   }
 }
 
-void drawRod(Painter& p, Vec2 hand, float deg, const WizardLook& L, Color orb, float glow, float time,
-             bool keepAboveGround) {
+// The rod: a short wand held near its foot, the orb at its tip; fireballs leave from the orb.
+void drawRod(Painter& p, Vec2 hand, float deg, const WizardLook& L, Color orb, float glow, float time) {
   Vec2 d = dirDeg(deg);
-  // The hand slides down the rod rather than push its foot into the ground.
-  float foot = hand.y - d.y * 1.55f;
-  if (keepAboveGround && foot < 0.02f && d.y > 0.2f) hand += d * ((0.02f - foot) / d.y);
-  Vec2 top = hand + d * 1.05f, bottom = hand - d * 1.55f;
-  p.capsuleOutlined(bottom, top, 0.065f, L.wood.dark, L.wood.line, kLine * 0.8f);
-  p.line(bottom + d * 0.1f, top, 0.04f, L.wood.light);
+  Vec2 top = hand + d * 0.72f, bottom = hand - d * 0.28f;
+  p.capsuleOutlined(bottom, top, 0.055f, L.wood.dark, L.wood.line, kLine * 0.8f);
+  p.line(bottom + d * 0.06f, top, 0.03f, L.wood.light);
   // Claw holding the orb.
   Vec2 n{-d.y, d.x};
-  Vec2 tip = top + d * 0.2f;
-  p.line(top, tip + n * 0.16f, 0.07f, L.wood.dark);
-  p.line(top, tip - n * 0.16f, 0.07f, L.wood.dark);
+  Vec2 tip = top + d * 0.16f;
+  p.line(top, tip + n * 0.13f, 0.06f, L.wood.dark);
+  p.line(top, tip - n * 0.13f, 0.06f, L.wood.dark);
   float pulse = 0.5f + 0.5f * std::sin(time * 7);
-  float halo = 0.26f + 0.22f * glow + 0.04f * pulse;
+  float halo = 0.2f + 0.2f * glow + 0.03f * pulse;
   p.circle(tip, halo * 1.5f, withAlpha(orb, static_cast<unsigned char>(40 + 60 * glow)));
   p.circle(tip, halo, withAlpha(orb, static_cast<unsigned char>(90 + 90 * glow)));
-  p.circleOutlined(tip, 0.15f, orb, shade(orb, 0.5f), kLine * 0.6f);
-  p.circle(tip + Vec2{0.04f, 0.05f}, 0.06f, Color{255, 255, 255, 230});
+  p.circleOutlined(tip, 0.12f, orb, shade(orb, 0.5f), kLine * 0.6f);
+  p.circle(tip + Vec2{0.03f, 0.04f}, 0.05f, Color{255, 255, 255, 230});
+}
+
+// The staff: a tall stave with a crystal on top, held in the back hand; the mana shield is raised with it.
+void drawStaff(Painter& p, Vec2 hand, float deg, const WizardLook& L, float glow, float time, bool keepAboveGround) {
+  Vec2 d = dirDeg(deg);
+  // The hand slides up the staff rather than push its foot into the ground.
+  float foot = hand.y - d.y * 1.45f;
+  if (keepAboveGround && foot < 0.02f && d.y > 0.2f) hand += d * ((0.02f - foot) / d.y);
+  Vec2 top = hand + d * 1.45f, bottom = hand - d * 1.45f;
+  p.capsuleOutlined(bottom, top, 0.07f, L.staff.dark, L.staff.line, kLine * 0.8f);
+  p.line(bottom + d * 0.1f, top, 0.035f, L.staff.light);
+  // A wrapped grip and a crystal set in a fork.
+  p.line(hand - d * 0.16f, hand + d * 0.16f, 0.17f, L.trim.dark);
+  Vec2 n{-d.y, d.x};
+  p.line(top, top + d * 0.22f + n * 0.16f, 0.06f, L.staff.dark);
+  p.line(top, top + d * 0.22f - n * 0.16f, 0.06f, L.staff.dark);
+  Vec2 c = top + d * 0.26f;
+  const Color crystal{120, 200, 255, 255};
+  float pulse = 0.5f + 0.5f * std::sin(time * 4);
+  if (glow > 0.01f) p.circle(c, 0.3f + 0.25f * glow + 0.04f * pulse, withAlpha(crystal, static_cast<unsigned char>(60 + 120 * glow)));
+  std::array<Vec2, 4> gem{c + d * 0.24f, c + n * 0.11f, c - d * 0.16f, c - n * 0.11f};
+  p.polygonOutlined(gem, mix(crystal, Color{255, 255, 255, 255}, 0.25f * glow), shade(crystal, 0.4f), kLine * 0.6f);
+  std::array<Vec2, 3> facet{c + d * 0.2f, c + n * 0.07f, c - d * 0.08f};
+  p.polygon(facet, Color{235, 250, 255, 220});
 }
 
 void drawWizardHead(Painter& p, const HumanoidJoints& j, const WizardLook& L, float hatSway) {
@@ -493,6 +515,17 @@ HumanoidPose wizardPose(Body b, const Combat& c, float time, float& glow) {
   if (b == Body::Stun) p.frontHand = -60;
   if (b == Body::Stagger) p.frontHand = 130;
   if (b == Body::Dead) p.frontHand = -95;
+  // The staff stands in the back hand, a little behind the body; it flies about with the arm when hit.
+  p.backHand = 94;
+  switch (b) {
+    case Body::Idle: p.backShoulder -= 26, p.backElbow += 22, p.backHand = 98; break;
+    case Body::Run: case Body::BackRun: p.backHand = 98; break;
+    case Body::Jump: p.backHand = 155; break;  // trailing behind, clear of the tucked legs
+    case Body::Sneak: p.backHand = 80; break;
+    case Body::Stagger: p.backHand = 150; break;
+    case Body::Stun: p.backHand = 104; break;
+    case Body::Dead: break;
+  }
   glow = 0;
   const ArmKey rest = armOf(p);
   switch (c.kind) {
@@ -522,10 +555,12 @@ HumanoidPose wizardPose(Body b, const Combat& c, float time, float& glow) {
       break;
     }
     case Combat::Guard: {
+      // The staff is brought up in front, crystal high, and the rod held close.
       float g = c.guard;
       applyKey(p, blendKey(rest, ArmKey{-12, 100, 92, 4}, g));
-      p.backShoulder = lerp(p.backShoulder, 10, g);
-      p.backElbow = lerp(p.backElbow, 64, g);
+      p.backShoulder = lerp(p.backShoulder, -8, g);
+      p.backElbow = lerp(p.backElbow, 62, g);
+      p.backHand = lerp(p.backHand, 86, g);
       glow = 0.5f * g;
       break;
     }
@@ -611,7 +646,6 @@ void drawWizard(Painter& p, const AnimState& a, const PoseInput& in) {
     float rise = smoothstep01(0.3f + c.v / 1.5f * 0.7f);
     pose.frontShoulder = lerp(pose.frontShoulder, 72, rise), pose.frontElbow = lerp(pose.frontElbow, -10, rise);
     pose.frontHand = lerp(pose.frontHand, 80, rise);
-    pose.backShoulder = lerp(pose.backShoulder, 120, rise), pose.backElbow = lerp(pose.backElbow, -20, rise);
     pose.torsoDeg += 6 * rise;
     glow = 0.5f + 0.5f * std::sin(in.time * 11);
   }
@@ -621,8 +655,13 @@ void drawWizard(Painter& p, const AnimState& a, const PoseInput& in) {
   Color orb = orbColor(c);
   if (in.hitFlash > 0) orb = mix(orb, Color{255, 255, 255, 255}, in.hitFlash);
 
+  const float staffGlow = c.kind == Combat::Guard ? c.guard : 0.0f;
+  const bool staffInFront = staffGlow > 0.5f;
+  auto staff = [&] { drawStaff(p, j.backArm.end, j.backHand, L, staffGlow, in.time, b != Body::Dead); };
+
   if (b != Body::Jump) drawSneakShadow(p, b == Body::Dead ? 1.8f : 0.7f);
   if (b == Body::Dead) beginDeadFrame(p);
+  if (in.hasShield && !staffInFront && b != Body::Dead) staff();
   drawWizardArm(p, j.backArm, false, L);
   for (bool front : {false, true}) {
     const LimbPose& l = front ? j.frontLeg : j.backLeg;
@@ -633,12 +672,16 @@ void drawWizard(Painter& p, const AnimState& a, const PoseInput& in) {
   drawWizardRobe(p, j, L);
   float sway = b == Body::Run ? -0.1f * std::fabs(std::sin(in.time * 10)) : 0.03f * std::sin(in.time * 1.7f);
   drawWizardHead(p, j, L, sway);
-  if (in.hasWeapon) drawRod(p, j.frontArm.end, j.frontHand, L, orb, glow, in.time, b != Body::Dead);
+  if (in.hasWeapon) drawRod(p, j.frontArm.end, j.frontHand, L, orb, glow, in.time);
   drawWizardArm(p, j.frontArm, true, L);
-  if (b == Body::Dead) p.pop();
+  if (in.hasShield && staffInFront) staff();
+  if (b == Body::Dead) {
+    p.pop();
+    if (in.hasShield) drawStaff(p, {1.1f, 0.09f}, 2, L, 0, in.time, false);  // dropped beside the body
+  }
   if (c.kind == Combat::Gather && in.hasWeapon) {
     // Motes drawn in towards the orb while the charge builds.
-    Vec2 tip = j.frontArm.end + dirDeg(j.frontHand) * 1.25f;
+    Vec2 tip = j.frontArm.end + dirDeg(j.frontHand) * 0.88f;  // the rod's orb
     for (int i = 0; i < 6; ++i) {
       float ph = std::fmod(in.time * 1.6f + static_cast<float>(i) / 6.0f, 1.0f);
       Vec2 at = tip + dirDeg(static_cast<float>(i) * 60 + 20) * (0.9f * (1 - ph));

@@ -1,7 +1,11 @@
 #include "content/rigs/rig_parts.hpp"
 
+#include "content/look/look.hpp"
 #include "content/sound_bank.hpp"
 #include "content/views.hpp"
+#include "heroes/hero_controller_base.hpp"
+#include "heroes/steps.hpp"
+#include "platform/anim/animator.hpp"
 #include "platform/core/config.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
@@ -40,6 +44,71 @@ GameObject& rigFoot(Scene& scene, GameObject& parent, const Config& cfg, const s
 }
 
 AudioClip rigClip(const SoundBank* sounds, const char* name) { return sounds ? sounds->get(name) : AudioClip{}; }
+
+HeroRigFrame heroRigFrame(Scene& scene, const Config& cfg, const std::string& prefix, const char* name, Vec3 position,
+                          GameObject* parent) {
+  HeroRigFrame f;
+  GameObject& h = scene.create(name, parent);
+  h.tag = name;
+  h.setPosition(position);
+  f.hero = &h;
+
+  GameObject& sides = scene.create(std::string(name) + "Sides", parent);
+  sides.setPosition(position);
+  f.sides = &sides;
+  const float side = cfg.num(prefix + ".sidePointOffset");
+  f.leftPoint = &rigChild(scene, sides, "leftPoint", {-side, 0});
+  f.rightPoint = &rigChild(scene, sides, "RightPoint", {side, 0});
+  // Moves the side points before anything this frame measures from them.
+  auto& follow = h.addComponent<PosRot>();
+  follow.obj = &sides;
+  follow.position = true;
+
+  f.body = &rigBody(h, cfg, prefix);
+  auto& anim = h.addComponent<Animator>();
+  for (const char* b : {"Idle", "Run", "Jump", "Sneak", "DamageTaken", "Disabled", "Dead"}) anim.addBool(b);
+  for (const char* fl : {"AttackShield", "AttackType", "RunType"}) anim.addFloat(fl);
+  anim.setBool("Idle", true);
+  f.anim = &anim;
+  return f;
+}
+
+GameObject& wireHeroRig(Scene& scene, HeroControllerBase& ctrl, const HeroRigFrame& frame, const ObjRef& cam,
+                        const Config& cfg, const std::string& prefix, const SoundBank* sounds, const char* painClip) {
+  auto num = [&](const char* key) { return cfg.num(prefix + "." + key); };
+  auto vec = [&](const char* key) { return cfg.vec2(prefix + "." + key); };
+  GameObject& h = *frame.hero;
+  ctrl.Cam = cam;
+  Vec2 jump = vec("jumpVelocity");
+  ctrl.JumpVelocity = {jump.x, jump.y, 0};
+  ctrl.JumpAccelerationTimer = num("jumpAccelerationTimer");
+  ctrl.forceScale = num("forceScale");
+  ctrl.maxPushSpeed = num("maxPushSpeed");
+  ctrl.MHRB = frame.body;
+  ctrl.MHAnim = frame.anim;
+  ctrl.leftPoint = frame.leftPoint;
+  ctrl.RightPoint = frame.rightPoint;
+
+  GameObject& foot = rigFoot(scene, h, cfg, prefix);
+  auto& steps = foot.addComponent<Steps>();
+  steps.cam = cam;
+  steps.step = rigClip(sounds, "step");
+  steps.WaterStep = rigClip(sounds, "water_step");
+  auto& stride = foot.addComponent<StrideFoot>();
+  stride.cycles = look::kHeroRunCycles;
+  stride.backCycles = look::kHeroBackRunCycles;
+
+  ctrl.cameraFollowObject = &rigChild(scene, h, "CameraFollow", vec("cameraFollowOffset"));
+  ctrl.damageTextSpawn = &rigChild(scene, h, "DamageTextSpawn", vec("damageTextOffset"));
+  ctrl.damageText = &damageNumberTemplate(scene, h, "DamageText", Color{235, 70, 60, 255});
+  ctrl.damageShieldText = &damageNumberTemplate(scene, h, "DamageShieldText", Color{150, 190, 255, 255});
+
+  ctrl.pain = rigClip(sounds, painClip);
+  ctrl.Step = rigClip(sounds, "step");
+  ctrl.WaterStep = rigClip(sounds, "water_step");
+  ctrl.LavaLanding = rigClip(sounds, "lava_landing");
+  return foot;
+}
 
 Text& damageNumberTemplate(Scene& scene, GameObject& parent, const char* name, Color color) {
   GameObject& o = rigChild(scene, parent, name, {0, 0}, false);

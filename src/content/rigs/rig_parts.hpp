@@ -7,7 +7,9 @@
 
 namespace tt {
 
+class Animator;
 class Config;
+class HeroControllerBase;
 class RigidBody2D;
 class SoundBank;
 class Text;
@@ -23,6 +25,25 @@ RigidBody2D& rigBody(GameObject& o, const Config& cfg, const std::string& prefix
 GameObject& rigFoot(Scene& scene, GameObject& parent, const Config& cfg, const std::string& prefix);
 // A named clip, or none without a sound bank (tests build rigs silently).
 AudioClip rigClip(const SoundBank* sounds, const char* name);
+// What both heroes' rigs begin with, from the hero's section of data/heroes.cfg: the hero object named and
+// tagged `name` at `position` (his origin at his feet), a root of his side points that follows his position
+// but never turns (so turning him never swaps them), his body and an Animator with the heroes' flags.
+struct HeroRigFrame {
+  GameObject* hero = nullptr;
+  GameObject* sides = nullptr;
+  GameObject* leftPoint = nullptr;
+  GameObject* rightPoint = nullptr;
+  RigidBody2D* body = nullptr;
+  Animator* anim = nullptr;
+};
+HeroRigFrame heroRigFrame(Scene& scene, const Config& cfg, const std::string& prefix, const char* name, Vec3 position,
+                          GameObject* parent);
+// Wires a hero's controller to his frame (hub, jump, push tuning, body, animator, side points) and gives him
+// what both heroes carry: the foot with its steps, the camera point, the damage-number spawn and labels,
+// the landing clips and his cry `painClip`. Returns the foot.
+GameObject& wireHeroRig(Scene& scene, HeroControllerBase& ctrl, const HeroRigFrame& frame, const ObjRef& cam,
+                        const Config& cfg, const std::string& prefix, const SoundBank* sounds, const char* painClip);
+
 // A switched-off damage-number label: each shown copy rises, fades and removes itself shortly after it
 // appears.
 Text& damageNumberTemplate(Scene& scene, GameObject& parent, const char* name, Color color);

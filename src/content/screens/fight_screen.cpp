@@ -6,6 +6,7 @@
 #include "enemies/boss_fight.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "heroes/warrior_stats.hpp"
+#include "heroes/wizard_stats.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/ui/slide_animator.hpp"
 #include "progress/to_level_1.hpp"
@@ -58,15 +59,25 @@ void buildFightScreen(GameSceneParts& p) {
   Slider& heroWill = bar(fight, "WillBar", {0, 1}, {230, -84}, Color{240, 170, 50, 255}, {Icon::Flame, "Воля", "Will"});
   Slider& shieldBar = bar(fight, "ShieldBar", {0, 1}, {230, -128}, Color{120, 170, 230, 255},
                           {Icon::Shield, "Щит", "Shield"});
+  // The wizard's mana takes the will's place: only one hero fights at a time.
+  Slider& heroMana = bar(fight, "ManaBar", {0, 1}, {230, -84}, Color{80, 140, 255, 255}, {Icon::Drop, "Мана", "Mana"});
   heroWill.gameObject().setActive(false);
   shieldBar.gameObject().setActive(false);
+  heroMana.gameObject().setActive(false);
   flow.Will = &heroWill.gameObject();
   flow.ShieldHealth = &shieldBar.gameObject();
+  flow.Mana = &heroMana.gameObject();
   if (auto* ws = p.warrior->getComponent<WarriorStats>()) {
     ws->HealthSlider = &heroHealth;
     ws->HealthBar = barText(heroHealth);
     ws->WillSlider = &heroWill;
     ws->WillBar = barText(heroWill);
+  }
+  if (auto* zs = p.wizard->getComponent<WizardStats>()) {
+    zs->HealthSlider = &heroHealth;
+    zs->HealthBar = barText(heroHealth);
+    zs->ManaSlider = &heroMana;
+    zs->ManaBar = barText(heroMana);
   }
   if (p.warriorRig.shield)
     if (auto* ss = p.warriorRig.shield->getComponent<WarriorShieldStats>()) {

@@ -56,7 +56,8 @@ void buildHeroStats(GameSceneParts& p) {
                                                        {"Защита от магии", "Magic resist", &zs->MagicResistText},
                                                        {"Здоровье", "Health", &zs->HealthText},
                                                        {"Мана", "Mana", &zs->ManaText},
-                                                       {"Восстановление", "Mana regen", &zs->ManaRegenerationText}});
+                                                       {"Восстановление", "Mana regen", &zs->ManaRegenerationText},
+                                                       {"Мана на шар", "Fireball mana", &zs->NeedManaText}});
   Text& hint = label(s, po, "Hint", "Выберите героя, чтобы увидеть его силы", "Choose a hero to see his strengths",
                      {0.5f, 0.5f}, {0, 0}, {240, 120}, 22, palette::kDim);
   view.hint = &hint.gameObject();

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/core/game_object.hpp"
+
+namespace tt {
+
+class Scene;
+class SoundBank;
+struct ContentTables;
+
+// The wizard as every scene builds him, with the numbers of data/heroes.cfg and his fireball's of
+// data/missiles.cfg:
+//   Wizard (tag "Wizard"; PosRot, RigidBody2D, body BoxCollider2D, Animator, WizardStats, WizardController)
+//     Rod (the worn starter rod; RodSkillsPosition) with SkillsPosition (the spell point)
+//     Staff (the worn starter staff)
+//     ManaShield (tag "WizardShield"; trigger CircleCollider2D, ManaShieldContact, ManaShieldView; off until
+//       the shield is fully up)
+//     Foot (trigger; Steps, StrideFoot), CameraFollow, DamageTextSpawn, DamageText and DamageShieldText
+//     (Text templates, off)
+//     FireBall (template, off: trigger CircleCollider2D, kinematic body, WizardFireBall, MissileView,
+//       ObjectDestroyed) and FireBallBurst (template, off)
+//   WizardSides (a root that follows the wizard's position but never turns): leftPoint, RightPoint
+// Like the warrior, his origin is at his feet and every part of him is on the hero layer; the fireball is on
+// the hero projectile layer, so it passes through him and his shield.
+struct WizardRig {
+  GameObject* wizard = nullptr;
+  GameObject* sides = nullptr;
+  GameObject* rod = nullptr;
+  GameObject* staff = nullptr;
+  GameObject* manaShield = nullptr;
+  GameObject* foot = nullptr;
+  GameObject* fireBall = nullptr;  // the template
+};
+
+// The tables default to the data folder's.
+WizardRig buildWizard(Scene& scene, const ObjRef& cam, Vec3 position = {}, const SoundBank* sounds = nullptr,
+                      GameObject* parent = nullptr, const ContentTables* data = nullptr);
+
+}  // namespace tt
