@@ -42,22 +42,27 @@ struct Game : testing::GameScene {
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
 TEST(Autoplay, TheBotWinsLevelOneOnEasyWithTheStartingGearAndTheWinIsSaved) {
-  Game g;
-  std::string line = g.fight(1, 1, "easy");
-  const int reward = bossRewards(1).mode1;
-  ASSERT_TRUE(startsWith(line, "Победа ")) << line;
-  EXPECT_NE(line.find(" " + std::to_string(reward) + " gold"), std::string::npos) << line;
-  EXPECT_TRUE(g.find("Canvas/Rewards")->activeSelf());
-  EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
-  // Written and committed: a store killed now keeps the win.
-  MemoryPrefs saved = g.f.store.crashed();
-  EXPECT_EQ(saved.getInt("difLevel"), 0);
-  EXPECT_EQ(saved.getInt(levelKey(1, 1)), 1);
-  EXPECT_EQ(saved.getInt("WarriorGold"), reward);
-  EXPECT_EQ(saved.getInt("rewards"), 1);
-  EXPECT_TRUE(g.open("Canvas/Level_1_Type/Level_1_Type_2_Chose"));
-  EXPECT_TRUE(g.open("Canvas/Level_1_Type/Level_1_Type_3_Chose"));
-  EXPECT_EQ(g.run("autoplay state"), "off") << "the bot lets go once the result is shown";
+  for (const char* hero : {"warrior", "wizard"}) {
+    SCOPED_TRACE(hero);
+    Game g;
+    std::string line = g.fight(1, 1, "easy", hero);
+    const int reward = bossRewards(1).mode1;
+    ASSERT_TRUE(startsWith(line, "Победа ")) << line;
+    EXPECT_NE(line.find(" " + std::to_string(reward) + " gold"), std::string::npos) << line;
+    EXPECT_TRUE(g.find("Canvas/Rewards")->activeSelf());
+    EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
+    // Written and committed: a store killed now keeps the win, paid to the hero who won it.
+    MemoryPrefs saved = g.f.store.crashed();
+    EXPECT_EQ(saved.getInt("difLevel"), 0);
+    EXPECT_EQ(saved.getInt(levelKey(1, 1)), 1);
+    const bool warrior = std::string(hero) == "warrior";
+    EXPECT_EQ(saved.getInt("WarriorGold"), warrior ? reward : 0);
+    EXPECT_EQ(saved.getInt("WizardGold"), warrior ? 0 : reward);
+    EXPECT_EQ(saved.getInt("rewards"), 1);
+    EXPECT_TRUE(g.open("Canvas/Level_1_Type/Level_1_Type_2_Chose"));
+    EXPECT_TRUE(g.open("Canvas/Level_1_Type/Level_1_Type_3_Chose"));
+    EXPECT_EQ(g.run("autoplay state"), "off") << "the bot lets go once the result is shown";
+  }
 }
 
 TEST(Autoplay, AnIdleHeroLosesModeThreeAndNothingIsPaidOrWritten) {
@@ -86,7 +91,7 @@ TEST(Autoplay, FightsItCannotPlayEndInAClearError) {
     const char* error;
   };
   const Case cases[] = {
-      {"wizard", 1, 1, "error: the autoplay bot cannot play the wizard yet"},
+      {"wizard", 1, 3, "error: mode 3 of level 1 is locked"},
       {"warrior", 1, 2, "error: mode 2 of level 1 is locked"},
       {"warrior", 2, 1, "error: level 2 "},  // no boss yet, or locked once it has one
   };
@@ -110,9 +115,11 @@ TEST(Autoplay, TheConsoleCommandSwitchesTheBotOnTheCurrentHero) {
   g.run("click Canvas/DiffLevelChose/Easy");
   g.run("click Canvas/Menu/Play");
   g.run("click Canvas/HeroChoice/WizardCard");
-  EXPECT_NE(g.run("autoplay on").find("cannot play the wizard yet"), std::string::npos);
-  EXPECT_EQ(g.run("autoplay state"), "off");
+  EXPECT_EQ(g.run("autoplay on"), "ok");
+  EXPECT_EQ(g.run("autoplay state"), "on");
+  EXPECT_EQ(g.run("set hub:ChoesnHero.Hero WizardBot.reaction 0.3"), "ok");
   g.run("click Canvas/HeroChoice/WarriorCard");
+  EXPECT_EQ(g.run("autoplay state"), "off") << "the warrior has no bot yet";
   EXPECT_EQ(g.run("autoplay on"), "ok");
   EXPECT_EQ(g.run("autoplay state"), "on");
 
@@ -127,13 +134,12 @@ TEST(Autoplay, TheConsoleCommandSwitchesTheBotOnTheCurrentHero) {
   EXPECT_EQ(g.run("autoplay state"), "off");
 }
 
-// The real binary: its last line and its exit status.
+// The real binary on a save folder: its last line and its exit status.
 struct GameRun {
   int status = -1;
   std::string last;
 };
-GameRun runGame(const std::string& args) {
-  testing::StoreTempFolder saves;
+GameRun runGame(const std::string& args, const testing::StoreTempFolder& saves) {
   std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + std::string(TT_GAME_LAUNCHER) + " '" +
                     TT_GAME_EXE + "' --headless --save-dir '" + saves.path() + "' " + args + " 2>/dev/null";
   GameRun r;
@@ -149,6 +155,8 @@ GameRun runGame(const std::string& args) {
   return r;
 }
 
+GameRun runGame(const std::string& args) { return runGame(args, testing::StoreTempFolder{}); }
+
 TEST(AutoplayBinary, PlaysOneFightFromTheMenuAndExitsByItsResult) {
   GameRun win = runGame("--autoplay --hero warrior --level 1 --mode 1 --difficulty easy --seed 3");
   EXPECT_EQ(win.status, 0) << win.last;
@@ -157,6 +165,20 @@ TEST(AutoplayBinary, PlaysOneFightFromTheMenuAndExitsByItsResult) {
   GameRun locked = runGame("--autoplay --hero warrior --level 1 --mode 3 --difficulty easy --seed 3");
   EXPECT_EQ(locked.status, 1) << locked.last;
   EXPECT_TRUE(startsWith(locked.last, "error: mode 3 of level 1 is locked")) << locked.last;
+
+  GameRun late = runGame("--autoplay --reaction 3");
+  EXPECT_EQ(late.status, 2) << "a reaction past two seconds is refused";
+}
+
+TEST(AutoplayBinary, TheWizardWinsModeOneOnNormalThenModeThreeOnEasyWithThatSave) {
+  testing::StoreTempFolder saves;
+  GameRun first = runGame("--autoplay --hero wizard --level 1 --mode 1 --difficulty normal --seed 5", saves);
+  EXPECT_EQ(first.status, 0) << first.last;
+  EXPECT_TRUE(startsWith(first.last, "Победа ")) << first.last;
+  GameRun one = runGame("--autoplay --hero wizard --level 1 --mode 3 --difficulty easy --seed 5 --reaction 0.3", saves);
+  EXPECT_EQ(one.status, 0) << one.last;
+  EXPECT_TRUE(startsWith(one.last, "Победа ")) << one.last;
+  EXPECT_NE(one.last.find("hero health 1/100"), std::string::npos) << "mode 3 leaves one point, and he kept it";
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "enemies/golem_controller.hpp"
 #include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_stats.hpp"
+#include "heroes/wizard_controller.hpp"
+#include "heroes/wizard_stats.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/render/drawable.hpp"
 #include "game_scene.hpp"
@@ -61,10 +63,11 @@ class LevelFlow : public ::testing::Test, protected testing::GameScene {
     std::string why;
     ASSERT_TRUE(click(path, why)) << path << ": " << why;
   }
-  // Warrior, level 1, the given mode, up to the press of the play button (not yet run).
-  void chooseLevelOne(int mode) {
-    for (std::string p : {"Canvas/Menu/Play", "Canvas/HeroChoice/WarriorCard", "Canvas/HeroChoice/ToLevels",
-                          "Canvas/LevelSelect/Level_1"}) {
+  // The hero on the card (the warrior by default), level 1, the given mode, up to the press of the play
+  // button (not yet run).
+  void chooseLevelOne(int mode, const std::string& card = "WarriorCard") {
+    for (std::string p : {std::string("Canvas/Menu/Play"), "Canvas/HeroChoice/" + card,
+                          std::string("Canvas/HeroChoice/ToLevels"), std::string("Canvas/LevelSelect/Level_1")}) {
       press(p);
       frames(1);
     }
@@ -306,6 +309,39 @@ TEST_F(LevelFlow, RetryAfterADefeatClearsTheResultAndShowsTheControlsAgain) {
   EXPECT_FALSE(hero->Dead);
   EXPECT_FALSE(flow->mode_2_kills_counter->gameObject().activeSelf());
   EXPECT_EQ(flow->mode_2_kills_counter->text, "0/3");
+}
+
+TEST_F(LevelFlow, TheWizardFightsUnderHisManaBarCastsFromTheFightButtonAndComesBackRefilled) {
+  GameObject* wizard = heroes->wizard.get();
+  auto* mage = wizard->getComponent<WizardController>();
+  auto* mageStats = wizard->getComponent<WizardStats>();
+  mageStats->Mana = 20;
+  chooseLevelOne(1, "WizardCard");
+  press("Canvas/Level_1_Type/Play");
+  frames(2 * kHalfSecond);
+  EXPECT_TRUE(at(wizard, flow->level_place[1]));
+  EXPECT_EQ(mage->enemy.get(), golemObj);
+  EXPECT_TRUE(mage->camFollow);
+  EXPECT_TRUE(shown(flow->Mana));
+  EXPECT_FALSE(shown(flow->Will));
+  EXPECT_FALSE(shown(flow->ShieldHealth));
+  EXPECT_EQ(mageStats->Mana, mageStats->MaxMana) << "mode 1 refills the mana";
+
+  frames(kHalfSecond);  // the black screen slides away
+  press("Canvas/Fight/Attack");
+  frames(64);  // the cast, and the fireball's flight to the golem during its opening pause
+  EXPECT_LT(golemStats->Health, golemStats->MaxHealth);
+
+  mageStats->Mana = 10;
+  press("Canvas/Fight/Pause");
+  frames(1);
+  press("Canvas/PauseCollider/Menu");
+  frames(2 * kHalfSecond);
+  EXPECT_FALSE(shown(flow->Mana));
+  EXPECT_FALSE(mage->enemy);
+  EXPECT_FALSE(mage->camFollow);
+  EXPECT_EQ(mageStats->Mana, mageStats->MaxMana);
+  EXPECT_TRUE(at(wizard, flow->characterMenuPlace));
 }
 
 TEST_F(LevelFlow, ReturnToTheMenuResetsAtHalfASecondPlacesTheHeroFromATenthAndFadesOut) {

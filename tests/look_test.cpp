@@ -568,6 +568,23 @@ class FightLook : public ::testing::Test {
     return g->position().y + box->offset.y + box->size.y * 0.5f;
   }
 
+  void standsOnTheGround(const std::string& card, GameObject* hero) {
+    // In the menu the hero stands on the invisible floor at the menu place.
+    press("Canvas/Menu/Play");
+    press("Canvas/HeroChoice/" + card);
+    te.frames(60);
+    EXPECT_NEAR(hero->position().y, flow->characterMenuPlace->position().y, 0.05f);
+    press("Canvas/HeroChoice/ToLevels");
+    for (const char* p : {"Canvas/LevelSelect/Level_1", "Canvas/Level_1_Type/Level_1_Type_1_Chose",
+                          "Canvas/Level_1_Type/Play"})
+      press(p);
+    te.frames(64);
+    // Figures are drawn with their feet at their origin, so the origin must be on the ground line.
+    EXPECT_NEAR(hero->position().y, groundLine(), 0.05f);
+    EXPECT_NEAR(golem->position().y, groundLine(), 0.05f);
+    EXPECT_NEAR(flow->level_place[1]->position().y, groundLine(), 1e-4f);
+  }
+
   testing::TestEngine te;
   GameContent content{testing::sharedSounds()};
   GameObject* hub = nullptr;
@@ -577,20 +594,11 @@ class FightLook : public ::testing::Test {
 };
 
 TEST_F(FightLook, HeroAndGolemStandOnTheGroundTheirPlacesMark) {
-  // In the menu the hero stands on the invisible floor at the menu place.
-  press("Canvas/Menu/Play");
-  press("Canvas/HeroChoice/WarriorCard");
-  te.frames(60);
-  EXPECT_NEAR(warrior->position().y, flow->characterMenuPlace->position().y, 0.05f);
-  press("Canvas/HeroChoice/ToLevels");
-  for (const char* p : {"Canvas/LevelSelect/Level_1", "Canvas/Level_1_Type/Level_1_Type_1_Chose",
-                        "Canvas/Level_1_Type/Play"})
-    press(p);
-  te.frames(64);
-  // Figures are drawn with their feet at their origin, so the origin must be on the ground line.
-  EXPECT_NEAR(warrior->position().y, groundLine(), 0.05f);
-  EXPECT_NEAR(golem->position().y, groundLine(), 0.05f);
-  EXPECT_NEAR(flow->level_place[1]->position().y, groundLine(), 1e-4f);
+  standsOnTheGround("WarriorCard", warrior);
+}
+
+TEST_F(FightLook, TheWizardStandsOnTheGroundHisPlacesMark) {
+  standsOnTheGround("WizardCard", hub->getComponent<ChoesnHero>()->wizard.get());
 }
 
 TEST_F(FightLook, TheArenaIsClosedByDrawnWallsTheHeroStopsAt) {

@@ -746,7 +746,8 @@ TEST(MissileData, EverySectionOfTheMissileFileLoadsWithALifetimeAndTheStunIsPosi
                             "gnomeBullet",         "gnomeBomb",           "gnomeWheel",
                             "gorrilaEarthStomp",   "lavaGolemStone",      "lavaGolemLavaBubble",
                             "scorpionTailSpell",   "scorpionThorn",       "scorpionClaws",
-                            "giantStones",         "GodSpell_1",          "GodSpell_2"};
+                            "giantStones",         "GodSpell_1",          "GodSpell_2",
+                            "wizardFireBall"};
   for (const char* s : sections) {
     SCOPED_TRACE(s);
     MissileShape m = missileShape(cfg, s);
@@ -756,6 +757,8 @@ TEST(MissileData, EverySectionOfTheMissileFileLoadsWithALifetimeAndTheStunIsPosi
   EXPECT_GT(missileShape(cfg, "enemyWizardElectricBurst").duration, 0);
   EXPECT_GT(missileShape(cfg, "gnomeWheel").soundCycle, 0);
   EXPECT_TRUE(missileShape(cfg, "gnomeWheel").solid);
+  EXPECT_GT(missileShape(cfg, "wizardFireBall").speed, 0);
+  EXPECT_GT(missileShape(cfg, "wizardFireBall").soundCycle, 0);
 }
 
 TEST(MissileData, ABadValueNamesTheFileAndTheField) {

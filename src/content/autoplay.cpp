@@ -15,6 +15,8 @@
 #include "heroes/hero_controller_base.hpp"
 #include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_stats.hpp"
+#include "heroes/wizard_controller.hpp"
+#include "heroes/wizard_stats.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/console/console.hpp"
 #include "platform/core/engine.hpp"
@@ -66,7 +68,23 @@ GameObject* currentHero(Engine& engine) {
   return heroes ? heroes->Hero.get() : nullptr;
 }
 
-// Which bot plays which hero controller. A wizard bot is one more row.
+// The wizard's timings, and the level-1 boss's rhythm as a player learns it from the moves it shows: the
+// stone leaves its hand 0.18 s into a throw; a back-off that ends in a throw has shown 1 s of backing off
+// (after 0.4 s of standing) when the throw starts; a pause between two throws lasts 1.5 s; a swing 0.55 s.
+constexpr float kCastTime = 0.64f;     // 1.5 up and down at 5 per second, in whole frames
+constexpr float kShieldRaise = 0.12f;  // 0 to -1 at 10 per second, in whole frames
+constexpr float kStoneRelease = 0.18f;
+constexpr float kBackOffStart = 0.4f;
+constexpr float kBackOffThrow = 1.0f + kStoneRelease;
+constexpr float kThrowPause = 1.5f + kStoneRelease;
+constexpr float kStrikeLength = 0.55f;
+constexpr float kNoThrow = 10.0f;
+constexpr float kStoneJumpEta = 0.3f;
+constexpr float kStoneSpeed = 50.0f;      // its stones fly flat at 50 units/s
+constexpr float kStoneStart = 2.65f;      // from in front of its body: the far edge of a stone as it leaves
+constexpr float kShieldReserve = 15.0f;   // mana kept for the shield: the hardest level-1 stone costs 14
+
+// Which bot plays which hero controller.
 struct BotKind {
   std::function<bool(GameObject&)> plays;
   std::function<void(GameObject&)> add;
@@ -75,6 +93,8 @@ const std::vector<BotKind>& botKinds() {
   static const std::vector<BotKind> kinds = {
       {[](GameObject& h) { return h.getComponent<WarriorController>() != nullptr; },
        [](GameObject& h) { h.addComponent<WarriorBot>(); }},
+      {[](GameObject& h) { return h.getComponent<WizardController>() != nullptr; },
+       [](GameObject& h) { h.addComponent<WizardBot>(); }},
   };
   return kinds;
 }
@@ -154,6 +174,36 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
   view_.bossReach = v.bossReach;
 }
 
+void HeroBot::holdRuns(HeroControllerBase& h, bool toward, bool away, float towardSign) {
+  const bool forward = towardSign > 0 ? toward : away;  // the run buttons push along +x and -x
+  const bool back = towardSign > 0 ? away : toward;
+  hold(forward, h.runForward, [&] { h.RunForward(); }, [&] { h.RunForwardUp(); });
+  hold(back, h.runBack, [&] { h.RunBack(); }, [&] { h.RunBackUp(); });
+}
+
+void HeroBot::jumpStep(HeroControllerBase& h, bool wantJump, float dt) {
+  if (!jumping_ && wantJump) {
+    h.Jump();
+    jumping_ = h.jumpHeld();
+    jumpHeld_ = 0;
+  }
+  if (jumping_) {
+    jumpHeld_ += dt;
+    if (jumpHeld_ >= kJumpHold) {
+      h.JumpingOff();
+      jumping_ = false;
+    }
+  }
+}
+
+void HeroBot::letGoMoves(HeroControllerBase& h) {
+  if (h.runForward) h.RunForwardUp();
+  if (h.runBack) h.RunBackUp();
+  if (h.shielding) h.shieldOff();
+  if (jumping_) h.JumpingOff();
+  jumping_ = false;
+}
+
 void WarriorBot::reflect(TypeBuilder<WarriorBot>& b) { b.field<float>("reaction", &WarriorBot::reaction); }
 TT_REGISTER(WarriorBot)
 
@@ -227,40 +277,95 @@ void WarriorBot::decide(WarriorController& w) {
     if (v.bossStrike && !v.strikeSpent && w.shieldFloat > -1 && stopGap - 1.0f < strikeEdge) toward = false;
   }
 
-  const bool forward = v.toward > 0 ? toward : away;  // the run buttons push along +x and -x
-  const bool back = v.toward > 0 ? away : toward;
-  // Hold buttons: press while wanted (again if the press was refused), release once not.
-  auto hold = [](bool want, bool current, auto press, auto release) {
-    if (want && !current) press();
-    if (!want && current) release();
-  };
-  hold(forward, w.runForward, [&] { w.RunForward(); }, [&] { w.RunForwardUp(); });
-  hold(back, w.runBack, [&] { w.RunBack(); }, [&] { w.RunBackUp(); });
+  holdRuns(w, toward, away, v.toward);
   hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
   if (wantSwing) w.attacking();
-
-  if (!jumping_ && wantJump) {
-    w.Jump();
-    jumping_ = w.jumpHeld();
-    jumpHeld_ = 0;
-  }
-  if (jumping_) {
-    jumpHeld_ += dt;
-    if (jumpHeld_ >= kJumpHold) {
-      w.JumpingOff();
-      jumping_ = false;
-    }
-  }
+  jumpStep(w, wantJump, dt);
 }
 
 void WarriorBot::letGo() {
-  auto* w = gameObject().getComponent<WarriorController>();
+  if (auto* w = gameObject().getComponent<WarriorController>()) letGoMoves(*w);
+}
+
+void WizardBot::reflect(TypeBuilder<WizardBot>& b) { b.field<float>("reaction", &WizardBot::reaction); }
+TT_REGISTER(WizardBot)
+
+float WizardBot::guardedHealth() const {
+  auto* w = gameObject().getComponent<WizardController>();
+  return w && w->stats() ? w->stats()->Health : 0;
+}
+
+void WizardBot::update() {
+  auto* w = gameObject().getComponent<WizardController>();
   if (!w) return;
-  if (w->runForward) w->RunForwardUp();
-  if (w->runBack) w->RunBackUp();
-  if (w->shielding) w->shieldOff();
-  if (jumping_) w->JumpingOff();
-  jumping_ = false;
+  readFight(*w);
+  if (!view_.fighting) {
+    letGo();
+    return;
+  }
+  decide(*w);
+}
+
+float WizardBot::throwIn() const {
+  using P = FightView;
+  const FightView& v = view_;
+  // The bot knows it sees the boss `reaction` late: the move has really lasted that much longer.
+  const float seen = v.poseTime + reaction;
+  switch (v.pose) {
+    case P::Cast: return kStoneRelease - seen;
+    case P::BackOff: return kBackOffThrow - seen;
+    case P::Strike: return kStrikeLength - seen + kBackOffStart + kBackOffThrow;
+    case P::Stunned: return kBackOffStart + kBackOffThrow;
+    case P::Idle:
+      if (v.previousPose == P::Cast) return kThrowPause - seen;
+      if (v.previousPose == P::Strike || v.previousPose == P::Stunned) return kBackOffStart + kBackOffThrow - seen;
+      return kNoThrow;  // the opening pause
+    default: return kNoThrow;  // chasing: a swing comes before any throw
+  }
+}
+
+void WizardBot::decide(WizardController& w) {
+  const FightView& v = view_;
+  const float dt = engine().time().deltaTime();
+  const WizardStats* st = w.stats();
+  if (!st) return;
+  const BoxCollider2D* hull = bodyBox(gameObject());
+  const float half = hull ? hull->size.x * 0.5f : 0.6f;
+
+  // When the next stone reaches the hero: the nearest one in flight, where it has got to by now from where it
+  // was seen; else the next one the boss can throw, from its rhythm and the flight across the gap.
+  const bool stoneSeen = v.missileEta < 1e8f && v.missileEta - reaction > -0.1f;
+  const float flight = std::max(0.0f, v.gap - kStoneStart - half) / kStoneSpeed;
+  const float arrival = stoneSeen ? v.missileEta - reaction : throwIn() + flight;
+  const bool staffOn = w.Staff && w.Staff->activeSelf();
+  const bool canShield = staffOn && st->Mana >= kShieldReserve;
+  // The shield goes up just before a stone can arrive and stays up until it has burst.
+  const bool threat = (arrival < kShieldRaise + 0.1f && arrival > -0.15f) || v.bossCast;
+  const bool wantShield = canShield && threat && !w.attack;
+  // A cast keeps the shield down for its whole length: start one only when it ends before the next stone,
+  // and keep mana enough for the shield.
+  const bool castFits = arrival > kCastTime + kShieldRaise + 0.1f || !canShield;
+  const bool wantCast = !w.attack && !wantShield && !w.shielding && w.shieldFloat > -0.3f && castFits &&
+                        st->Mana - st->NeedManaForAttack >= (staffOn ? kShieldReserve : 0.0f);
+  // A stone the shield cannot be up for in time is jumped: the feet are over it from about 0.12 s into a
+  // full jump until it comes down again, so jump early rather than late.
+  const bool shieldInTime = w.shielding && (w.shieldFloat + 1) / 10 < arrival - 0.02f;
+  const bool wantJump = w.OnGround && !shieldInTime && arrival < kStoneJumpEta && arrival > 0.1f;
+
+  // Out of the boss's reach, where a slam cannot land; the fireballs cross any distance.
+  float drift = 0;
+  if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
+  const float keepAway = v.bossReach + half + 1.2f;
+  const bool away = v.gap - drift < keepAway;
+
+  holdRuns(w, false, away, v.toward);
+  hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
+  if (wantCast) w.attacking();
+  jumpStep(w, wantJump, dt);
+}
+
+void WizardBot::letGo() {
+  if (auto* w = gameObject().getComponent<WizardController>()) letGoMoves(*w);
 }
 
 // ---- attaching ------------------------------------------------------------------------------------

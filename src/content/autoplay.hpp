@@ -11,6 +11,7 @@ class Engine;
 class Console;
 class HeroControllerBase;
 class WarriorController;
+class WizardController;
 
 // The autoplay bot: plays the current hero through the same controller operations a player's buttons
 // and keys reach (run, jump, swing, shield). One bot component per hero controller class; attachBot
@@ -56,9 +57,24 @@ class HeroBot : public Component {
   // The hero's health and whatever guards it (the warrior's shield): a drop means a hit landed.
   virtual float guardedHealth() const = 0;
 
+  // Hold buttons: pressed while wanted (again if the press was refused), released once not.
+  template <class Press, class Release>
+  static void hold(bool want, bool current, Press press, Release release) {
+    if (want && !current) press();
+    if (!want && current) release();
+  }
+  // The run buttons, along +x and -x, toward or away from the boss.
+  static void holdRuns(HeroControllerBase& h, bool toward, bool away, float towardSign);
+  // Jumps when asked and holds the jump to its full height.
+  void jumpStep(HeroControllerBase& h, bool wantJump, float dt);
+  // Lets go of the runs, the guard and the jump.
+  void letGoMoves(HeroControllerBase& h);
+
   FightView view_;
 
  private:
+  float jumpHeld_ = 0;
+  bool jumping_ = false;
   int lastPose_ = FightView::Down, previousPose_ = FightView::Down;
   float poseTime_ = 0;
   float guardAtStrike_ = 0;
@@ -77,13 +93,27 @@ class WarriorBot : public ComponentOf<WarriorBot, HeroBot> {
 
  private:
   void decide(WarriorController& w);
+};
 
-  float jumpHeld_ = 0;
-  bool jumping_ = false;
+// The wizard's bot. It keeps out of the boss's reach and casts from there, but starts no cast it could not
+// finish before the boss's next throw could arrive: then it holds the mana shield up against the stone
+// (or jumps it, when the shield cannot be up in time or mana is short).
+class WizardBot : public ComponentOf<WizardBot, HeroBot> {
+  TT_COMPONENT(WizardBot)
+  void update() override;
+  void letGo() override;
+
+ protected:
+  float guardedHealth() const override;
+
+ private:
+  void decide(WizardController& w);
+  // Seconds until the boss could let a missile go, judged from the move it is seen in.
+  float throwIn() const;
 };
 
 // Puts the bot for the hero's controller on the hero (or switches its existing one on). Empty on
-// success, else the reason ("the autoplay bot cannot play the wizard yet").
+// success, else the reason ("the autoplay bot cannot play the <hero> yet").
 std::string attachBot(GameObject& hero);
 // The bot on a hero, or null.
 HeroBot* botOn(GameObject& hero);
