@@ -251,6 +251,29 @@ void drawIconShape(Painter& p, Icon icon, Color c, Color dark) {
       p.ellipse({-0.12f, -0.06f}, {0.05f, 0.1f}, shade(c, 1.4f));
       break;
     }
+    case Icon::Fireball: {
+      // A ball of flame flying up and right, three pointed flames trailing behind it.
+      const Vec2 ball{0.16f, 0.16f}, d{0.7071f, 0.7071f}, n{-0.7071f, 0.7071f};
+      for (int k = -1; k <= 1; ++k) {
+        const float side = static_cast<float>(k);
+        const Vec2 root = ball + n * (0.16f * side) - d * 0.05f;
+        std::array<Vec2, 3> flame{root + n * 0.13f, ball - d * (0.66f - 0.14f * std::fabs(side)) + n * (0.24f * side),
+                                  root - n * 0.13f};
+        p.polygon(flame, k == 0 ? c : shade(c, 0.78f));
+      }
+      p.circleOutlined(ball, 0.26f, c, dark, 0.05f);
+      p.circle(ball + d * 0.05f, 0.11f, shade(c, 0.75f));
+      break;
+    }
+    case Icon::ManaShield: {
+      // A bubble round a small standing figure, with a shine high on the front.
+      p.arc({0, 0}, 0.42f, 0, 360, kW, c);
+      p.arc({0, 0}, 0.3f, 100, 160, kW * 0.7f, c);
+      p.circle({0, 0.1f}, 0.09f, c);
+      std::array<Vec2, 3> body{Vec2{0, 0.0f}, Vec2{0.14f, -0.26f}, Vec2{-0.14f, -0.26f}};
+      p.polygon(body, c);
+      break;
+    }
   }
 }
 

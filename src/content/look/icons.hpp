@@ -8,9 +8,10 @@ namespace tt::look {
 enum class Icon {
   Lock, Star, Check, Play, Pause, Retry, Home, Gear, SoundOn, Music, Sword, Shield, Jump, Sneak,
   ArrowLeft, ArrowRight, Coin, Skull, Trophy, Crown, Close, Trash, Advert, Warrior, Wizard, Door,
-  Heart, Flame, Drop  // health, will, mana
+  Heart, Flame, Drop,  // health, will, mana
+  Fireball, ManaShield  // the wizard's attack and guard
 };
-constexpr int kIconCount = static_cast<int>(Icon::Drop) + 1;
+constexpr int kIconCount = static_cast<int>(Icon::ManaShield) + 1;
 
 // The icon fills a square of side size around centre, in colour c with a darker outline.
 void drawIcon(Painter& p, Icon icon, Vec2 centre, float size, Color c);

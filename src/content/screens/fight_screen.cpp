@@ -9,6 +9,7 @@
 #include "heroes/wizard_stats.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/ui/slide_animator.hpp"
+#include "progress/choesn_hero.hpp"
 #include "progress/to_level_1.hpp"
 #include "shell/app_focus.hpp"
 
@@ -44,8 +45,17 @@ void buildFightScreen(GameSceneParts& p) {
   };
   hold("RunBack", Icon::ArrowLeft, {0, 0}, {95, 95}, "RunBack", "RunBackUp");
   hold("RunForward", Icon::ArrowRight, {0, 0}, {235, 95}, "RunForward", "RunForwardUp");
-  hold("Attack", Icon::Sword, {1, 0}, {-95, 95}, "attacking", nullptr);
-  hold("Shield", Icon::Shield, {1, 0}, {-235, 95}, "shield", "shieldOff");
+  Button* attack = hold("Attack", Icon::Sword, {1, 0}, {-95, 95}, "attacking", nullptr);
+  Button* guard = hold("Shield", Icon::Shield, {1, 0}, {-235, 95}, "shield", "shieldOff");
+  // The wizard casts a fireball and raises a mana shield: with him in the fight the two buttons show those.
+  auto byHero = [&](Button* b, Icon warrior, Icon wizard) {
+    Ref<ChoesnHero> heroes(p.heroes);
+    b->gameObject().getComponent<Image>()->icon = [heroes, warrior, wizard](Painter& pt, Vec2 c, float sz) {
+      look::drawIcon(pt, heroes && heroes->isWizard() ? wizard : warrior, c, sz * 0.7f, palette::kText);
+    };
+  };
+  byHero(attack, Icon::Sword, Icon::Fireball);
+  byHero(guard, Icon::Shield, Icon::ManaShield);
   hold("Jump", Icon::Jump, {1, 0}, {-95, 235}, "Jump", "JumpingOff");
   hold("Sneak", Icon::Sneak, {1, 0}, {-235, 235}, "SneakDown", "SneakUp");
   // Bars: the hero's on the left, the boss's on the right, each with its icon and caption.
