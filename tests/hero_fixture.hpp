@@ -41,6 +41,22 @@ inline AudioClip namedClip(const std::string& name) {
   return c;
 }
 
+// A fight scene's hub (sound and the hero choice, the main camera) and a long ground under y = 0.
+inline GameObject& fightHub(Scene& s) {
+  GameObject& hub = s.create("Main Camera");
+  hub.addComponent<AudioSource>();
+  hub.addComponent<SoundPlay>();
+  hub.addComponent<ChoesnHero>();
+  s.setMainCamera(&hub);
+  return hub;
+}
+inline void fightGround(Scene& s) {
+  GameObject& ground = s.create("Ground");
+  ground.tag = "Ground";
+  ground.setPosition({0, -0.5f, 0});
+  ground.addComponent<BoxCollider2D>().size = {200, 1};
+}
+
 class HeroScene : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.0f / 64;
@@ -72,16 +88,9 @@ class HeroScene : public ::testing::Test {
 
   void build() {
     engine.registerScene(1, [this](Scene& s) {
-      hub = &s.create("Main Camera");
-      hub->addComponent<AudioSource>();
-      hub->addComponent<SoundPlay>();
-      auto& choice = hub->addComponent<ChoesnHero>();
-      s.setMainCamera(hub);
-
-      GameObject& ground = s.create("Ground");
-      ground.tag = "Ground";
-      ground.setPosition({0, -0.5f, 0});
-      ground.addComponent<BoxCollider2D>().size = {200, 1};
+      hub = &fightHub(s);
+      auto& choice = *hub->getComponent<ChoesnHero>();
+      fightGround(s);
 
       rig = buildWarrior(s, hub, {0, 1.5f, 0});
       ctrl = rig.warrior->getComponent<WarriorController>();

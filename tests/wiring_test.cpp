@@ -18,7 +18,7 @@ using testing::GameScene;
 
 // References the rules leave empty on purpose: fields the game reads but never needs (configured and not
 // used, as the rules say), the current hero and boss (set by the game), and the parts that come with later
-// content (the wizard's fight, skills, equipment).
+// content (skills, equipment).
 const std::set<std::string>& emptyByDesign() {
   static const std::set<std::string> fields = {
       "ChoesnHero.Hero", "ChoesnHero.archer", "ChoesnHero.robot",
@@ -26,16 +26,14 @@ const std::set<std::string>& emptyByDesign() {
       "WarriorController.GroundCheck", "WarriorController.canv", "WarriorController.enemy",
       "WarriorController.Skill_1", "WarriorController.Skill_2", "WarriorController.Skill_2_Dagger",
       "WarriorController.Skill_3", "WarriorController.Skill_3_Flask", "WarriorController.Skill_4",
-      "WarriorController.Skill_5", "WarriorController.Skill_6",
+      "WarriorController.Skill_5", "WarriorController.Skill_6", "WizardController.canv", "WizardController.enemy",
       "EnemyStats.canv", "EnemyStats.ArmorReducedEffect", "EnemyStats.MagicResistReducedEffect",
       "GolemController.level_1",
       "ToLevel_1.warriorEquipments", "ToLevel_1.warriorStats", "ToLevel_1.warriorSkills",
-      "ToLevel_1.wizardEquipments", "ToLevel_1.wizardStats", "ToLevel_1.wizardSkills", "ToLevel_1.Mana",
+      "ToLevel_1.wizardEquipments", "ToLevel_1.wizardStats", "ToLevel_1.wizardSkills",
       "ToLevel_1.WarSkill_1_Col", "ToLevel_1.WarSkill_2_Col", "ToLevel_1.WarSkill_3_Col", "ToLevel_1.WarSkill_4_Col",
       "ToLevel_1.WarSkill_5_Col", "ToLevel_1.WarSkill_6_Col", "ToLevel_1.WizSkill_1_Col", "ToLevel_1.WizSkill_2_Col",
       "ToLevel_1.WizSkill_3_Col", "ToLevel_1.WizSkill_4_Col", "ToLevel_1.WizSkill_5_Col", "ToLevel_1.WizSkill_6_Col",
-      "WizardStats.NeedManaText", "WizardStats.ManaSlider", "WizardStats.ManaBar", "WizardStats.HealthSlider",
-      "WizardStats.HealthBar",
   };
   return fields;
 }

@@ -64,20 +64,13 @@ class Wizard : public ::testing::Test {
 
   void SetUp() override {
     te.build([this](Scene& s) {
-      hub = &s.create("Main Camera");
-      hub->addComponent<AudioSource>();
-      hub->addComponent<SoundPlay>();
-      choice = &hub->addComponent<ChoesnHero>();
+      hub = &test::fightHub(s);
+      choice = hub->getComponent<ChoesnHero>();
       // The fight screen's mana bar, shown: the boss's body hurts only while it is.
       flow = &hub->addComponent<ToLevel_1>();
       flow->cam = hub;
       flow->Mana = &s.create("ManaBar");
-      s.setMainCamera(hub);
-
-      GameObject& ground = s.create("Ground");
-      ground.tag = "Ground";
-      ground.setPosition({0, -0.5f, 0});
-      ground.addComponent<BoxCollider2D>().size = {200, 1};
+      test::fightGround(s);
 
       rig = buildWizard(s, hub, {0, 0, 0});
       ctrl = rig.wizard->getComponent<WizardController>();

@@ -214,14 +214,7 @@ float WarriorBot::guardedHealth() const {
 }
 
 void WarriorBot::update() {
-  auto* w = gameObject().getComponent<WarriorController>();
-  if (!w) return;
-  readFight(*w);
-  if (!view_.fighting) {
-    letGo();
-    return;
-  }
-  decide(*w);
+  playFrame<WarriorController>([this](WarriorController& w) { decide(w); });
 }
 
 void WarriorBot::decide(WarriorController& w) {
@@ -296,14 +289,7 @@ float WizardBot::guardedHealth() const {
 }
 
 void WizardBot::update() {
-  auto* w = gameObject().getComponent<WizardController>();
-  if (!w) return;
-  readFight(*w);
-  if (!view_.fighting) {
-    letGo();
-    return;
-  }
-  decide(*w);
+  playFrame<WizardController>([this](WizardController& w) { decide(w); });
 }
 
 float WizardBot::throwIn() const {

@@ -54,6 +54,19 @@ class HeroBot : public Component {
   HeroBot(const HeroBot&) = default;
   // Reads the fight now and puts into view_ what the bot has had time to see.
   void readFight(const HeroControllerBase& hero);
+  // One frame of play for the hero's controller C: the fight read, then `decide` while the fight is on,
+  // and everything let go outside one.
+  template <class C, class Decide>
+  void playFrame(Decide decide) {
+    auto* c = gameObject().getComponent<C>();
+    if (!c) return;
+    readFight(*c);
+    if (!view_.fighting) {
+      letGo();
+      return;
+    }
+    decide(*c);
+  }
   // The hero's health and whatever guards it (the warrior's shield): a drop means a hit landed.
   virtual float guardedHealth() const = 0;
 

@@ -306,6 +306,24 @@ void HeroControllerBase::pushBody(float dt) {
   MHRB->addRelativeForce(f);
 }
 
+void HeroControllerBase::runFrame(bool free) {
+  if (!free) return;
+  if (runForward && !runBack && !RightWall) {
+    velocity.x = Speed;
+    movePose("Run");
+  }
+  if (runBack && !runForward && !LeftWall) {
+    velocity.x = -Speed;
+    movePose("Run");
+  }
+}
+
+void HeroControllerBase::runPush(float dt, bool free) {
+  if (!free) return;
+  if (runForward && !runBack && !RightWall) pushBody(dt);
+  if (runBack && !runForward && !LeftWall) pushBody(dt);
+}
+
 HeroControllerBase* heroControllerOn(GameObject* hero) {
   return hero ? hero->getComponent<HeroControllerBase>() : nullptr;
 }

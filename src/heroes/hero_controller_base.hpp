@@ -81,6 +81,21 @@ class HeroControllerBase : public FightHero {
   // The operations every hero binds under the same names.
   template <class T>
   static void reflectMoves(TypeBuilder<T>& b);
+  // The shared fields, in the order both heroes declare them, in runs between which each hero registers
+  // his own: cameraFollowObject to runBack; OnGround to attackFor; enemy to distanceToRight; DamageTakenTime
+  // to DisabledDuration; the damage labels; the landing clips.
+  template <class T>
+  static void reflectMotion(TypeBuilder<T>& b);
+  template <class T>
+  static void reflectCombatPhase(TypeBuilder<T>& b);
+  template <class T>
+  static void reflectTarget(TypeBuilder<T>& b);
+  template <class T>
+  static void reflectHitState(TypeBuilder<T>& b);
+  template <class T>
+  static void reflectDamageLabels(TypeBuilder<T>& b);
+  template <class T>
+  static void reflectLandingClips(TypeBuilder<T>& b);
 
   // What differs between the heroes' refusals, beyond the shared ones.
   virtual bool runBlocked() const { return false; }     // beyond Dead, the wall and a stun
@@ -105,6 +120,37 @@ class HeroControllerBase : public FightHero {
   bool lavaEnter(Collider2D& other);
   // Adds velocity * step as a force in the body's own frame.
   void pushBody(float dt);
+  // The swing or cast while `attack`: shieldFloat rises at `rate` to the peak of 1.5, where `atPeak` runs,
+  // "AttackType" becomes 3 and the swing sound plays, then falls back, both possibly in the same frame
+  // ("AttackType" 0 on the way up too when `restOnRise`). It ends on reaching 0 as well as below: with frame
+  // times that sum exactly the fall lands on 0, and a swing that waited for "below 0" there would never end
+  // and would lock out the guard and the next swing.
+  static constexpr float kAttackPeak = 1.5f;
+  template <class AtPeak>
+  void attackPhase(float dt, float rate, bool restOnRise, AtPeak atPeak) {
+    if (attackFor && shieldFloat <= kAttackPeak) {
+      if (restOnRise) animFloat("AttackType", 0);
+      shieldFloat += dt * rate;
+      if (shieldFloat >= kAttackPeak) {
+        attackFor = false;
+        atPeak();
+        animFloat("AttackType", 3);
+        SwordSwipe();
+      }
+    }
+    if (shieldFloat > 0 && !attackFor) {
+      shieldFloat -= dt * rate;
+      if (shieldFloat <= 0) {
+        animFloat("AttackType", 0);
+        attack = false;
+        attackFor = true;
+      }
+    }
+  }
+  // A run not against its wall nor opposed by the other run, when `free` (the hero's own conditions)
+  // holds: in the frame, velocity.x := +-Speed and the run pose; in the physics step, the push.
+  void runFrame(bool free);
+  void runPush(float dt, bool free);
   void idlePose();                    // "Run", "Jump" false, "Idle" true
   void movePose(const char* on);      // one of "Idle", "Run", "Jump", "Sneak" on, the other three off
   // The knock-back away from the boss: velocity.x := +-strength while the camera follows.
@@ -135,6 +181,73 @@ class HeroControllerBase : public FightHero {
 HeroControllerBase* heroControllerOn(GameObject* hero);
 // The current hero's controller through the hub's ChoesnHero, or null with no hub, no hero or no controller.
 HeroControllerBase* currentHeroController(const ObjRef& cam);
+
+template <class T>
+void HeroControllerBase::reflectMotion(TypeBuilder<T>& b) {
+  using H = HeroControllerBase;
+  baseField(b, "cameraFollowObject", &H::cameraFollowObject);
+  baseField(b, "Cam", &H::Cam);
+  baseField(b, "camFollow", &H::camFollow);
+  baseField(b, "velocity", &H::velocity, true);
+  baseField(b, "Speed", &H::Speed);
+  baseField(b, "JumpVelocity", &H::JumpVelocity);
+  baseField(b, "JumpAcceleration", &H::JumpAcceleration, true);
+  baseField(b, "JumpAccelerationTime", &H::JumpAccelerationTime, true);
+  baseField(b, "JumpAccelerationTimer", &H::JumpAccelerationTimer);
+  baseField(b, "MHRB", &H::MHRB);
+  baseField(b, "MHAnim", &H::MHAnim);
+  baseField(b, "sneak", &H::sneak);
+  baseField(b, "runForward", &H::runForward);
+  baseField(b, "runBack", &H::runBack);
+}
+
+template <class T>
+void HeroControllerBase::reflectCombatPhase(TypeBuilder<T>& b) {
+  using H = HeroControllerBase;
+  baseField(b, "OnGround", &H::OnGround);
+  baseField(b, "RightWall", &H::RightWall);
+  baseField(b, "LeftWall", &H::LeftWall);
+  baseField(b, "shielding", &H::shielding);
+  baseField(b, "shieldFloat", &H::shieldFloat);
+  baseField(b, "attack", &H::attack);
+  baseField(b, "attackFloat", &H::attackFloat, true);
+  baseField(b, "attackFor", &H::attackFor, true);
+}
+
+template <class T>
+void HeroControllerBase::reflectTarget(TypeBuilder<T>& b) {
+  using H = HeroControllerBase;
+  baseField(b, "enemy", &H::enemy);
+  baseField(b, "leftPoint", &H::leftPoint);
+  baseField(b, "distanceToLeft", &H::distanceToLeft, true);
+  baseField(b, "RightPoint", &H::RightPoint);
+  baseField(b, "distanceToRight", &H::distanceToRight, true);
+}
+
+template <class T>
+void HeroControllerBase::reflectHitState(TypeBuilder<T>& b) {
+  using H = HeroControllerBase;
+  baseField(b, "DamageTakenTime", &H::DamageTakenTime);
+  baseField(b, "Dead", &H::Dead);
+  baseField(b, "Disabled", &H::Disabled);
+  baseField(b, "DisabledDuration", &H::DisabledDuration);
+}
+
+template <class T>
+void HeroControllerBase::reflectDamageLabels(TypeBuilder<T>& b) {
+  using H = HeroControllerBase;
+  baseField(b, "damageText", &H::damageText);
+  baseField(b, "damageShieldText", &H::damageShieldText);
+  baseField(b, "damageTextSpawn", &H::damageTextSpawn);
+}
+
+template <class T>
+void HeroControllerBase::reflectLandingClips(TypeBuilder<T>& b) {
+  using H = HeroControllerBase;
+  baseField(b, "Step", &H::Step);
+  baseField(b, "WaterStep", &H::WaterStep);
+  baseField(b, "LavaLanding", &H::LavaLanding);
+}
 
 template <class T>
 void HeroControllerBase::reflectMoves(TypeBuilder<T>& b) {

@@ -21,52 +21,20 @@ namespace tt {
 
 void WarriorController::reflect(TypeBuilder<WarriorController>& b) {
   using W = WarriorController;
-  b.field<ObjRef>("cameraFollowObject", &W::cameraFollowObject)
-      .field<ObjRef>("Cam", &W::Cam)
-      .field<bool>("camFollow", &W::camFollow)
-      .field<float>("Speed", &W::Speed)
-      .field<Vec3>("JumpVelocity", &W::JumpVelocity)
-      .privateField<bool>("JumpAcceleration", &W::JumpAcceleration)
-      .privateField<float>("JumpAccelerationTime", &W::JumpAccelerationTime)
-      .field<float>("JumpAccelerationTimer", &W::JumpAccelerationTimer)
-      .field<Ref<RigidBody2D>>("MHRB", &W::MHRB)
-      .field<Ref<Animator>>("MHAnim", &W::MHAnim)
-      .field<bool>("sneak", &W::sneak)
-      .field<bool>("runForward", &W::runForward)
-      .field<bool>("runBack", &W::runBack)
-      .field("GroundCheck", &W::GroundCheck)
-      .field<bool>("OnGround", &W::OnGround)
-      .field<bool>("RightWall", &W::RightWall)
-      .field<bool>("LeftWall", &W::LeftWall)
-      .field<bool>("shielding", &W::shielding)
-      .field<float>("shieldFloat", &W::shieldFloat)
-      .field<bool>("attack", &W::attack)
-      .privateField<float>("attackFloat", &W::attackFloat)
-      .privateField<bool>("attackFor", &W::attackFor)
-      .field<ObjRef>("enemy", &W::enemy)
-      .field<ObjRef>("leftPoint", &W::leftPoint)
-      .privateField<float>("distanceToLeft", &W::distanceToLeft)
-      .field<ObjRef>("RightPoint", &W::RightPoint)
-      .privateField<float>("distanceToRight", &W::distanceToRight)
-      .field("Shield", &W::Shield)
-      .field("Sword", &W::Sword)
-      .field<bool>("DamageTaken", &W::DamageTaken)
-      .field("DamageTakenShield", &W::DamageTakenShield)
-      .field<float>("DamageTakenTime", &W::DamageTakenTime)
-      .field<bool>("Dead", &W::Dead)
-      .field<bool>("Disabled", &W::Disabled)
-      .field<float>("DisabledDuration", &W::DisabledDuration)
-      .field("canv", &W::canv)
-      .field<Ref<Text>>("damageText", &W::damageText)
-      .field<Ref<Text>>("damageShieldText", &W::damageShieldText)
-      .field<ObjRef>("damageTextSpawn", &W::damageTextSpawn)
-      .field("swordSwipe", &W::swordSwipe)
-      .field("swordSlice", &W::swordSlice)
-      .field<AudioClip>("pain", &W::pain)
-      .field<AudioClip>("Step", &W::Step)
-      .field<AudioClip>("WaterStep", &W::WaterStep)
-      .field<AudioClip>("LavaLanding", &W::LavaLanding)
-      .field("Skill_1", &W::Skill_1)
+  reflectMotion(b);
+  b.field("GroundCheck", &W::GroundCheck);
+  reflectCombatPhase(b);
+  reflectTarget(b);
+  b.field("Shield", &W::Shield).field("Sword", &W::Sword);
+  baseField(b, "DamageTaken", &W::DamageTaken);
+  b.field("DamageTakenShield", &W::DamageTakenShield);
+  reflectHitState(b);
+  b.field("canv", &W::canv);
+  reflectDamageLabels(b);
+  b.field("swordSwipe", &W::swordSwipe).field("swordSlice", &W::swordSlice);
+  baseField(b, "pain", &W::pain);
+  reflectLandingClips(b);
+  b.field("Skill_1", &W::Skill_1)
       .field<bool>("Skill_1_Use", &W::Skill_1_Use)
       .field("Skill_1_For", &W::Skill_1_For)
       .field("Skill_2", &W::Skill_2)
@@ -227,36 +195,9 @@ void WarriorController::update() {
   faceEnemy();
 
   const bool staggered = DamageTaken || DamageTakenShield;
-  if (runForward && !sneak && !runBack && !Disabled && !staggered && !RightWall && timeRuns) {
-    velocity.x = Speed;
-    movePose("Run");
-  }
-  if (runBack && !runForward && !sneak && !Disabled && !staggered && !LeftWall && timeRuns) {
-    velocity.x = -Speed;
-    movePose("Run");
-  }
+  runFrame(!sneak && !Disabled && !staggered && timeRuns);
 
-  // The swing: up to the peak, then down again, both possibly in the same frame. It ends on reaching 0
-  // as well as below: with frame times that sum exactly the fall lands on 0, and a swing that waits for
-  // "below 0" there would never end and would lock out the shield and the next swing.
-  if (attack && timeRuns) {
-    if (attackFor && shieldFloat <= kSwingPeak) {
-      shieldFloat += dt * rate;
-      if (shieldFloat >= kSwingPeak) {
-        attackFor = false;
-        animFloat("AttackType", 3);
-        SwordSwipe();
-      }
-    }
-    if (shieldFloat > 0 && !attackFor) {
-      shieldFloat -= dt * rate;
-      if (shieldFloat <= 0) {
-        animFloat("AttackType", 0);
-        attack = false;
-        attackFor = true;
-      }
-    }
-  }
+  if (attack && timeRuns) attackPhase(dt, rate, false, [] {});
 
   if (shielding && !attack && timeRuns && !staggered && !Disabled) {
     if (sneak) {
@@ -420,8 +361,7 @@ void WarriorController::update() {
 void WarriorController::fixedUpdate() {
   const float dt = engine().time().fixedDeltaTime();
   const bool staggered = DamageTaken || DamageTakenShield;
-  if (runForward && !sneak && !runBack && !RightWall && !Disabled && !staggered) pushBody(dt);
-  if (runBack && !runForward && !sneak && !LeftWall && !Disabled && !staggered) pushBody(dt);
+  runPush(dt, !sneak && !Disabled && !staggered);
   const bool timeRuns = engine().time().timeScale() != 0;
   if (DamageTaken || (DamageTakenShield && timeRuns && !Disabled)) {
     if (camFollow && distanceToLeft != distanceToRight) pushBody(dt);

@@ -18,61 +18,27 @@ namespace tt {
 
 void WizardController::reflect(TypeBuilder<WizardController>& b) {
   using W = WizardController;
-  b.field<ObjRef>("cameraFollowObject", &W::cameraFollowObject)
-      .field<ObjRef>("Cam", &W::Cam)
-      .field<bool>("camFollow", &W::camFollow)
-      .privateField<Vec2>("velocity", &W::velocity)
-      .field<float>("Speed", &W::Speed)
-      .field<Vec3>("JumpVelocity", &W::JumpVelocity)
-      .privateField<bool>("JumpAcceleration", &W::JumpAcceleration)
-      .privateField<float>("JumpAccelerationTime", &W::JumpAccelerationTime)
-      .field<float>("JumpAccelerationTimer", &W::JumpAccelerationTimer)
-      .field<Ref<RigidBody2D>>("MHRB", &W::MHRB)
-      .field<Ref<Animator>>("MHAnim", &W::MHAnim)
-      .field<bool>("sneak", &W::sneak)
-      .field<bool>("runForward", &W::runForward)
-      .field<bool>("runBack", &W::runBack)
-      .field<bool>("OnGround", &W::OnGround)
-      .field<bool>("RightWall", &W::RightWall)
-      .field<bool>("LeftWall", &W::LeftWall)
-      .field<bool>("shielding", &W::shielding)
-      .field<float>("shieldFloat", &W::shieldFloat)
-      .field<bool>("attack", &W::attack)
-      .privateField<float>("attackFloat", &W::attackFloat)
-      .privateField<bool>("attackFor", &W::attackFor)
-      .field<ObjRef>("enemy", &W::enemy)
-      .field<ObjRef>("leftPoint", &W::leftPoint)
-      .privateField<float>("distanceToLeft", &W::distanceToLeft)
-      .field<ObjRef>("RightPoint", &W::RightPoint)
-      .privateField<float>("distanceToRight", &W::distanceToRight)
-      .field("Staff", &W::Staff)
+  reflectMotion(b);
+  reflectCombatPhase(b);
+  reflectTarget(b);
+  b.field("Staff", &W::Staff)
       .field("Rod", &W::Rod)
       .field("ManaShield", &W::ManaShield)
       .privateField("ManaShieldDamageTaken", &W::ManaShieldDamageTaken)
       .privateField("ManaShieldDamageTakenTime", &W::ManaShieldDamageTakenTime)
-      .field("FireBall", &W::FireBall)
-      .field<bool>("DamageTaken", &W::DamageTaken)
-      .field<float>("DamageTakenTime", &W::DamageTakenTime)
-      .field<bool>("Dead", &W::Dead)
-      .field<bool>("Disabled", &W::Disabled)
-      .field<float>("DisabledDuration", &W::DisabledDuration)
-      .field("canv", &W::canv)
-      .field<Ref<Text>>("damageText", &W::damageText)
-      .field<Ref<Text>>("damageShieldText", &W::damageShieldText)
-      .field<ObjRef>("damageTextSpawn", &W::damageTextSpawn)
-      .field("RodSwipe", &W::RodSwipe)
-      .field<AudioClip>("pain", &W::pain)
-      .field("FireBall_Cast", &W::FireBall_Cast)
-      .field("ManaShieldBlock", &W::ManaShieldBlock)
-      .field<AudioClip>("Step", &W::Step)
-      .field<AudioClip>("WaterStep", &W::WaterStep)
-      .field<AudioClip>("LavaLanding", &W::LavaLanding)
-      .field<bool>("Skill_1_Use", &W::Skill_1_Use)
-      .field<bool>("Skill_2_Use", &W::Skill_2_Use)
-      .field<bool>("Skill_3_Use", &W::Skill_3_Use)
-      .field<bool>("Skill_4_Use", &W::Skill_4_Use)
-      .field<bool>("Skill_5_Use", &W::Skill_5_Use)
-      .field<bool>("Skill_6_Use", &W::Skill_6_Use);
+      .field("FireBall", &W::FireBall);
+  baseField(b, "DamageTaken", &W::DamageTaken);
+  reflectHitState(b);
+  b.field("canv", &W::canv);
+  reflectDamageLabels(b);
+  b.field("RodSwipe", &W::RodSwipe);
+  baseField(b, "pain", &W::pain);
+  b.field("FireBall_Cast", &W::FireBall_Cast).field("ManaShieldBlock", &W::ManaShieldBlock);
+  reflectLandingClips(b);
+  for (auto [name, use] : {std::pair{"Skill_1_Use", &W::Skill_1_Use}, {"Skill_2_Use", &W::Skill_2_Use},
+                           {"Skill_3_Use", &W::Skill_3_Use}, {"Skill_4_Use", &W::Skill_4_Use},
+                           {"Skill_5_Use", &W::Skill_5_Use}, {"Skill_6_Use", &W::Skill_6_Use}})
+    baseField(b, name, use);
   reflectMoves(b);
 }
 TT_REGISTER(WizardController)
@@ -158,40 +124,13 @@ void WizardController::update() {
   animFloat("AttackShield", shieldFloat);
   if (camFollow) faceEnemy();
 
-  const bool runFree = !sneak && !Disabled && !DamageTaken && !shielding && !Skill_1_Use && timeRuns;
-  if (runForward && !runBack && !RightWall && runFree) {
-    velocity.x = Speed;
-    movePose("Run");
-  }
-  if (runBack && !runForward && !LeftWall && runFree) {
-    velocity.x = -Speed;
-    movePose("Run");
-  }
+  runFrame(!sneak && !Disabled && !DamageTaken && !shielding && !Skill_1_Use && timeRuns);
 
-  // The cast: up to the peak, where the fireball leaves and its mana is paid, then down again, both
-  // possibly in the same frame. It ends on reaching 0 as well as below: the fixed rate in whole frames
-  // sums exactly to 0, and a cast that waited for "below 0" would never end.
-  if (attack && timeRuns) {
-    if (attackFor && shieldFloat <= kCastPeak) {
-      animFloat("AttackType", 0);
-      shieldFloat += kCastRate * dt;
-      if (shieldFloat >= kCastPeak) {
-        attackFor = false;
-        castFireBall();
-        playSound(Cam, FireBall_Cast);
-        animFloat("AttackType", 3);
-        SwordSwipe();
-      }
-    }
-    if (shieldFloat > 0 && !attackFor) {
-      shieldFloat -= kCastRate * dt;
-      if (shieldFloat <= 0) {
-        animFloat("AttackType", 0);
-        attack = false;
-        attackFor = true;
-      }
-    }
-  }
+  // The cast, at its fixed rate: the fireball leaves at the peak and its mana is paid there.
+  if (attack && timeRuns) attackPhase(dt, kCastRate, true, [this] {
+    castFireBall();
+    playSound(Cam, FireBall_Cast);
+  });
 
   // Back to rest after a cast that ended some other way (the held snowstorm let go).
   if (!Skill_1_Use && !attack && timeRuns && shieldFloat > 0 && !skillCasting) {
@@ -270,9 +209,8 @@ void WizardController::update() {
 
 void WizardController::fixedUpdate() {
   const float dt = engine().time().fixedDeltaTime();
-  const bool runFree = !sneak && !Skill_1_Use && !Skill_2_Use && !Disabled;
-  if (runForward && !runBack && !RightWall && runFree) pushBody(dt);
-  if (runBack && !runForward && !LeftWall && runFree) pushBody(dt);
+  // A stagger does not stop the run's push.
+  runPush(dt, !sneak && !Skill_1_Use && !Skill_2_Use && !Disabled);
   const bool timeRuns = engine().time().timeScale() != 0;
   if (DamageTaken && timeRuns && !Disabled && camFollow && distanceToLeft != distanceToRight) pushBody(dt);
 }

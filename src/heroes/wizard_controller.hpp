@@ -13,7 +13,6 @@ class WizardStats;
 class WizardController : public ComponentOf<WizardController, HeroControllerBase> {
   TT_COMPONENT(WizardController)
   static constexpr float kCastRate = 5;     // shieldFloat per second, up and down
-  static constexpr float kCastPeak = 1.5f;
   static constexpr float kShieldDown = 10;  // shieldFloat per second while raising the shield
   static constexpr float kShieldBack = 7;   // per second back to rest
   static constexpr float kKnockBackShare = 0.5f;  // of Speed

@@ -15,6 +15,9 @@
 
 namespace tt {
 
+float ConfigSection::num(const char* key) const { return cfg.num(section + "." + key); }
+Vec2 ConfigSection::vec(const char* key) const { return cfg.vec2(section + "." + key); }
+
 GameObject& rigChild(Scene& scene, GameObject& parent, const char* name, Vec2 at, bool active) {
   GameObject& o = scene.create(name, &parent);
   o.setLocalPosition({at.x, at.y, 0});
@@ -75,15 +78,14 @@ HeroRigFrame heroRigFrame(Scene& scene, const Config& cfg, const std::string& pr
 
 GameObject& wireHeroRig(Scene& scene, HeroControllerBase& ctrl, const HeroRigFrame& frame, const ObjRef& cam,
                         const Config& cfg, const std::string& prefix, const SoundBank* sounds, const char* painClip) {
-  auto num = [&](const char* key) { return cfg.num(prefix + "." + key); };
-  auto vec = [&](const char* key) { return cfg.vec2(prefix + "." + key); };
+  const ConfigSection hero{cfg, prefix};
   GameObject& h = *frame.hero;
   ctrl.Cam = cam;
-  Vec2 jump = vec("jumpVelocity");
+  Vec2 jump = hero.vec("jumpVelocity");
   ctrl.JumpVelocity = {jump.x, jump.y, 0};
-  ctrl.JumpAccelerationTimer = num("jumpAccelerationTimer");
-  ctrl.forceScale = num("forceScale");
-  ctrl.maxPushSpeed = num("maxPushSpeed");
+  ctrl.JumpAccelerationTimer = hero.num("jumpAccelerationTimer");
+  ctrl.forceScale = hero.num("forceScale");
+  ctrl.maxPushSpeed = hero.num("maxPushSpeed");
   ctrl.MHRB = frame.body;
   ctrl.MHAnim = frame.anim;
   ctrl.leftPoint = frame.leftPoint;
@@ -98,8 +100,8 @@ GameObject& wireHeroRig(Scene& scene, HeroControllerBase& ctrl, const HeroRigFra
   stride.cycles = look::kHeroRunCycles;
   stride.backCycles = look::kHeroBackRunCycles;
 
-  ctrl.cameraFollowObject = &rigChild(scene, h, "CameraFollow", vec("cameraFollowOffset"));
-  ctrl.damageTextSpawn = &rigChild(scene, h, "DamageTextSpawn", vec("damageTextOffset"));
+  ctrl.cameraFollowObject = &rigChild(scene, h, "CameraFollow", hero.vec("cameraFollowOffset"));
+  ctrl.damageTextSpawn = &rigChild(scene, h, "DamageTextSpawn", hero.vec("damageTextOffset"));
   ctrl.damageText = &damageNumberTemplate(scene, h, "DamageText", Color{235, 70, 60, 255});
   ctrl.damageShieldText = &damageNumberTemplate(scene, h, "DamageShieldText", Color{150, 190, 255, 255});
 

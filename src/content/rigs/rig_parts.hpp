@@ -14,6 +14,14 @@ class RigidBody2D;
 class SoundBank;
 class Text;
 
+// The numbers of one section of a data file, by their keys within it ("armor" for "<section>.armor").
+struct ConfigSection {
+  const Config& cfg;
+  std::string section;
+  float num(const char* key) const;
+  Vec2 vec(const char* key) const;
+};
+
 // A child at a local offset, optionally switched off.
 GameObject& rigChild(Scene& scene, GameObject& parent, const char* name, Vec2 at, bool active = true);
 // A character's body on its own object: a RigidBody2D that never turns and a frictionless box hull (no

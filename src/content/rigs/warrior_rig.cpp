@@ -18,8 +18,7 @@ namespace tt {
 WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const SoundBank* sounds, GameObject* parent,
                         const ContentTables* data) {
   const Config& cfg = (data ? *data : ContentTables::dataFolder()).heroes;
-  auto num = [&](const char* key) { return cfg.num(std::string("warrior.") + key); };
-  auto vec = [&](const char* key) { return cfg.vec2(std::string("warrior.") + key); };
+  const ConfigSection me{cfg, "warrior"};
 
   WarriorRig rig;
   HeroRigFrame frame = heroRigFrame(scene, cfg, "warrior", "Warrior", position, parent);
@@ -28,9 +27,9 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   rig.sides = frame.sides;
 
   auto& stats = w.addComponent<WarriorStats>();
-  stats.Armor = num("armor");
-  stats.MagicResist = num("magicResist");
-  stats.AttackSpeed = num("attackSpeed");
+  stats.Armor = me.num("armor");
+  stats.MagicResist = me.num("magicResist");
+  stats.AttackSpeed = me.num("attackSpeed");
 
   auto& ctrl = w.addComponent<WarriorController>();
 
@@ -38,8 +37,8 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   GameObject& shield = rigChild(scene, w, "Shield", {0, 0});
   shield.tag = "WarriorShield";
   auto& shieldBox = shield.addComponent<BoxCollider2D>();
-  shieldBox.size = vec("shieldSize");
-  shieldBox.offset = vec("shieldOffset");
+  shieldBox.size = me.vec("shieldSize");
+  shieldBox.offset = me.vec("shieldOffset");
   shieldBox.friction = 0;
   shieldBox.setEnabled(false);
   GameObject& broken = rigChild(scene, w, "ShieldDestroyed", {0, 0}, false);
@@ -47,9 +46,9 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   shieldStats.cam = cam;
   shieldStats.shieldDestroyed = &broken;
   shieldStats.col = &shieldBox;
-  shieldStats.MaxHealth = shieldStats.Health = num("shieldHealth");
-  shieldStats.Armor = num("shieldArmor");
-  shieldStats.MagicResist = num("shieldMagicResist");
+  shieldStats.MaxHealth = shieldStats.Health = me.num("shieldHealth");
+  shieldStats.Armor = me.num("shieldArmor");
+  shieldStats.MagicResist = me.num("shieldMagicResist");
   shieldStats.ShieldBlock = rigClip(sounds, "shield_block");
   ctrl.Shield = &shield;
   rig.shield = &shield;
@@ -57,8 +56,8 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   GameObject& sword = rigChild(scene, w, "Sword", {0, 0});
   auto& blade = sword.addComponent<BoxCollider2D>();
   blade.isTrigger = true;
-  blade.size = vec("swordSize");
-  blade.offset = vec("swordOffset");
+  blade.size = me.vec("swordSize");
+  blade.offset = me.vec("swordOffset");
   sword.addComponent<SwordDamage>().warrior = &w;
   ctrl.Sword = &sword;
   rig.sword = &sword;

@@ -61,8 +61,7 @@ WizardRig buildWizard(Scene& scene, const ObjRef& cam, Vec3 position, const Soun
                       const ContentTables* data) {
   const ContentTables& tables = data ? *data : ContentTables::dataFolder();
   const Config& cfg = tables.heroes;
-  auto num = [&](const char* key) { return cfg.num(std::string("wizard.") + key); };
-  auto vec = [&](const char* key) { return cfg.vec2(std::string("wizard.") + key); };
+  const ConfigSection me{cfg, "wizard"};
 
   WizardRig rig;
   HeroRigFrame frame = heroRigFrame(scene, cfg, "wizard", "Wizard", position, parent);
@@ -71,15 +70,16 @@ WizardRig buildWizard(Scene& scene, const ObjRef& cam, Vec3 position, const Soun
   rig.sides = frame.sides;
 
   auto& stats = w.addComponent<WizardStats>();
-  stats.Armor = num("armor");
-  stats.MagicResist = num("magicResist");
+  stats.Armor = me.num("armor");
+  stats.MagicResist = me.num("magicResist");
   stats.ManaRegeneration = cfg.num("wizard.manaRegeneration", 0, 1000);
 
   auto& ctrl = w.addComponent<WizardController>();
 
   // The starter rod and staff, worn: the look draws them while their objects are on.
   GameObject& rod = rigChild(scene, w, "Rod", {0, 0});
-  rod.addComponent<RodSkillsPosition>().SkillsPosition = &rigChild(scene, rod, "SkillsPosition", vec("spellPoint"));
+  auto& spell = rod.addComponent<RodSkillsPosition>();
+  spell.SkillsPosition = &rigChild(scene, rod, "SkillsPosition", me.vec("spellPoint"));
   ctrl.Rod = &rod;
   rig.rod = &rod;
   GameObject& staff = rigChild(scene, w, "Staff", {0, 0});
@@ -88,11 +88,11 @@ WizardRig buildWizard(Scene& scene, const ObjRef& cam, Vec3 position, const Soun
 
   // The mana shield: a trigger bubble, on only while the shield is fully up. The boss's body entering it
   // reaches the controller through ManaShieldContact.
-  GameObject& bubble = rigChild(scene, w, "ManaShield", vec("manaShieldOffset"), false);
+  GameObject& bubble = rigChild(scene, w, "ManaShield", me.vec("manaShieldOffset"), false);
   bubble.tag = "WizardShield";
   auto& ring = bubble.addComponent<CircleCollider2D>();
   ring.isTrigger = true;
-  ring.radius = num("manaShieldRadius");
+  ring.radius = me.num("manaShieldRadius");
   bubble.addComponent<ManaShieldContact>().wizard = &w;
   auto& bubbleView = bubble.addComponent<ManaShieldView>();
   bubbleView.radius = ring.radius;
