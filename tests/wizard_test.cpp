@@ -248,11 +248,12 @@ TEST_F(Wizard, TheRaisedShieldPaysAStoneFromManaAndTheBareBodyFromHealth) {
     stats->Health = 100;
     if (shielded) raiseShield();
     te.audio.clearLog();
-    GameObject& s = te.engine.scene().instantiate(*stone, {9, 1, 0}, {});
-    s.getComponent<RigidBody2D>()->setVelocity({-50, 0});
-    s.setActive(true);
+    GameObject& thrown = te.engine.scene().instantiate(*stone, {9, 1, 0}, {});
+    thrown.getComponent<RigidBody2D>()->setVelocity({-50, 0});
+    thrown.setActive(true);
+    const ObjRef s(&thrown);  // reads empty once the stone is gone
     frames(20);
-    EXPECT_TRUE(s.destroyed());
+    EXPECT_FALSE(s);
     const float D = 8;  // the stone's damage without a preset
     EXPECT_FLOAT_EQ(stats->Mana, shielded ? 50 - D : 50) << "the shield pays D, unreduced";
     EXPECT_NEAR(stats->Health, shielded ? 100 : 100 - D * stats->damageResistEnd / 100, 0.51f);
@@ -410,9 +411,9 @@ TEST_F(Wizard, AFireBallHitsTheCurrentBossOnceWithTheWizardsSpellDamage) {
     bossStats->Health = 100;
     row.set();
     te.audio.clearLog();
-    GameObject& ball = launch({row.euler.y == 0 ? 2.0f : -2.0f, 2, 0}, row.euler);
+    const ObjRef ball(&launch({row.euler.y == 0 ? 2.0f : -2.0f, 2, 0}, row.euler));
     frames(30);
-    EXPECT_TRUE(ball.destroyed());
+    EXPECT_FALSE(ball);
     EXPECT_FLOAT_EQ(bossStats->Health, roundHalfEven(100 - row.loss));
     EXPECT_EQ(played("fireball_burst"), 1);
     frames(40);  // the burst gone
@@ -444,18 +445,19 @@ TEST_F(Wizard, AFireBallBurstsOnGroundAndWallsShootsDownMissilesAndPassesThrough
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
     te.audio.clearLog();
-    GameObject* s = nullptr;
+    ObjRef s;
     if (row.missile) {
-      s = &te.engine.scene().instantiate(*stone, {1, 10, 0}, {});
-      s->getComponent<RigidBody2D>()->gravityScale = 0;
-      s->setActive(true);
+      GameObject& waiting = te.engine.scene().instantiate(*stone, {1, 10, 0}, {});
+      waiting.getComponent<RigidBody2D>()->gravityScale = 0;
+      waiting.setActive(true);
+      s = &waiting;
     }
-    GameObject& ball = launch(row.at, row.euler);
+    const ObjRef ball(&launch(row.at, row.euler));
     frames(row.frames);
-    EXPECT_TRUE(ball.destroyed());
+    EXPECT_FALSE(ball);
     EXPECT_EQ(played("fireball_burst"), row.bursts ? 1 : 0);
-    if (s) {
-      EXPECT_TRUE(s->destroyed());
+    if (row.missile) {
+      EXPECT_FALSE(s);
       EXPECT_EQ(copies("golemStoneBreak"), 1) << "the stone's own break effect, where it was";
       EXPECT_EQ(played("stone_break"), 0) << "shot down silently";
     }
@@ -465,11 +467,11 @@ TEST_F(Wizard, AFireBallBurstsOnGroundAndWallsShootsDownMissilesAndPassesThrough
   // Cast from inside the wizard and his raised shield, a ball flies out of both.
   raiseShield();
   te.audio.clearLog();
-  GameObject& ball = launch({0, 2, 0});
+  const ObjRef ball(&launch({0, 2, 0}));
   frames(4);
-  EXPECT_FALSE(ball.destroyed());
+  ASSERT_TRUE(ball);
   EXPECT_EQ(played("fireball_burst"), 0);
-  EXPECT_GT(ball.position().x, 1.5f);
+  EXPECT_GT(ball->position().x, 1.5f);
 }
 
 }  // namespace
