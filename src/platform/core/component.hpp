@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <new>
 
 namespace tt {
 
@@ -38,7 +40,12 @@ class Component {
   virtual void onTriggerExit(Collider2D& /*other*/) {}
 
   virtual const TypeInfo& type() const = 0;
+  // type() without the virtual call once the component is on an object.
+  const TypeInfo& typeInfo() const { return info_ ? *info_ : type(); }
   virtual std::unique_ptr<Component> cloneComponent() const = 0;
+  // Builds a copy of this component in `storage`: memory that held a component of exactly this type
+  // (a destroyed template copy the scene reuses).
+  virtual Component* cloneInto(void* storage) const = 0;
 
   GameObject& gameObject() const { return *go_; }
   Scene& scene() const;
@@ -59,6 +66,8 @@ class Component {
   friend class GameObject;
   friend class Scene;
   GameObject* go_ = nullptr;
+  const TypeInfo* info_ = nullptr;  // type(), kept once attached
+  std::uint64_t order_ = 0;          // place in the frame loop: object creation, then place on the object
   bool enabled_ = true;
   bool started_ = false;
   bool startQueued_ = false;
@@ -77,6 +86,7 @@ class ComponentOf : public Base {
   std::unique_ptr<Component> cloneComponent() const override {
     return std::make_unique<D>(static_cast<const D&>(*this));
   }
+  Component* cloneInto(void* storage) const override { return ::new (storage) D(static_cast<const D&>(*this)); }
 };
 
 }  // namespace tt

@@ -97,7 +97,7 @@ void Engine::render(Canvas& canvas) {
     for (auto& o : s.objects())
       if (!o->destroyed() && o->activeInHierarchy())
         for (auto& c : o->components())
-          if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->enabled()) list.emplace_back(d, o.get());
+          if (isKind<Drawable>(*c) && c->enabled()) list.emplace_back(static_cast<Drawable*>(c.get()), o.get());
     std::stable_sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.first->order < b.first->order; });
     Painter p(canvas, view);
     for (auto& [d, o] : list) {

@@ -1,7 +1,9 @@
 #include "platform/core/game_object.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <new>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/scene.hpp"
@@ -9,42 +11,71 @@
 namespace tt {
 
 ObjRef::ObjRef(GameObject* o) {
-  if (o) w_ = o->weak_from_this();
+  if (!o) return;
+  a_ = o->anchor_;
+  gen_ = a_->generation;
+  ++a_->refs;
 }
 
-GameObject* ObjRef::get() const {
-  if (w_.expired()) return nullptr;
-  GameObject* o = w_.lock().get();
-  return o && !o->destroyed() ? o : nullptr;
+namespace detail {
+int nextKindSlot() {
+  static std::atomic<int> next{0};
+  return next++;
+}
+bool learnKind(const TypeInfo& t, int slot, bool is) {
+  if (t.kinds.size() <= static_cast<std::size_t>(slot)) t.kinds.resize(static_cast<std::size_t>(slot) + 1, 0);
+  t.kinds[static_cast<std::size_t>(slot)] = is ? 1 : -1;
+  return is;
+}
+}  // namespace detail
+
+GameObject::GameObject(Scene& scene, std::string n)
+    : name(std::move(n)), scene_(&scene), anchor_(new detail::Anchor) {
+  anchor_->live = anchor_->owner = this;
 }
 
-GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
-GameObject::~GameObject() = default;
-
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_ || o->destroyed_) return false;
-  return true;
+GameObject::~GameObject() {
+  for (const Husk& h : husks_) {
+    if (h.type->align > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+      ::operator delete(h.storage, std::align_val_t(h.type->align));
+    else
+      ::operator delete(h.storage);
+  }
+  if (anchor_->refs == 0) {
+    delete anchor_;
+  } else {
+    anchor_->live = nullptr;
+    anchor_->owner = nullptr;
+  }
 }
 
 void GameObject::setActive(bool on) {
   if (active_ == on || destroyed_) return;
-  bool was = activeInHierarchy();
+  bool was = activeInHierarchy_;
   active_ = on;
+  refreshActiveBelow();
   propagateActive(was);
 }
 
-// Delivers enable/disable to this subtree after its hierarchy activity may have changed.
+void GameObject::refreshActiveBelow() {
+  bool now = active_ && !destroyed_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // nothing below changes either
+  activeInHierarchy_ = now;
+  for (auto* c : children_) c->refreshActiveBelow();
+}
+
+// Delivers enable/disable to this subtree after its hierarchy activity may have changed. The cached flags
+// of the whole subtree are already right, so callbacks along the way read the new state everywhere.
 void GameObject::propagateActive(bool wasActive) {
-  bool now = activeInHierarchy();
-  if (now == wasActive) return;
-  std::vector<GameObject*> stack{this};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
+  if (activeInHierarchy_ == wasActive) return;
+  auto stack = scene_->objectScratch_.borrow();
+  stack->push_back(this);
+  while (!stack->empty()) {
+    GameObject* o = stack->back();
+    stack->pop_back();
     scene_->noteObjectActivity(*o);
     for (auto* c : o->children_)
-      if (c->active_) stack.push_back(c);
+      if (c->active_) stack->push_back(c);
   }
 }
 
@@ -54,13 +85,15 @@ void GameObject::setParent(GameObject* p, bool keepWorld) {
     if (a == this) return;  // would make a cycle
   Vec3 wp = position();
   Vec3 we = eulerAngles();
-  bool was = activeInHierarchy();
+  bool was = activeInHierarchy_;
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   }
   parent_ = p;
   if (p) p->children_.push_back(this);
+  ++scene_->hierarchyVersion_;
+  refreshActiveBelow();
   if (keepWorld) {
     setPosition(wp);
     setEulerAngles(we);
@@ -104,6 +137,7 @@ void GameObject::setLocalPosition(Vec3 p) {
 }
 void GameObject::setLocalEulerAngles(Vec3 e) {
   localEuler_ = e;
+  rotationStale_ = true;
   touchTransform();
 }
 void GameObject::setLocalScale(Vec3 s) {
@@ -112,8 +146,8 @@ void GameObject::setLocalScale(Vec3 s) {
 }
 
 Mat3 GameObject::worldRotation() const {
-  Mat3 r = Mat3::euler(localEuler_);
-  for (const GameObject* o = parent_; o; o = o->parent_) r = Mat3::euler(o->localEuler_) * r;
+  Mat3 r = localRotation();
+  for (const GameObject* o = parent_; o; o = o->parent_) r = o->localRotation() * r;
   return r;
 }
 
@@ -121,7 +155,7 @@ Vec3 GameObject::transformPoint(Vec3 local) const {
   Vec3 p = local;
   for (const GameObject* o = this; o; o = o->parent_) {
     Vec3 s = o->localScale_;
-    p = Mat3::euler(o->localEuler_) * Vec3{p.x * s.x, p.y * s.y, p.z * s.z} + o->localPos_;
+    p = o->localRotation() * Vec3{p.x * s.x, p.y * s.y, p.z * s.z} + o->localPos_;
   }
   return p;
 }
@@ -202,8 +236,14 @@ void GameObject::lookAt(Vec3 target) {
   setEulerAngles({x / kDegToRad, y / kDegToRad, 0});
 }
 
+void GameObject::adopt(Component& c, std::size_t index) {
+  c.go_ = this;
+  c.info_ = &c.type();
+  c.order_ = (seq_ << 16) | static_cast<std::uint64_t>(index);
+}
+
 void GameObject::attach(std::unique_ptr<Component> c) {
-  c->go_ = this;
+  adopt(*c, components_.size());
   Component* raw = c.get();
   components_.push_back(std::move(c));
   if (scene_->isLive()) {
@@ -215,7 +255,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 Component* GameObject::getComponentByName(std::string_view typeName) const {
   for (auto& c : components_)
-    if (c->type().name == typeName) return c.get();
+    if (c->typeInfo().name == typeName) return c.get();
   return nullptr;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,10 +14,11 @@ namespace tt {
 
 class Scene;
 class Component;
+struct TypeInfo;
 
 // A scene object: name, tag, own active flag, parent/children and a transform (position, Euler rotation in
 // degrees, scale). The scene owns it; everything else holds ObjRefs.
-class GameObject : public std::enable_shared_from_this<GameObject> {
+class GameObject {
  public:
   GameObject(Scene& scene, std::string name);
   ~GameObject();
@@ -31,7 +34,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   // Own flag versus the flag of the whole chain of parents.
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  // Kept up to date on every change of an own flag, a parent or destruction.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool on);
 
   GameObject* parent() const { return parent_; }
@@ -53,6 +57,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec3 eulerAngles() const;  // world
   void setEulerAngles(Vec3 e);
   Mat3 worldRotation() const;
+  // Mat3::euler(localEulerAngles()), kept until the angles change.
+  const Mat3& localRotation() const {
+    if (rotationStale_) {
+      localRotation_ = Mat3::euler(localEuler_);
+      rotationStale_ = false;
+    }
+    return localRotation_;
+  }
   Vec3 right() const { return worldRotation() * Vec3{1, 0, 0}; }
   Vec3 up() const { return worldRotation() * Vec3{0, 1, 0}; }
   Vec3 forward() const { return worldRotation() * Vec3{0, 0, 1}; }
@@ -76,18 +88,34 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
  private:
   friend class Scene;
+  friend class ObjRef;
+  // The memory of a component whose destructor has run, kept while its destroyed copy waits for reuse.
+  struct Husk {
+    const TypeInfo* type = nullptr;
+    void* storage = nullptr;
+  };
   void attach(std::unique_ptr<Component> c);
+  void adopt(Component& c, std::size_t index);
   void propagateActive(bool wasActive);
+  void refreshActiveBelow();
   void touchTransform();
 
   Scene* scene_;
   bool active_ = true;
   bool destroyed_ = false;
+  bool activeInHierarchy_ = true;
+  int holds_ = 0;           // the physics world still reports contacts of this destroyed object
+  std::uint64_t seq_ = 0;   // creation order in the scene (a reused copy counts as new)
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Vec3 localPos_, localEuler_, localScale_{1, 1, 1};
   unsigned transformVersion_ = 0;
+  mutable Mat3 localRotation_;
+  mutable bool rotationStale_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  detail::Anchor* anchor_;
+  ObjRef origin_;              // the template object this one was copied from
+  std::vector<Husk> husks_;    // while destroyed and kept for the next copy of the same template
 };
 
 }  // namespace tt
@@ -105,10 +133,33 @@ T& GameObject::addComponent(Args&&... args) {
   return ref;
 }
 
+namespace detail {
+int nextKindSlot();
+// One slot per type looked up, numbered on first use.
+template <class T>
+int kindSlot() {
+  static const int slot = nextKindSlot();
+  return slot;
+}
+bool learnKind(const TypeInfo& t, int slot, bool is);
+}  // namespace detail
+
+// Whether a component is a T (its own type or one derived from it). Answered from its type's record: the
+// language's cast runs once per pair of types, never in the frame loop.
+template <class T>
+bool isKind(const Component& c) {
+  static_assert(std::is_base_of_v<Component, T>);
+  const TypeInfo& t = c.typeInfo();
+  const int slot = detail::kindSlot<T>();
+  if (static_cast<std::size_t>(slot) < t.kinds.size())
+    if (signed char k = t.kinds[static_cast<std::size_t>(slot)]) return k > 0;
+  return detail::learnKind(t, slot, dynamic_cast<const T*>(&c) != nullptr);
+}
+
 template <class T>
 T* GameObject::getComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (isKind<T>(*c)) return static_cast<T*>(c.get());
   return nullptr;
 }
 

@@ -57,11 +57,18 @@ struct OpInfo {
   std::function<void(Component&, const OpArg&)> call;
 };
 
+// Which frame-loop hooks a component type overrides: the scene lists only those components per phase.
+enum ComponentHooks : unsigned { kUpdateHook = 1u, kFixedUpdateHook = 2u };
+
 struct TypeInfo {
   std::string name;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract or non-default-constructible types
+  unsigned hooks = kUpdateHook | kFixedUpdateHook;
+  std::size_t size = 0, align = 0;  // of the concrete type, for reusing a destroyed copy's memory
+  // Answers of "is this type a T" per looked-up type T (see isKind): 0 not asked yet, 1 yes, -1 no.
+  mutable std::vector<signed char> kinds;
   const FieldInfo* field(std::string_view n) const {
     for (auto& f : fields)
       if (f.name == n) return &f;
@@ -116,6 +123,12 @@ Component* componentAt(GameObject* o, int index);
 GameObject* ownerOf(const Component* c);
 template <class T>
 T* findComponentOn(GameObject* o);  // defined with GameObject
+
+// The hooks a component class overrides, from where the names `update` and `fixedUpdate` are declared.
+template <class U, class F>
+constexpr unsigned hooksOf(void (U::*)(), void (F::*)()) {
+  return (std::is_same_v<U, Component> ? 0u : kUpdateHook) | (std::is_same_v<F, Component> ? 0u : kFixedUpdateHook);
+}
 }  // namespace detail
 
 template <class T>
@@ -328,6 +341,9 @@ const TypeInfo& typeOf() {
     T::reflect(b);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       t.create = [] { return std::unique_ptr<Component>(new T()); };
+    t.hooks = T::ttHooks();
+    t.size = sizeof(T);
+    t.align = alignof(T);
     return t;
   }();
   static const bool registered = (TypeRegistry::instance().add(info), true);
@@ -346,10 +362,13 @@ bool callOperation(Component* c, std::string_view op, const OpArg& arg = {});
 }  // namespace tt
 
 // Declares the game-facing type name and the reflect hook inside a component class.
-#define TT_COMPONENT(Name)                        \
- public:                                          \
-  static constexpr const char* kTypeName = #Name; \
-  static void reflect(::tt::TypeBuilder<Name>& b);
+#define TT_COMPONENT(Name)                                                  \
+ public:                                                                    \
+  static constexpr const char* kTypeName = #Name;                           \
+  static void reflect(::tt::TypeBuilder<Name>& b);                          \
+  static constexpr unsigned ttHooks() {                                     \
+    return ::tt::detail::hooksOf(&Name::update, &Name::fixedUpdate);        \
+  }
 
 // Makes sure a component type is in the registry at start-up (put it in the type's .cpp).
 #define TT_REGISTER(Name) \

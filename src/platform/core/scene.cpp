@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <random>
-#include <unordered_map>
 
 #include "platform/core/engine.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -21,6 +20,45 @@ void Component::setEnabled(bool on) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && go_ && go_->activeInHierarchy(); }
 
+// ---- phase lists
+
+void Scene::PhaseList::add(Component* c) {
+  auto it = std::lower_bound(items.begin(), items.end(), c->order_,
+                             [](const Component* a, std::uint64_t order) { return a->order_ < order; });
+  std::size_t at = static_cast<std::size_t>(it - items.begin());
+  items.insert(it, c);
+  // Ahead of the walk: its turn has passed this time round.
+  if (walking && at <= cursor) ++cursor;
+}
+
+void Scene::PhaseList::remove(Component* c) {
+  auto it = std::lower_bound(items.begin(), items.end(), c->order_,
+                             [](const Component* a, std::uint64_t order) { return a->order_ < order; });
+  if (it == items.end() || *it != c) return;
+  std::size_t at = static_cast<std::size_t>(it - items.begin());
+  items.erase(it);
+  if (walking && at <= cursor) --cursor;  // wraps below zero; the walk's ++ brings it back
+}
+
+template <class F>
+void Scene::PhaseList::walk(F&& f) {
+  walking = true;
+  for (cursor = 0; cursor < items.size(); ++cursor) {
+    Component* c = items[cursor];
+    if (c->live_ && c->started_) f(*c);
+  }
+  walking = false;
+}
+
+void Scene::setLive(Component& c, bool on) {
+  c.live_ = on;
+  unsigned hooks = c.typeInfo().hooks;
+  if (hooks & kUpdateHook) on ? updaters_.add(&c) : updaters_.remove(&c);
+  if (hooks & kFixedUpdateHook) on ? fixedUpdaters_.add(&c) : fixedUpdaters_.remove(&c);
+}
+
+// ---- objects
+
 Scene::Scene(Engine& engine, int number)
     : engine_(engine), number_(number), physics_(std::make_unique<PhysicsWorld>(*this)),
       ui_(std::make_unique<UiSystem>(*this)) {}
@@ -28,7 +66,11 @@ Scene::Scene(Engine& engine, int number)
 Scene::~Scene() {
   // Components may reach the physics world or the audio device while they go; keep both alive until then.
   live_ = false;
-  for (auto& o : objects_) o->destroyed_ = true;
+  for (auto& o : objects_) {
+    o->destroyed_ = true;
+    o->activeInHierarchy_ = false;
+    o->anchor_->live = nullptr;
+  }
   for (auto& o : objects_)
     for (auto& c : o->components_)
       if (c->live_) {
@@ -36,36 +78,93 @@ Scene::~Scene() {
         c->onDisable();
       }
   objects_.clear();
+  held_.clear();
+  pool_.clear();
 }
 
-GameObject& Scene::create(std::string name, GameObject* parent) {
-  auto o = std::make_shared<GameObject>(*this, std::move(name));
+void Scene::link(std::unique_ptr<GameObject> o, GameObject* parent) {
   GameObject* raw = o.get();
-  objects_.push_back(std::move(o));
+  raw->seq_ = nextSeq_++;
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(raw);
   }
-  return *raw;
+  raw->activeInHierarchy_ = raw->active_ && (!parent || parent->activeInHierarchy_);
+  objects_.push_back(std::move(o));
 }
 
-GameObject& Scene::cloneTree(const GameObject& src, GameObject* parent,
-                             std::vector<std::pair<const GameObject*, GameObject*>>& map) {
-  GameObject& o = create(src.name, parent);
-  o.tag = src.tag;
-  o.layer = src.layer;
-  o.active_ = src.active_;
-  o.localPos_ = src.localPos_;
-  o.localEuler_ = src.localEuler_;
-  o.localScale_ = src.localScale_;
-  map.emplace_back(&src, &o);
-  for (auto& c : src.components_) {
-    auto copy = c->cloneComponent();
-    copy->go_ = &o;
-    o.components_.push_back(std::move(copy));
+GameObject& Scene::create(std::string name, GameObject* parent) {
+  auto o = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *o;
+  link(std::move(o), parent);
+  return ref;
+}
+
+// A destroyed copy of `src` whose components have exactly src's types, or null. A kept copy that no longer
+// matches (the template changed since) is freed.
+std::unique_ptr<GameObject> Scene::takeSpare(const GameObject& src) {
+  for (auto& bucket : pool_) {
+    if (bucket.origin.get() != &src) continue;
+    while (!bucket.spare.empty()) {
+      std::unique_ptr<GameObject> o = std::move(bucket.spare.back());
+      bucket.spare.pop_back();
+      bool same = o->husks_.size() == src.components_.size();
+      for (std::size_t i = 0; same && i < src.components_.size(); ++i)
+        same = o->husks_[i].type == &src.components_[i]->typeInfo();
+      if (same) return o;
+    }
+    return nullptr;
   }
-  for (auto* ch : src.children_)
-    if (!ch->destroyed_) cloneTree(*ch, &o, map);
+  return nullptr;
+}
+
+GameObject& Scene::copyObject(const GameObject& src, GameObject* parent) {
+  std::unique_ptr<GameObject> o = takeSpare(src);
+  if (o) {
+    // A new copy in old memory: everything as constructed, and references to the old copy stay empty.
+    o->name = src.name;
+    o->destroyed_ = false;
+    o->holds_ = 0;
+    o->parent_ = nullptr;
+    o->children_.clear();
+    o->anchor_->live = o.get();
+    ++o->anchor_->generation;
+  } else {
+    o = std::make_unique<GameObject>(*this, src.name);
+  }
+  GameObject& copy = *o;
+  copy.tag = src.tag;
+  copy.layer = src.layer;
+  copy.active_ = src.active_;
+  copy.localPos_ = src.localPos_;
+  copy.localEuler_ = src.localEuler_;
+  copy.rotationStale_ = true;
+  copy.localScale_ = src.localScale_;
+  copy.origin_ = const_cast<GameObject*>(&src);
+  link(std::move(o), parent);
+  copy.touchTransform();
+  for (std::size_t i = 0; i < src.components_.size(); ++i) {
+    const Component& from = *src.components_[i];
+    Component* c = nullptr;
+    if (i < copy.husks_.size()) {
+      c = from.cloneInto(copy.husks_[i].storage);
+      copy.components_.emplace_back(c);
+    } else {
+      copy.components_.push_back(from.cloneComponent());
+      c = copy.components_.back().get();
+    }
+    copy.adopt(*c, i);
+  }
+  copy.husks_.clear();
+  return copy;
+}
+
+GameObject& Scene::cloneTree(const GameObject& src, GameObject* parent, CopyPairs& map) {
+  GameObject& o = copyObject(src, parent);
+  map.emplace_back(&src, &o);
+  const std::size_t n = src.children_.size();
+  for (std::size_t i = 0; i < n && i < src.children_.size(); ++i)
+    if (!src.children_[i]->destroyed_) cloneTree(*src.children_[i], &o, map);
   return o;
 }
 
@@ -74,46 +173,55 @@ GameObject& Scene::instantiate(const GameObject& tmpl, GameObject* parent) {
 }
 
 GameObject& Scene::instantiate(const GameObject& tmpl, Vec3 position, Vec3 euler, GameObject* parent) {
-  std::vector<std::pair<const GameObject*, GameObject*>> pairs;
-  GameObject& root = cloneTree(tmpl, parent, pairs);
-  std::unordered_map<const GameObject*, GameObject*> map(pairs.begin(), pairs.end());
-  auto remap = [&](GameObject* from) -> GameObject* {
-    auto it = map.find(from);
-    return it == map.end() ? from : it->second;
+  auto pairs = pairScratch_.borrow();
+  GameObject& root = cloneTree(tmpl, parent, *pairs);
+  auto byTemplate = pairScratch_.borrow();
+  byTemplate->assign(pairs->begin(), pairs->end());
+  std::sort(byTemplate->begin(), byTemplate->end());
+  auto& lookup = *byTemplate;
+  const std::function<GameObject*(GameObject*)> remap = [&lookup](GameObject* from) -> GameObject* {
+    auto it = std::lower_bound(lookup.begin(), lookup.end(), from,
+                               [](const auto& p, const GameObject* o) { return p.first < o; });
+    return it != lookup.end() && it->first == from ? it->second : from;
   };
-  for (auto& [src, copy] : pairs)
+  for (auto& [src, copy] : *pairs)
     for (auto& c : copy->components_)
-      for (auto& f : c->type().fields)
+      for (auto& f : c->typeInfo().fields)
         if (f.remap) f.remap(*c, remap);
   root.setPosition(position);
   root.setEulerAngles(euler);
   if (live_) {
-    for (auto& [src, copy] : pairs)
+    for (auto& [src, copy] : *pairs)
       for (size_t i = 0; i < copy->components_.size(); ++i) {
         Component* c = copy->components_[i].get();
         c->awoken_ = true;
         c->awake();
       }
-    for (auto& [src, copy] : pairs) noteObjectActivity(*copy);
+    for (auto& [src, copy] : *pairs) noteObjectActivity(*copy);
   }
   return root;
 }
 
 void Scene::destroy(GameObject* o) {
   if (!o || o->destroyed_) return;
-  std::vector<GameObject*> stack{o};
-  std::vector<GameObject*> all;
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    all.push_back(g);
-    for (auto* c : g->children_) stack.push_back(c);
+  auto stack = objectScratch_.borrow();
+  auto all = objectScratch_.borrow();
+  stack->push_back(o);
+  while (!stack->empty()) {
+    GameObject* g = stack->back();
+    stack->pop_back();
+    all->push_back(g);
+    for (auto* c : g->children_) stack->push_back(c);
   }
-  for (auto* g : all) {
+  // The whole subtree reads inactive at once, as when the flag was found by walking up the parents.
+  for (auto* g : *all) g->activeInHierarchy_ = false;
+  for (auto* g : *all) {
     g->destroyed_ = true;
+    g->activeInHierarchy_ = false;
+    g->anchor_->live = nullptr;
     for (auto& c : g->components_)
       if (c->live_) {
-        c->live_ = false;
+        setLive(*c, false);
         c->onDisable();
       }
   }
@@ -134,6 +242,12 @@ std::vector<GameObject*> Scene::roots() const {
   for (auto& o : objects_)
     if (!o->parent_ && !o->destroyed_) r.push_back(o.get());
   return r;
+}
+
+int Scene::pooledCopies() const {
+  int n = 0;
+  for (auto& b : pool_) n += static_cast<int>(b.spare.size());
+  return n;
 }
 
 void Scene::begin() {
@@ -157,29 +271,29 @@ void Scene::noteObjectActivity(GameObject& o) {
 
 void Scene::onComponentStateChanged(Component& c) {
   if (!live_) return;
-  bool should = c.enabled_ && !c.go_->destroyed_ && c.go_->activeInHierarchy();
+  bool should = c.enabled_ && !c.go_->destroyed_ && c.go_->activeInHierarchy_;
   if (should && !c.live_) {
-    c.live_ = true;
+    setLive(c, true);
     if (!c.started_ && !c.startQueued_) {
       c.startQueued_ = true;
       pendingStarts_.push_back(&c);
     }
     c.onEnable();
   } else if (!should && c.live_) {
-    c.live_ = false;
+    setLive(c, false);
     c.onDisable();
   }
 }
 
 void Scene::flushStarts() {
   while (!pendingStarts_.empty()) {
-    std::vector<Component*> batch;
-    batch.swap(pendingStarts_);
+    auto batch = componentScratch_.borrow();
+    batch->swap(pendingStarts_);
     if (shuffleSeed_) {
       std::mt19937_64 g(shuffleSeed_++);
-      std::shuffle(batch.begin(), batch.end(), g);
+      std::shuffle(batch->begin(), batch->end(), g);
     }
-    for (Component* c : batch) {
+    for (Component* c : *batch) {
       c->startQueued_ = false;
       // A component switched off again before its start waits for its next activation.
       if (!c->live_ || c->started_) continue;
@@ -189,40 +303,84 @@ void Scene::flushStarts() {
   }
 }
 
-template <class F>
-void Scene::forEachLive(F&& f) {
-  const size_t n = objects_.size();
-  for (size_t i = 0; i < n; ++i) {
-    GameObject* o = objects_[i].get();
-    if (o->destroyed_ || !o->activeInHierarchy()) continue;
-    for (size_t k = 0; k < o->components_.size(); ++k) {
-      Component* c = o->components_[k].get();
-      if (c->live_ && c->started_) f(*c);
-      if (o->destroyed_ || !o->active_) break;
-    }
-  }
-}
-
 void Scene::fixedUpdateAll() {
-  forEachLive([](Component& c) { c.fixedUpdate(); });
+  fixedUpdaters_.walk([](Component& c) { c.fixedUpdate(); });
 }
 
 void Scene::updateAll() {
-  forEachLive([](Component& c) { c.update(); });
+  updaters_.walk([](Component& c) { c.update(); });
+}
+
+// A freed object's memory: kept for the next copy of its template when it is one, else given back.
+void Scene::retire(std::unique_ptr<GameObject> o) {
+  if (o->holds_ > 0) {
+    held_.push_back(std::move(o));
+    return;
+  }
+  GameObject* origin = o->origin_.get();
+  if (!origin) return;  // frees it
+  for (auto& c : o->components_) {
+    GameObject::Husk h{&c->typeInfo(), dynamic_cast<void*>(c.get())};
+    c->~Component();
+    (void)c.release();
+    o->husks_.push_back(h);
+  }
+  o->components_.clear();
+  o->origin_.reset();
+  for (auto& b : pool_)
+    if (b.origin.get() == origin) {
+      b.spare.push_back(std::move(o));
+      return;
+    }
+  pool_.push_back({origin, {}});
+  pool_.back().spare.push_back(std::move(o));
 }
 
 void Scene::finishFrame() {
-  if (pendingDestroy_.empty()) return;
+  if (pendingDestroy_.empty() && held_.empty()) return;
   for (GameObject* o : pendingDestroy_)
     if (o->parent_ && !o->parent_->destroyed_) {
       auto& sib = o->parent_->children_;
       sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
       o->parent_ = nullptr;
     }
+  bool destroyed = !pendingDestroy_.empty();
   pendingDestroy_.clear();
-  // Free children before parents is not needed: the whole subtree is marked and goes together.
-  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed_; }),
-                 objects_.end());
+  if (destroyed) {
+    // Kept objects keep their order; the whole marked subtree goes together.
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      if (objects_[i]->destroyed_)
+        continue;
+      if (keep != i) std::swap(objects_[keep], objects_[i]);
+      ++keep;
+    }
+    auto gone = objectScratch_.borrow();
+    for (std::size_t i = keep; i < objects_.size(); ++i) gone->push_back(objects_[i].release());
+    objects_.resize(keep);
+    for (GameObject* o : *gone) retire(std::unique_ptr<GameObject>(o));
+  }
+  if (!held_.empty()) {
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+      if (held_[i]->holds_ > 0) {
+        if (keep != i) std::swap(held_[keep], held_[i]);
+        ++keep;
+      }
+    }
+    auto free = objectScratch_.borrow();
+    for (std::size_t i = keep; i < held_.size(); ++i) free->push_back(held_[i].release());
+    held_.resize(keep);
+    for (GameObject* o : *free) retire(std::unique_ptr<GameObject>(o));
+  }
+  // Templates that are gone take their kept copies with them.
+  for (std::size_t i = 0; i < pool_.size();) {
+    if (pool_[i].origin) {
+      ++i;
+      continue;
+    }
+    pool_.erase(pool_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
 }
 
 }  // namespace tt

@@ -15,7 +15,8 @@ RigidBody2D* Collider2D::attachedRigidbody() const {
   // The world places the fixture on this body's Box2D body (see PhysicsWorld::Impl::resolve).
   for (GameObject* o = &gameObject(); o; o = o->parent())
     for (auto& c : o->components())
-      if (auto* rb = dynamic_cast<RigidBody2D*>(c.get()); rb && rb->simulated()) return rb;
+      if (isKind<RigidBody2D>(*c))
+        if (auto* rb = static_cast<RigidBody2D*>(c.get()); rb->simulated()) return rb;
   return nullptr;
 }
 

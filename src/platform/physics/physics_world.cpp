@@ -119,7 +119,7 @@ bool sameGeometry(const Geometry& a, const Geometry& b) {
 
 Vec3 rotScale(const GameObject& o, Vec3 v) {
   Vec3 s = o.localScale();
-  return Mat3::euler(o.localEulerAngles()) * Vec3{v.x * s.x, v.y * s.y, v.z * s.z};
+  return o.localRotation() * Vec3{v.x * s.x, v.y * s.y, v.z * s.z};
 }
 
 // A point of the collider object's space in the space of its body, through the whole hierarchy (facing
@@ -214,27 +214,12 @@ struct Event {
 };
 
 // A pair that ended because one of its colliders left the world; reported at the next step. The objects
-// are kept alive until then so that the callbacks can still read the other collider.
+// around both sides are held in memory until then so that the callbacks can still read the other collider.
 struct PendingExit {
   bool trigger = false;
   Side a, b;
   bool toldA = true, toldB = true;
-  std::vector<std::shared_ptr<GameObject>> keep;
 };
-
-// Keeps the whole tree around an object: objects point at their parents and children without owning them,
-// so a callback walking from the other collider must not meet a freed one.
-void keepTree(GameObject* o, std::vector<std::shared_ptr<GameObject>>& keep) {
-  if (!o) return;
-  while (o->parent()) o = o->parent();
-  std::vector<GameObject*> stack{o};
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    if (auto sp = g->weak_from_this().lock()) keep.push_back(std::move(sp));
-    for (auto* c : g->children()) stack.push_back(c);
-  }
-}
 
 void call(Component& c, const Event& e, Collider2D& other) {
   using Hook = void (Component::*)(Collider2D&);
@@ -279,22 +264,29 @@ struct PhysicsWorld::Impl {
     world.SetAllowSleeping(false);
     matrix.fill(static_cast<std::uint16_t>(kAllLayers));
   }
-  ~Impl() { pendingExits.clear(); }
+  // Held objects are not released here: the scene frees every object before its physics world goes.
 
   Scene& scene;
   b2World world;
   std::array<std::uint16_t, kLayerCount> matrix{};
   std::vector<std::unique_ptr<BodyRec>> bodies;  // creation order keeps runs deterministic
   std::vector<std::unique_ptr<ColliderRec>> colliders;
+  // Records of bodies and colliders that left, reused by the next ones to join.
+  std::vector<std::unique_ptr<BodyRec>> spareBodies;
+  std::vector<std::unique_ptr<ColliderRec>> spareColliders;
   std::uint64_t nextId = 1;
   bool resolveAll = false;
   bool refilterAll = false;
+  std::uint64_t hierarchySeen = 0;
   std::vector<Pair> touching;  // sorted
-  std::vector<PendingExit> pendingExits;
+  std::vector<PendingExit> pendingExits, exitsNow;
+  std::vector<GameObject*> held, heldNow;  // objects held for pendingExits / exitsNow
   // Per-step scratch, kept for its capacity so that a settled scene steps without allocating.
   std::vector<Pair> found, ended;
   std::vector<Event> events;
   std::vector<Component*> recipients;
+  std::vector<GameObject*> walk;
+  std::vector<ColliderRec*> queryHits;
 
   bool collide(int a, int b) const { return (matrix[clampLayer(a)] >> clampLayer(b)) & 1u; }
 
@@ -308,7 +300,33 @@ struct PhysicsWorld::Impl {
 
   void eraseBody(BodyRec* b) {
     world.DestroyBody(b->body);
-    bodies.erase(std::find_if(bodies.begin(), bodies.end(), [b](auto& p) { return p.get() == b; }));
+    auto it = std::find_if(bodies.begin(), bodies.end(), [b](auto& p) { return p.get() == b; });
+    spareBodies.push_back(std::move(*it));
+    bodies.erase(it);
+  }
+
+  std::unique_ptr<BodyRec> newBodyRec() {
+    if (spareBodies.empty()) return std::make_unique<BodyRec>();
+    std::unique_ptr<BodyRec> r = std::move(spareBodies.back());
+    spareBodies.pop_back();
+    *r = BodyRec{};
+    return r;
+  }
+
+  // Holds the whole tree around an object: objects point at their parents and children without owning
+  // them, so a callback walking from the other collider must not meet a freed one.
+  void holdTree(GameObject* o) {
+    if (!o) return;
+    while (o->parent()) o = o->parent();
+    walk.clear();
+    walk.push_back(o);
+    while (!walk.empty()) {
+      GameObject* g = walk.back();
+      walk.pop_back();
+      scene.hold(*g);
+      held.push_back(g);
+      for (auto* c : g->children()) walk.push_back(c);
+    }
   }
 
   // Takes the collider's fixture off its body; the last collider of an implicit body takes the body too.
@@ -327,7 +345,7 @@ struct PhysicsWorld::Impl {
   BodyRec* implicitBodyFor(GameObject& o) {
     for (auto& b : bodies)
       if (!b->comp && b->owner == &o) return b.get();
-    auto rec = std::make_unique<BodyRec>();
+    auto rec = newBodyRec();
     rec->owner = &o;
     b2BodyDef def;
     def.type = b2_staticBody;
@@ -382,7 +400,8 @@ struct PhysicsWorld::Impl {
   void place(ColliderRec& r) {
     unsigned v = r.obj->transformVersion();
     bool moved = v != r.placedVersion;
-    if (r.needsResolve || resolveAll || moved) resolve(r);
+    // The body only changes with the hierarchy or the bodies in it, never with a move.
+    if (r.needsResolve || resolveAll) resolve(r);
     const Collider2D& c = *r.comp;
     ColliderShape s = c.shape();
     int layer = clampLayer(r.obj->layer);
@@ -449,6 +468,10 @@ struct PhysicsWorld::Impl {
   }
 
   void sync() {
+    if (scene.hierarchyVersion() != hierarchySeen) {
+      hierarchySeen = scene.hierarchyVersion();
+      resolveAll = true;
+    }
     for (auto& b : bodies)
       if (b->comp) applyConfig(*b);
     for (auto& b : bodies)
@@ -550,9 +573,9 @@ struct PhysicsWorld::Impl {
           e.b = sideOf(*p.rb);
           e.toldA = p.toldA;
           e.toldB = p.toldB;
-          keepTree(p.ra->obj, e.keep);
-          keepTree(p.rb->obj, e.keep);
-          pendingExits.push_back(std::move(e));
+          holdTree(p.ra->obj);
+          holdTree(p.rb->obj);
+          pendingExits.push_back(e);
         }
     touching.erase(std::remove_if(touching.begin(), touching.end(), gone), touching.end());
   }
@@ -596,8 +619,12 @@ struct PhysicsWorld::Impl {
 
   // `now` becomes the touching set; it is left holding the previous one.
   void dispatch(std::vector<Pair>& now) {
-    std::vector<PendingExit> left;
-    left.swap(pendingExits);
+    // Exits of colliders that left since the last step; callbacks below may queue more for the next one.
+    exitsNow.clear();
+    exitsNow.swap(pendingExits);
+    heldNow.clear();
+    heldNow.swap(held);
+    std::vector<PendingExit>& left = exitsNow;
     events.clear();
     auto exits = [&](bool trigger, const Side& a, const Side& b, bool toldA, bool toldB) {
       if (toldA) events.push_back({Phase::Exit, trigger, a, b, true});
@@ -623,6 +650,8 @@ struct PhysicsWorld::Impl {
     }
     touching.swap(now);
     for (auto& e : events) deliver(e);
+    for (GameObject* g : heldNow) scene.release(*g);
+    heldNow.clear();
   }
 
   std::vector<Collider2D*> overlapping(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask,
@@ -630,7 +659,8 @@ struct PhysicsWorld::Impl {
     sync();
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
-    std::vector<ColliderRec*> found;
+    std::vector<ColliderRec*>& found = queryHits;
+    found.clear();
     queryAabb(box, [&](ColliderRec& r) {
       if (!((mask >> r.layer) & 1u) || (r.isTrigger && !triggers)) return;
       if (b2TestOverlap(&shape, 0, r.fixture->GetShape(), 0, xf, r.body->body->GetTransform()))
@@ -691,7 +721,8 @@ std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 p, std::uint32_t layerM
   b2AABB box;
   box.lowerBound = q - b2Vec2(1e-4f, 1e-4f);
   box.upperBound = q + b2Vec2(1e-4f, 1e-4f);
-  std::vector<ColliderRec*> found;
+  std::vector<ColliderRec*>& found = w.queryHits;
+  found.clear();
   w.queryAabb(box, [&](ColliderRec& r) {
     if (!((layerMask >> r.layer) & 1u) || (r.isTrigger && !includeTriggers)) return;
     if (r.fixture->TestPoint(q)) found.push_back(&r);
@@ -768,7 +799,7 @@ int PhysicsWorld::fixtureCount() const {
 void PhysicsWorld::addBody(RigidBody2D& rb) {
   if (rb.rec_.get()) return;
   Impl& w = *impl_;
-  auto rec = std::make_unique<BodyRec>();
+  auto rec = w.newBodyRec();
   rec->comp = &rb;
   rec->owner = &rb.gameObject();
   b2BodyDef def;
@@ -813,7 +844,14 @@ void PhysicsWorld::removeBody(RigidBody2D& rb) {
 void PhysicsWorld::addCollider(Collider2D& c) {
   if (c.rec_.get()) return;
   Impl& w = *impl_;
-  auto rec = std::make_unique<ColliderRec>();
+  std::unique_ptr<ColliderRec> rec;
+  if (w.spareColliders.empty()) {
+    rec = std::make_unique<ColliderRec>();
+  } else {
+    rec = std::move(w.spareColliders.back());
+    w.spareColliders.pop_back();
+    *rec = ColliderRec{};
+  }
   rec->id = w.nextId++;
   rec->comp = &c;
   rec->obj = &c.gameObject();
@@ -828,8 +866,9 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
   Impl& w = *impl_;
   w.detach(*rec);
   w.dropPairsOf(*rec);
-  w.colliders.erase(
-      std::find_if(w.colliders.begin(), w.colliders.end(), [rec](auto& p) { return p.get() == rec; }));
+  auto it = std::find_if(w.colliders.begin(), w.colliders.end(), [rec](auto& p) { return p.get() == rec; });
+  w.spareColliders.push_back(std::move(*it));
+  w.colliders.erase(it);
 }
 
 }  // namespace tt
