@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "content/sound_music.hpp"
+#include "platform/audio/clip_making.hpp"
 #include "platform/audio/synth.hpp"
 
 namespace tt {
@@ -544,48 +545,100 @@ std::vector<Tune> tunes() {
   };
 }
 
+// Mix levels under the common -3 dBFS peak: what repeats all fight long (steps, the wheel's whir, taps on
+// the interface) sits lower, so the blows, blocks and cries stay in front.
+struct Effect {
+  const char* name;
+  Buffer (*make)();
+  float level = 1.0f;
+};
+constexpr Effect kEffects[] = {
+    {"click", click, 0.6f},
+    {"confirm", confirm},
+    {"deny", deny},
+    {"sword_swipe", swordSwipe},
+    {"sword_slice", swordSlice},
+    {"warrior_pain", warriorPain},
+    {"step", step, 0.45f},
+    {"water_step", waterStep, 0.5f},
+    {"lava_landing", lavaLanding},
+    {"shield_block", shieldBlock},
+    {"rod_swipe", rodSwipe},
+    {"fireball_cast", fireballCast},
+    {"wizard_pain", wizardPain},
+    {"mana_shield_block", manaShieldBlock},
+    {"golem_swipe", golemSwipe},
+    {"golem_hit", golemHit},
+    {"golem_step", golemStep, 0.75f},
+    {"golem_dead", golemDead},
+    {"stone_throw", stoneThrow},
+    {"stone_break", stoneBreak},
+    {"bomb_explode", bombExplode},
+    {"electric_burst", electricBurst},
+    {"cogwheel_whir", cogwheelWhir, 0.5f},
+    {"boss_swipe", bossSwipe},
+    {"boss_hit", bossHit},
+    {"boss_dead", bossDead},
+    {"boss_step", bossStep, 0.75f},
+    {"spell_cast", spellCast},
+    {"victory", victory},
+    {"defeat", defeat},
+    {"fireball_fly", fireballFly, 0.45f},
+    {"fireball_burst", fireballBurst},
+};
+
+// What the menus play from their first frame; everything else can come a moment later.
+constexpr const char* kMenuClips[] = {"click", "confirm", "deny", "menu_music"};
+
+bool isLevelTune(std::string_view name) { return name.starts_with("level_") && name.ends_with("_music"); }
+
+std::vector<std::int16_t> effectSamples(const Effect& e) {
+  Buffer b = e.make();
+  if (e.level != 1.0f) scale(b, e.level);
+  return toSamples(b);
+}
+
 }  // namespace
 
-SoundBank::SoundBank() {
-  // Mix levels under the common -3 dBFS peak: what repeats all fight long (steps, the wheel's whir, taps
-  // on the interface) sits lower, so the blows, blocks and cries stay in front.
-  auto put = [this](const char* name, Buffer b, float level = 1.0f) {
-    if (level != 1.0f) scale(b, level);
-    clips_.emplace(name, toClip(name, b));
+SoundBank::SoundBank(Making making) : workers_(std::make_shared<ClipWorkers>(ClipWorkers::defaultThreads())) {
+  auto add = [&](const char* name, ClipMaking::Make make, bool later) {
+    auto clip = std::make_shared<ClipData>();
+    clip->name = name;
+    if (later) {
+      clip->making = std::make_shared<ClipMaking>(*clip, std::move(make), workers_);
+    } else {
+      clip->samples = make();
+    }
+    clips_.emplace(name, std::move(clip));
   };
-  put("click", click(), 0.6f);
-  put("confirm", confirm());
-  put("deny", deny());
-  put("sword_swipe", swordSwipe());
-  put("sword_slice", swordSlice());
-  put("warrior_pain", warriorPain());
-  put("step", step(), 0.45f);
-  put("water_step", waterStep(), 0.5f);
-  put("lava_landing", lavaLanding());
-  put("shield_block", shieldBlock());
-  put("rod_swipe", rodSwipe());
-  put("fireball_cast", fireballCast());
-  put("wizard_pain", wizardPain());
-  put("mana_shield_block", manaShieldBlock());
-  put("golem_swipe", golemSwipe());
-  put("golem_hit", golemHit());
-  put("golem_step", golemStep(), 0.75f);
-  put("golem_dead", golemDead());
-  put("stone_throw", stoneThrow());
-  put("stone_break", stoneBreak());
-  put("bomb_explode", bombExplode());
-  put("electric_burst", electricBurst());
-  put("cogwheel_whir", cogwheelWhir(), 0.5f);
-  put("boss_swipe", bossSwipe());
-  put("boss_hit", bossHit());
-  put("boss_dead", bossDead());
-  put("boss_step", bossStep(), 0.75f);
-  put("spell_cast", spellCast());
-  put("victory", victory());
-  put("defeat", defeat());
-  put("fireball_fly", fireballFly(), 0.45f);
-  put("fireball_burst", fireballBurst());
-  for (const Tune& t : tunes()) put(t.name, music::compose(t.style));
+  const bool later = making == Making::Later;
+  for (const Effect& e : kEffects) add(e.name, [&e] { return effectSamples(e); }, later);
+  // Tunes are the bulk of the samples: they can always be given back and made again.
+  for (const Tune& t : tunes()) add(t.name, [style = t.style] { return toSamples(music::compose(style)); }, true);
+  if (!later)
+    for (auto& [name, clip] : clips_)
+      if (clip->making) clip->making->await();
+}
+
+SoundBank::~SoundBank() = default;
+
+void SoundBank::makeInBackground() {
+  for (const char* name : kMenuClips) requestSamples(get(name), false);
+  for (const Effect& e : kEffects) requestSamples(get(e.name), false);
+}
+
+void SoundBank::awaitMenuClips() {
+  for (const char* name : kMenuClips) awaitSamples(get(name));
+}
+
+std::size_t SoundBank::releaseIdleTunes() {
+  std::size_t freed = 0;
+  for (auto& [name, clip] : clips_) {
+    if (!isLevelTune(name) || !clip->making) continue;
+    std::size_t bytes = clip->samples.size() * sizeof(std::int16_t);
+    if (clip->making->release()) freed += bytes;
+  }
+  return freed;
 }
 
 AudioClip SoundBank::get(std::string_view name) const {

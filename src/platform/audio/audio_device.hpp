@@ -6,12 +6,17 @@
 
 namespace tt {
 
-// A synthesized sound: mono 16-bit samples at kSampleRate.
+class ClipMaking;
+
+// A synthesized sound: mono 16-bit samples at kSampleRate. A clip made off the critical path carries its
+// making (audio/clip_making.hpp); its samples may be read only while ready().
 struct ClipData {
   static constexpr int kSampleRate = 44100;
   std::string name;
   std::vector<std::int16_t> samples;
+  std::shared_ptr<ClipMaking> making;
   float seconds() const { return static_cast<float>(samples.size()) / kSampleRate; }
+  bool ready() const;
 };
 using AudioClip = std::shared_ptr<const ClipData>;
 

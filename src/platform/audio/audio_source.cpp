@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/clip_making.hpp"
 #include "platform/core/engine.hpp"
 
 namespace tt {
@@ -28,21 +29,47 @@ void AudioSource::setVolume(float v) {
   if (channel_ >= 0) device_->setVolume(channel_, volume_);
 }
 
+void AudioSource::count(const AudioClip& c) {
+  if (c == counted_) return;
+  if (counted_ && counted_->making) counted_->making->addUse(-1);
+  counted_ = c;
+  if (counted_ && counted_->making) counted_->making->addUse(1);
+}
+
 void AudioSource::playOneShot(const AudioClip& c, float scale) {
   if (!c) return;
   int ch = channel();
+  if (device_->isReal()) awaitSamples(c);
   device_->playOneShot(ch, c, scale);
 }
 
 void AudioSource::play() {
   if (!clip) return;
   int ch = channel();
-  device_->playLoop(ch, clip);
+  count(clip);
   playing_ = true;
+  if (device_->isReal() && !clip->ready()) {
+    // The loop it replaces stops now, as it would have; this one starts in the frame its samples arrive.
+    device_->stopLoop(ch);
+    waiting_ = clip;
+    requestSamples(clip);
+    return;
+  }
+  waiting_.reset();
+  device_->playLoop(ch, clip);
+}
+
+void AudioSource::update() {
+  if (!waiting_ || !waiting_->ready()) return;
+  AudioClip c = std::move(waiting_);
+  waiting_.reset();
+  device_->playLoop(channel_, c);
 }
 
 void AudioSource::stop() {
-  if (channel_ >= 0 && playing_) device_->stopLoop(channel_);
+  if (channel_ >= 0 && playing_ && !waiting_) device_->stopLoop(channel_);
+  waiting_.reset();
+  count(nullptr);
   playing_ = false;
 }
 
@@ -53,6 +80,7 @@ void AudioSource::onEnable() {
 void AudioSource::onDisable() { stop(); }
 
 AudioSource::~AudioSource() {
+  count(nullptr);
   if (channel_ >= 0 && device_) {
     if (playing_) device_->stopLoop(channel_);
     device_->destroyChannel(channel_);

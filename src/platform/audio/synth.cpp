@@ -482,15 +482,20 @@ void removeDc(Buffer& b) {
   for (float& v : b) v -= mean;
 }
 
-AudioClip toClip(std::string name, const Buffer& b) {
-  auto clip = std::make_shared<ClipData>();
-  clip->name = std::move(name);
-  clip->samples.resize(b.size());
+std::vector<std::int16_t> toSamples(const Buffer& b) {
+  std::vector<std::int16_t> out(b.size());
   for (std::size_t i = 0; i < b.size(); ++i) {
     // Shifted positive so truncation rounds to nearest: branch-free, and the loop vectorises.
     float v = std::clamp(b[i], -1.0f, 1.0f) * 32767.0f + 32768.5f;
-    clip->samples[i] = static_cast<std::int16_t>(static_cast<int>(v) - 32768);
+    out[i] = static_cast<std::int16_t>(static_cast<int>(v) - 32768);
   }
+  return out;
+}
+
+AudioClip toClip(std::string name, const Buffer& b) {
+  auto clip = std::make_shared<ClipData>();
+  clip->name = std::move(name);
+  clip->samples = toSamples(b);
   return clip;
 }
 

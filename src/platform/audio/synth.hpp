@@ -147,6 +147,7 @@ void removeDc(Buffer& b);  // subtracts the mean (keeps a loop seamless)
 
 // Clamps and rounds to 16 bits.
 AudioClip toClip(std::string name, const Buffer& b);
+std::vector<std::int16_t> toSamples(const Buffer& b);  // the 16-bit samples toClip stores
 
 // ---- Notes and tunes.
 

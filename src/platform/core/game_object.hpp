@@ -142,6 +142,10 @@ int kindSlot() {
   return slot;
 }
 bool learnKind(const TypeInfo& t, int slot, bool is);
+template <class T>
+bool castsTo(const Component* c) {
+  return dynamic_cast<const T*>(c) != nullptr;
+}
 }  // namespace detail
 
 // Whether a component is a T (its own type or one derived from it). Answered from its type's record: the
@@ -153,7 +157,7 @@ bool isKind(const Component& c) {
   const int slot = detail::kindSlot<T>();
   if (static_cast<std::size_t>(slot) < t.kinds.size())
     if (signed char k = t.kinds[static_cast<std::size_t>(slot)]) return k > 0;
-  return detail::learnKind(t, slot, dynamic_cast<const T*>(&c) != nullptr);
+  return detail::learnKind(t, slot, detail::castsTo<T>(&c));
 }
 
 template <class T>

@@ -15,11 +15,20 @@ TypeRegistry& TypeRegistry::instance() {
   return r;
 }
 
+std::size_t formatFloatTo(float v, char (&out)[32]) {
+  if (v == 0.0f) {
+    out[0] = '0';
+    return 1;
+  }
+  if (!std::isfinite(v)) return static_cast<std::size_t>(std::snprintf(out, sizeof out, "%g", static_cast<double>(v)));
+  // The same text as printf's %.7g, without its cost.
+  auto r = std::to_chars(out, out + sizeof out, v, std::chars_format::general, 7);
+  return static_cast<std::size_t>(r.ptr - out);
+}
+
 std::string formatFloat(float v) {
-  if (v == 0.0f) return "0";
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
-  return buf;
+  char buf[32];
+  return std::string(buf, formatFloatTo(v, buf));
 }
 
 std::optional<int> parseInt(std::string_view s) {

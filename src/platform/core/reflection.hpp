@@ -83,6 +83,8 @@ struct TypeInfo {
 
 // Text form of values, shared by the console and the inspector.
 std::string formatFloat(float v);  // shortest form up to 7 significant digits, "-0" printed as "0"
+// The same text written into `out` without allocating; returns its length.
+std::size_t formatFloatTo(float v, char (&out)[32]);
 std::optional<int> parseInt(std::string_view s);
 std::optional<float> parseFloat(std::string_view s);
 std::optional<bool> parseBool(std::string_view s);

@@ -7,10 +7,16 @@
 namespace tt {
 
 void setLabel(const Ref<Text>& label, const std::string& s) {
-  if (label) label->text = s;
+  if (label && label->text != s) label->text = s;
 }
 
-void setLabel(const Ref<Text>& label, float v) { setLabel(label, formatFloat(v)); }
+void setLabel(const Ref<Text>& label, float v) {
+  if (label) label->setNumber(v);
+}
+
+void setLabel(const Ref<Text>& label, RatioText r) {
+  if (label) label->setRatio(r.a, r.b);
+}
 
 void setBar(const Ref<Slider>& bar, float value, float maxValue) {
   if (!bar) return;
@@ -22,6 +28,8 @@ void setObjectActive(const ObjRef& o, bool on) {
   if (o) o->setActive(on);
 }
 
-std::string ratioText(float a, float b) { return formatFloat(a) + "/" + formatFloat(b); }
+RatioText::operator std::string() const { return formatFloat(a) + "/" + formatFloat(b); }
+
+RatioText ratioText(float a, float b) { return {a, b}; }
 
 }  // namespace tt

@@ -1,6 +1,7 @@
 #include "platform/ui/text.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/ui/ui_fields.hpp"
 
@@ -90,6 +91,31 @@ void wrapText(Canvas& canvas, std::string_view text, float px, bool bold, float 
 }
 
 }  // namespace ui
+
+namespace {
+bool sameBits(float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+}  // namespace
+
+void Text::setNumbers(int count, float a, float b) {
+  if (written_.count == count && sameBits(written_.a, a) && (count < 2 || sameBits(written_.b, b)) &&
+      text == written_.text)
+    return;
+  char buf[32];
+  std::size_t n = formatFloatTo(a, buf);
+  text.assign(buf, n);
+  if (count == 2) {
+    text += '/';
+    n = formatFloatTo(b, buf);
+    text.append(buf, n);
+  }
+  written_.count = count;
+  written_.a = a;
+  written_.b = b;
+  written_.text = text;
+}
+
+void Text::setNumber(float v) { setNumbers(1, v, 0); }
+void Text::setRatio(float a, float b) { setNumbers(2, a, b); }
 
 const Text::Layout& Text::layout(Canvas& canvas, float widthPx, float heightPx, float pxSize) const {
   float s = fontSize > 0 ? pxSize / fontSize : 1.0f;

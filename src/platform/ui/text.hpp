@@ -39,7 +39,19 @@ class Text : public ComponentOf<Text> {
   };
   const Layout& layout(Canvas& canvas, float widthPx, float heightPx, float pxSize) const;
 
+  // Writes a number, or "a/b", in the shortest form (formatFloat's). Formats only when the numbers differ
+  // from the last ones written this way or the text was changed since: labels are set every frame.
+  void setNumber(float v);
+  void setRatio(float a, float b);
+
  private:
+  struct Written {
+    int count = 0;  // numbers in it: 0 none yet, 1 or 2
+    float a = 0, b = 0;
+    std::string text;
+  };
+  void setNumbers(int count, float a, float b);
+  Written written_;
   struct CacheKey {
     std::string text;
     float width = -1, height = -1, px = -1, minPx = -1, spacing = 0;
