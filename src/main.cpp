@@ -152,10 +152,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!opt.dataDir.empty()) Config::setDataDir(opt.dataDir);
+  // Sounds are made off the critical path, and only for a window: headless runs hear nothing. The
+  // workers start at once, beside the data check and the window's creation.
+  auto sounds = std::make_shared<SoundBank>(SoundBank::Making::Later);
+  if (!opt.headless) sounds->makeInBackground();
   // Every data file is read and checked once, before anything starts, so a bad file stops here.
   std::unique_ptr<GameContent> content;
   try {
-    content = std::make_unique<GameContent>();
+    content = std::make_unique<GameContent>(sounds);
   } catch (const DataError& e) {
     std::fprintf(stderr, "tentrials: bad data file: %s\n", e.what());
     return 3;
@@ -177,6 +181,7 @@ int main(int argc, char** argv) {
     std::string audioMsg;
     audio = sdl::SdlAudioDevice::open(audioMsg);
     if (!audioMsg.empty()) std::fprintf(stderr, "%s\n", audioMsg.c_str());
+    if (!audio->isReal()) sounds->stopMaking();
   } else {
     audio = std::make_unique<NullAudioDevice>();
   }
@@ -214,6 +219,8 @@ int main(int argc, char** argv) {
   engine.loadScene(opt.scene);
 
   if (!opt.headless) {
+    // The start screen plays nothing; the game scene's menus play their clips from the first frame.
+    if (audio->isReal() && opt.scene == 1) sounds->awaitMenuClips();
     host->onBackground = [&store] { store->commit(); };
     double last = sdl::SdlHost::secondsNow();
     while (!app.quitRequested()) {

@@ -627,6 +627,8 @@ void SoundBank::makeInBackground() {
   for (const Effect& e : kEffects) requestSamples(get(e.name), false);
 }
 
+void SoundBank::stopMaking() { workers_->dropQueued(); }
+
 void SoundBank::awaitMenuClips() {
   for (const char* name : kMenuClips) awaitSamples(get(name));
 }

@@ -31,6 +31,8 @@ class SoundBank {
   // Starts making, on worker threads, the clips the menus need first, then every effect. Level tunes are
   // made when a source first plays one. For a bank made Later, once the sound device is known to be real.
   void makeInBackground();
+  // Drops what is queued for the background (the device turned out silent); a clip being made finishes.
+  void stopMaking();
   // Waits for the menus' clips, making them on this thread if no worker has begun (before a first frame).
   void awaitMenuClips();
   // Gives back the samples of every level tune no source is playing; each is made again, the same, when

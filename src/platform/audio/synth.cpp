@@ -772,17 +772,28 @@ Buffer renderTune(float bpm, float beats, std::span<const Part> parts, bool loop
   float secondsPerBeat = 60.0f / bpm;
   float samplesPerBeat = secondsPerBeat * kRate;
   Buffer out(sampleCount(beats * secondsPerBeat), 0.0f);
-  std::map<std::tuple<int, long, std::size_t>, Buffer> cache;
+  // A note played again is rendered once; it is let go after its last use, which keeps the memory a
+  // tune needs to about one part's notes rather than every note of the tune.
+  using Key = std::tuple<int, long, std::size_t>;
+  auto keyOf = [&](const Part& part, const Note& note) {
+    return Key(static_cast<int>(part.instrument), std::lround(note.midi * 100.0f),
+               sampleCount(note.beats * secondsPerBeat));
+  };
+  std::map<Key, int> usesLeft;
+  for (const Part& part : parts)
+    for (const Note& note : part.notes) ++usesLeft[keyOf(part, note)];
+  std::map<Key, Buffer> cache;
   for (const Part& part : parts) {
     for (const Note& note : part.notes) {
-      std::size_t gate = sampleCount(note.beats * secondsPerBeat);
-      auto key = std::make_tuple(static_cast<int>(part.instrument), std::lround(note.midi * 100.0f), gate);
+      Key key = keyOf(part, note);
+      std::size_t gate = std::get<2>(key);
       auto it = cache.find(key);
       if (it == cache.end())
         it = cache.emplace(key, renderNote(part.instrument, note.midi, static_cast<float>(gate) / kRate))
                  .first;
       auto offset = static_cast<std::size_t>(std::lround(std::max(note.beat, 0.0f) * samplesPerBeat));
       mixAt(out, it->second, offset, part.gain * note.velocity, loop);
+      if (--usesLeft[key] == 0) cache.erase(it);
     }
   }
   return out;
