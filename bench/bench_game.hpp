@@ -1,5 +1,6 @@
 #pragma once
-// The real game for the benchmarks that run it: silent services, an in-memory save, scene 1 loaded.
+// The real game for the benchmarks that run it: silent services, an in-memory save, scene 1 loaded. As in
+// a headless run, no sound is ever made: the device is the null one.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -28,7 +29,8 @@ struct BenchGame {
 
   // `save` is what the store holds when the game starts.
   explicit BenchGame(std::uint64_t seed, const std::vector<PrefsStore::Entry>& save = {})
-      : store(save), engine(store, audio, ads, app, seed) {
+      : store(save), content(std::make_shared<SoundBank>(SoundBank::Making::Later)),
+        engine(store, audio, ads, app, seed) {
     app.engine = &engine;
     app.languageOverride = "en";
     content.registerScenes(engine);

@@ -98,7 +98,7 @@ void GameObject::setParent(GameObject* p, bool keepWorld) {
     setPosition(wp);
     setEulerAngles(we);
   }
-  touchTransform();
+  touchTransform(true);
   propagateActive(was);
 }
 
@@ -126,23 +126,29 @@ std::string GameObject::path() const {
 }
 
 // Runs on every transform write, physics write-backs included, so it must not allocate.
-void GameObject::touchTransform() {
+void GameObject::touchTransform(bool shape) {
   ++transformVersion_;
-  for (auto* c : children_) c->touchTransform();
+  if (shape) ++shapeVersion_;
+  for (auto* c : children_) c->touchTransform(shape);
 }
 
+// Every write counts as a move for the physics world (it teleports the body); the finer counts move on
+// only with a real change, since game code writes the same facing or pose every frame.
 void GameObject::setLocalPosition(Vec3 p) {
+  if (!(p == localPos_)) ++ownMoves_;
   localPos_ = p;
   touchTransform();
 }
 void GameObject::setLocalEulerAngles(Vec3 e) {
+  bool changed = !(e == localEuler_);
   localEuler_ = e;
-  rotationStale_ = true;
-  touchTransform();
+  if (changed) rotationStale_ = true;
+  touchTransform(changed);
 }
 void GameObject::setLocalScale(Vec3 s) {
+  bool changed = !(s == localScale_);
   localScale_ = s;
-  touchTransform();
+  touchTransform(changed);
 }
 
 Mat3 GameObject::worldRotation() const {

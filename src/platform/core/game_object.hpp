@@ -73,6 +73,10 @@ class GameObject {
   void lookAt(Vec3 target);
   // Bumped whenever this object's or an ancestor's transform is written (physics uses it to teleport bodies).
   unsigned transformVersion() const { return transformVersion_; }
+  // Finer counts for body-space geometry: bumped by rotation, scale and parent changes of this object or
+  // an ancestor (not by moves), and by moves of this object itself (not of its ancestors).
+  unsigned shapeVersion() const { return shapeVersion_; }
+  unsigned ownMoves() const { return ownMoves_; }
 
   // Components.
   template <class T, class... Args>
@@ -98,7 +102,7 @@ class GameObject {
   void adopt(Component& c, std::size_t index);
   void propagateActive(bool wasActive);
   void refreshActiveBelow();
-  void touchTransform();
+  void touchTransform(bool shape = false);
 
   Scene* scene_;
   bool active_ = true;
@@ -109,7 +113,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Vec3 localPos_, localEuler_, localScale_{1, 1, 1};
-  unsigned transformVersion_ = 0;
+  unsigned transformVersion_ = 0, shapeVersion_ = 0, ownMoves_ = 0;
   mutable Mat3 localRotation_;
   mutable bool rotationStale_ = false;
   std::vector<std::unique_ptr<Component>> components_;

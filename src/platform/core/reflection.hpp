@@ -16,6 +16,7 @@ namespace tt {
 
 class Component;
 class GameObject;
+class Collider2D;
 
 // Everything the console, the inspector and template copies need to reach a component by its names.
 enum class FieldKind { Int, Float, Bool, String, Vec3, Color, Object, ComponentRef, ObjectList, Clip, Other };
@@ -57,15 +58,26 @@ struct OpInfo {
   std::function<void(Component&, const OpArg&)> call;
 };
 
-// Which frame-loop hooks a component type overrides: the scene lists only those components per phase.
-enum ComponentHooks : unsigned { kUpdateHook = 1u, kFixedUpdateHook = 2u };
+// Which hooks a component type overrides: the scene lists only those components per phase, and contacts
+// go only to components that listen to them.
+enum ComponentHooks : unsigned {
+  kUpdateHook = 1u << 0,
+  kFixedUpdateHook = 1u << 1,
+  kCollisionEnterHook = 1u << 2,
+  kCollisionStayHook = 1u << 3,
+  kCollisionExitHook = 1u << 4,
+  kTriggerEnterHook = 1u << 5,
+  kTriggerStayHook = 1u << 6,
+  kTriggerExitHook = 1u << 7,
+  kAllHooks = (1u << 8) - 1,
+};
 
 struct TypeInfo {
   std::string name;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract or non-default-constructible types
-  unsigned hooks = kUpdateHook | kFixedUpdateHook;
+  unsigned hooks = kAllHooks;
   std::size_t size = 0, align = 0;  // of the concrete type, for reusing a destroyed copy's memory
   // Answers of "is this type a T" per looked-up type T (see isKind): 0 not asked yet, 1 yes, -1 no.
   mutable std::vector<signed char> kinds;
@@ -126,10 +138,18 @@ GameObject* ownerOf(const Component* c);
 template <class T>
 T* findComponentOn(GameObject* o);  // defined with GameObject
 
-// The hooks a component class overrides, from where the names `update` and `fixedUpdate` are declared.
-template <class U, class F>
-constexpr unsigned hooksOf(void (U::*)(), void (F::*)()) {
-  return (std::is_same_v<U, Component> ? 0u : kUpdateHook) | (std::is_same_v<F, Component> ? 0u : kFixedUpdateHook);
+// The hooks a component class overrides, from the classes where the hooks' names are declared.
+template <class C>
+constexpr unsigned hookIf(unsigned bit) {
+  return std::is_same_v<C, Component> ? 0u : bit;
+}
+template <class U, class F, class CE, class CS, class CX, class TE, class TS, class TX>
+constexpr unsigned hooksOf(void (U::*)(), void (F::*)(), void (CE::*)(Collider2D&), void (CS::*)(Collider2D&),
+                           void (CX::*)(Collider2D&), void (TE::*)(Collider2D&), void (TS::*)(Collider2D&),
+                           void (TX::*)(Collider2D&)) {
+  return hookIf<U>(kUpdateHook) | hookIf<F>(kFixedUpdateHook) | hookIf<CE>(kCollisionEnterHook) |
+         hookIf<CS>(kCollisionStayHook) | hookIf<CX>(kCollisionExitHook) | hookIf<TE>(kTriggerEnterHook) |
+         hookIf<TS>(kTriggerStayHook) | hookIf<TX>(kTriggerExitHook);
 }
 }  // namespace detail
 
@@ -369,7 +389,9 @@ bool callOperation(Component* c, std::string_view op, const OpArg& arg = {});
   static constexpr const char* kTypeName = #Name;                           \
   static void reflect(::tt::TypeBuilder<Name>& b);                          \
   static constexpr unsigned ttHooks() {                                     \
-    return ::tt::detail::hooksOf(&Name::update, &Name::fixedUpdate);        \
+    return ::tt::detail::hooksOf(&Name::update, &Name::fixedUpdate, &Name::onCollisionEnter,      \
+                                 &Name::onCollisionStay, &Name::onCollisionExit,                  \
+                                 &Name::onTriggerEnter, &Name::onTriggerStay, &Name::onTriggerExit); \
   }
 
 // Makes sure a component type is in the registry at start-up (put it in the type's .cpp).

@@ -142,7 +142,8 @@ GameObject& Scene::copyObject(const GameObject& src, GameObject* parent) {
   copy.localScale_ = src.localScale_;
   copy.origin_ = const_cast<GameObject*>(&src);
   link(std::move(o), parent);
-  copy.touchTransform();
+  ++copy.ownMoves_;
+  copy.touchTransform(true);
   for (std::size_t i = 0; i < src.components_.size(); ++i) {
     const Component& from = *src.components_[i];
     Component* c = nullptr;

@@ -45,6 +45,14 @@ struct ColliderRec {
   b2Fixture* fixture = nullptr;
   bool needsResolve = true;
   unsigned placedVersion = 0;
+  // What the body-space geometry was last computed from (see inputsOf).
+  struct Inputs {
+    unsigned shape = 0, moves = 0;
+    float angle = 0;
+    const BodyRec* body = nullptr;
+    bool valid = false;
+    bool operator==(const Inputs&) const = default;
+  } inputs;
   // What the fixture was built from.
   ColliderShape shape;
   Geometry geo;
@@ -155,6 +163,20 @@ Geometry computeGeometry(const ColliderRec& r, const ColliderShape& s) {
   return g;
 }
 
+// The body-space geometry depends only on the rotations and scales of the collider's object and its
+// ancestors, on the moves of the objects between it and its body, and on the body's angle: a body moved,
+// by the world or by game code, leaves it as it is.
+ColliderRec::Inputs inputsOf(const ColliderRec& r) {
+  ColliderRec::Inputs in;
+  in.shape = r.obj->shapeVersion();
+  in.angle = r.body->body->GetAngle();
+  in.body = r.body;
+  const GameObject* o = r.obj;
+  for (; o && o != r.body->owner; o = o->parent()) in.moves += o->ownMoves();
+  in.valid = o != nullptr;  // not below its body: placed through world positions, so always recomputed
+  return in;
+}
+
 Vec2 atLeast(Vec2 axis, Vec2 fallback) {
   float len = axis.length();
   if (len >= kMinHalfExtent) return axis;
@@ -220,6 +242,13 @@ struct PendingExit {
   Side a, b;
   bool toldA = true, toldB = true;
 };
+
+// The hook bit of an event, rows solid / trigger, columns in Phase order.
+unsigned hookOf(const Event& e) {
+  static constexpr unsigned kBits[2][3] = {{kCollisionEnterHook, kCollisionStayHook, kCollisionExitHook},
+                                           {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook}};
+  return kBits[e.trigger ? 1 : 0][static_cast<int>(e.phase)];
+}
 
 void call(Component& c, const Event& e, Collider2D& other) {
   using Hook = void (Component::*)(Collider2D&);
@@ -407,8 +436,11 @@ struct PhysicsWorld::Impl {
     int layer = clampLayer(r.obj->layer);
     bool params = !r.fixture || !(s == r.shape) || c.isTrigger != r.isTrigger || c.friction != r.friction ||
                   c.bounciness != r.bounciness;
-    if (params || moved) {
+    ColliderRec::Inputs in;
+    if (params || moved) in = inputsOf(r);
+    if (params || (moved && !(in.valid && in == r.inputs))) {
       Geometry g = computeGeometry(r, s);
+      r.inputs = in;
       if (params || !sameGeometry(g, r.geo)) {
         r.shape = s;
         r.geo = g;
@@ -596,6 +628,7 @@ struct PhysicsWorld::Impl {
     if (e.phase != Phase::Exit && (!stillIn(e.self) || !stillIn(e.other))) return;
     if (e.phase == Phase::Enter) markTold(e);
     GameObject& own = e.self.collider->gameObject();
+    const unsigned bit = hookOf(e);
     std::vector<Component*>& to = recipients;  // reused: dispatch never nests
     to.clear();
     for (auto& c : own.components()) to.push_back(c.get());
@@ -613,6 +646,7 @@ struct PhysicsWorld::Impl {
         scene.flushStarts();
         if (!c->started()) continue;
       }
+      if (!(c->typeInfo().hooks & bit)) continue;  // the base hook does nothing
       call(*c, e, *e.other.collider);
     }
   }
