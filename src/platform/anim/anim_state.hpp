@@ -16,12 +16,30 @@ class AnimState {
     auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;
   }
-  void setBool(std::string_view name, bool v) { bools_[std::string(name)] = v; }
-  void setFloat(std::string_view name, float v) { floats_[std::string(name)] = v; }
+  // Controllers set their flags every frame: a known name is found without building a key.
+  void setBool(std::string_view name, bool v) { set(bools_, name, v); }
+  void setFloat(std::string_view name, float v) { set(floats_, name, v); }
+  // The stored entry of a name, made (false / 0) when missing. Entries are never removed, so a reference
+  // stays good for the life of the state.
+  std::pair<const std::string, bool>& boolEntry(std::string_view name) { return entry(bools_, name, false); }
+  std::pair<const std::string, float>& floatEntry(std::string_view name) { return entry(floats_, name, 0.0f); }
   const std::map<std::string, bool, std::less<>>& bools() const { return bools_; }
   const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
 
  private:
+  template <class M, class V>
+  static typename M::value_type& entry(M& map, std::string_view name, V initial) {
+    auto it = map.find(name);
+    if (it == map.end()) it = map.emplace(std::string(name), initial).first;
+    return *it;
+  }
+  template <class M, class V>
+  static void set(M& map, std::string_view name, V v) {
+    if (auto it = map.find(name); it != map.end())
+      it->second = v;
+    else
+      map.emplace(std::string(name), v);
+  }
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, float, std::less<>> floats_;
 };

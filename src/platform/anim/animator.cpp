@@ -1,5 +1,9 @@
 #include "platform/anim/animator.hpp"
 
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 #include "platform/core/engine.hpp"
 
 namespace tt {
@@ -52,11 +56,15 @@ void Animator::reflect(TypeBuilder<Animator>& b) {
 TT_REGISTER(Animator)
 
 void Animator::addBool(std::string_view name, bool initial) {
+  recentBools_ = {};
+  recentFloats_ = {};
   declared_.setBool(name, true);
   state_.setBool(name, initial);
 }
 
 void Animator::addFloat(std::string_view name, float initial) {
+  recentBools_ = {};
+  recentFloats_ = {};
   declared_.setFloat(name, 1);
   state_.setFloat(name, initial);
 }
@@ -77,9 +85,33 @@ bool Animator::accepts(std::string_view name, bool isFloat) const {
   return known;
 }
 
+template <class V>
+std::pair<const std::string, V>* Animator::entryFor(Recent<V>& recent, std::string_view name, bool isFloat) {
+  auto key = reinterpret_cast<std::uintptr_t>(name.data());
+  auto& slot = recent.slots[((key >> 3) ^ name.size()) % recent.slots.size()];
+  if (slot.data == name.data() && slot.size == name.size() &&
+      std::memcmp(slot.text, name.data(), name.size()) == 0)
+    return slot.entry;
+  std::pair<const std::string, V>* entry = nullptr;
+  if (accepts(name, isFloat)) {
+    if constexpr (std::is_same_v<V, bool>)
+      entry = &state_.boolEntry(name);
+    else
+      entry = &state_.floatEntry(name);
+  }
+  if (name.size() <= sizeof slot.text) {
+    slot.data = name.data();
+    slot.size = name.size();
+    std::memcpy(slot.text, name.data(), name.size());
+    slot.entry = entry;
+  }
+  return entry;
+}
+
 void Animator::setBool(std::string_view name, bool v) {
-  if (!accepts(name, false)) return;
-  if (v && !state_.getBool(name)) {
+  auto* entry = entryFor(recentBools_, name, false);
+  if (!entry) return;
+  if (v && !entry->second) {
     auto it = since_.find(name);
     double now = engine().time().time();
     if (it == since_.end())
@@ -87,11 +119,11 @@ void Animator::setBool(std::string_view name, bool v) {
     else
       it->second = now;
   }
-  state_.setBool(name, v);
+  entry->second = v;
 }
 
 void Animator::setFloat(std::string_view name, float v) {
-  if (accepts(name, true)) state_.setFloat(name, v);
+  if (auto* entry = entryFor(recentFloats_, name, true)) entry->second = v;
 }
 
 double Animator::boolSince(std::string_view name) const {

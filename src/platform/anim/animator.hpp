@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,10 +36,32 @@ class Animator : public ComponentOf<Animator> {
   static UnknownNameHandler& unknownNameHandler();
 
  private:
+  // Controllers set the same few parameters every frame, by name: the entry each name reached last is
+  // kept in a small table, checked against the name's own characters before it is used.
+  template <class V>
+  struct Recent {
+    struct Slot {
+      const char* data = nullptr;
+      std::size_t size = 0;
+      char text[24] = {};
+      std::pair<const std::string, V>* entry = nullptr;  // null: the name is not accepted
+    };
+    std::array<Slot, 16> slots{};
+    Recent() = default;
+    Recent(const Recent&) {}  // entries belong to the copied-from state
+    Recent& operator=(const Recent&) {
+      slots = {};
+      return *this;
+    }
+  };
+  template <class V>
+  std::pair<const std::string, V>* entryFor(Recent<V>& recent, std::string_view name, bool isFloat);
   bool accepts(std::string_view name, bool isFloat) const;
   AnimState state_;
   AnimState declared_;  // declared names (bools and floats), values unused
   std::map<std::string, double, std::less<>> since_;
+  Recent<bool> recentBools_;
+  Recent<float> recentFloats_;
 };
 
 }  // namespace tt

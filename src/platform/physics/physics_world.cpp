@@ -631,10 +631,15 @@ struct PhysicsWorld::Impl {
     const unsigned bit = hookOf(e);
     std::vector<Component*>& to = recipients;  // reused: dispatch never nests
     to.clear();
-    for (auto& c : own.components()) to.push_back(c.get());
+    // A started component without the hook would do nothing; one not started yet still counts, since
+    // meeting it runs the pending start-ups first.
+    auto add = [&](Component* c) {
+      if ((c->typeInfo().hooks & bit) || !c->started()) to.push_back(c);
+    };
+    for (auto& c : own.components()) add(c.get());
     // Solid contacts of a child collider are its body's too; trigger contacts stay with the child.
     if (!e.trigger && e.self.owner && e.self.owner != &own)
-      for (auto& c : e.self.owner->components()) to.push_back(c.get());
+      for (auto& c : e.self.owner->components()) add(c.get());
     if (e.trigger)
       if (Component* f = e.self.collider->triggerForwardTarget(); f && &f->gameObject() != &own)
         to.push_back(f);
