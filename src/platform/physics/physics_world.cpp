@@ -103,7 +103,11 @@ bool isMirrored(const GameObject& o) {
 
 void teleport(BodyRec& b) {
   Vec3 p = b.owner->position();
-  b.body->SetTransform(b2Vec2(p.x, p.y), inPlaneAngle(*b.owner));
+  float angle = inPlaneAngle(*b.owner);
+  // Game code writes the same place and facing again every frame: that is no move, and telling Box2D of
+  // one would make it refresh every fixture of the body.
+  const b2Vec2& at = b.body->GetPosition();
+  if (at.x != p.x || at.y != p.y || b.body->GetAngle() != angle) b.body->SetTransform(b2Vec2(p.x, p.y), angle);
   b.body->SetAwake(true);
   b.syncedVersion = b.owner->transformVersion();
 }
