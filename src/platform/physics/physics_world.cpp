@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <tuple>
+#include <type_traits>
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
@@ -53,6 +54,7 @@ struct ColliderRec {
     bool valid = false;
     bool operator==(const Inputs&) const = default;
   } inputs;
+  b2AABB bounds{};  // of the fixture, as of the last contact search
   // What the fixture was built from.
   ColliderShape shape;
   Geometry geo;
@@ -73,6 +75,7 @@ constexpr float kTwoPi = 6.28318530717958647692f;
 constexpr float kMinHalfExtent = 0.005f;  // Box2D refuses polygons thinner than its linear slop
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+constexpr std::size_t kWalkAllColliders = 64;
 
 b2BodyType toB2(BodyType t) {
   switch (t) {
@@ -207,6 +210,105 @@ void makePolygon(const Geometry& g, b2PolygonShape& poly) {
                    {c.x - ax.x - ay.x, c.y - ax.y - ay.y},
                    {c.x + ax.x - ay.x, c.y + ax.y - ay.y}};
   poly.Set(pts, 4);
+}
+
+// b2TestOverlap's answer (the shapes, skins included, closer than a hair), found without its distance
+// search where the answer is plain; within a millimetre of the boundary Box2D decides.
+constexpr float kPlainly = 1e-3f;
+
+// The largest gap between the two polygons along an edge normal of `a`: positive means apart on that
+// axis (the distance is at least that), all negative means the cores overlap. Also the distance from that
+// edge to b's vertex deepest along its normal, in a's frame: an upper bound of the distance between them.
+struct Separation {
+  float gap = -b2_maxFloat;
+  float reach = b2_maxFloat;
+};
+
+float segmentDistance(b2Vec2 p, b2Vec2 a, b2Vec2 b);
+
+Separation maxSeparation(const b2PolygonShape& a, const b2Transform& xa, const b2PolygonShape& b,
+                         const b2Transform& xb) {
+  b2Transform x = b2MulT(xa, xb);  // b's frame in a's
+  b2Vec2 vb[b2_maxPolygonVertices];
+  for (int j = 0; j < b.m_count; ++j) vb[j] = b2Mul(x, b.m_vertices[j]);
+  Separation best;
+  int edge = 0, vertex = 0;
+  for (int i = 0; i < a.m_count; ++i) {
+    const b2Vec2 n = a.m_normals[i];
+    const b2Vec2 v = a.m_vertices[i];
+    float least = b2_maxFloat;
+    int deepest = 0;
+    for (int j = 0; j < b.m_count; ++j)
+      if (float d = b2Dot(n, vb[j] - v); d < least) {
+        least = d;
+        deepest = j;
+      }
+    if (least > best.gap) {
+      best.gap = least;
+      edge = i;
+      vertex = deepest;
+    }
+  }
+  best.reach = segmentDistance(vb[vertex], a.m_vertices[edge], a.m_vertices[(edge + 1) % a.m_count]);
+  return best;
+}
+
+float segmentDistance(b2Vec2 p, b2Vec2 a, b2Vec2 b) {
+  b2Vec2 ab = b - a;
+  float len2 = b2Dot(ab, ab);
+  float t = len2 > 0 ? std::clamp(b2Dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  return b2Distance(p, a + t * ab);
+}
+
+// The distance from a point outside a convex polygon to it (both in the polygon's frame).
+float polygonDistance(b2Vec2 p, const b2PolygonShape& poly) {
+  float best = b2_maxFloat;
+  for (int i = 0; i < poly.m_count; ++i)
+    best = std::min(best, segmentDistance(p, poly.m_vertices[i], poly.m_vertices[(i + 1) % poly.m_count]));
+  return best;
+}
+
+// The distance between two polygons known to be apart: a vertex of one is always nearest.
+float apartDistance(const b2PolygonShape& a, const b2Transform& xa, const b2PolygonShape& b,
+                    const b2Transform& xb) {
+  b2Transform ba = b2MulT(xa, xb), ab = b2MulT(xb, xa);
+  float best = b2_maxFloat;
+  for (int j = 0; j < b.m_count; ++j) best = std::min(best, polygonDistance(b2Mul(ba, b.m_vertices[j]), a));
+  for (int i = 0; i < a.m_count; ++i) best = std::min(best, polygonDistance(b2Mul(ab, a.m_vertices[i]), b));
+  return best;
+}
+
+bool shapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb) {
+  const float skins = a.m_radius + b.m_radius;
+  // The distance between the cores, when it can be told plainly: cores that overlap are at 0.
+  float d = -1;
+  if (a.GetType() == b2Shape::e_circle && b.GetType() == b2Shape::e_circle) {
+    d = b2Distance(b2Mul(xa, static_cast<const b2CircleShape&>(a).m_p),
+                   b2Mul(xb, static_cast<const b2CircleShape&>(b).m_p));
+  } else if (a.GetType() == b2Shape::e_polygon && b.GetType() == b2Shape::e_polygon) {
+    const auto& pa = static_cast<const b2PolygonShape&>(a);
+    const auto& pb = static_cast<const b2PolygonShape&>(b);
+    Separation ab = maxSeparation(pa, xa, pb, xb), ba = maxSeparation(pb, xb, pa, xa);
+    float gap = std::max(ab.gap, ba.gap);
+    if (gap > skins + kPlainly) return false;  // the distance is at least the gap
+    if (gap < -kPlainly) return true;
+    // Resting on a face, the deepest vertex over it is the nearest point: its distance decides.
+    if (gap > kPlainly && std::min(ab.reach, ba.reach) < skins - kPlainly) return true;
+    if (gap > kPlainly) d = apartDistance(pa, xa, pb, xb);
+  } else if (a.GetType() == b2Shape::e_polygon || b.GetType() == b2Shape::e_polygon) {
+    bool polyFirst = a.GetType() == b2Shape::e_polygon;
+    const auto& poly = static_cast<const b2PolygonShape&>(polyFirst ? a : b);
+    const auto& circle = static_cast<const b2CircleShape&>(polyFirst ? b : a);
+    b2Vec2 c = b2MulT(polyFirst ? xa : xb, b2Mul(polyFirst ? xb : xa, circle.m_p));
+    float gap = -b2_maxFloat;
+    for (int i = 0; i < poly.m_count; ++i) gap = std::max(gap, b2Dot(poly.m_normals[i], c - poly.m_vertices[i]));
+    if (gap > skins + kPlainly) return false;
+    if (gap < -kPlainly) return true;  // the centre is inside
+    if (gap > kPlainly) d = polygonDistance(c, poly);
+  }
+  if (d >= 0 && d > skins + kPlainly) return false;
+  if (d >= 0 && d < skins - kPlainly) return true;
+  return b2TestOverlap(&a, 0, &b, 0, xa, xb);
 }
 
 enum class Phase { Enter, Stay, Exit };
@@ -550,8 +652,9 @@ struct PhysicsWorld::Impl {
 
   template <class F>
   void queryAabb(const b2AABB& box, F&& f) const {
+    using Fn = std::remove_reference_t<F>;
     struct Cb : b2QueryCallback {
-      F* fn;
+      Fn* fn;
       bool ReportFixture(b2Fixture* fx) override {
         (*fn)(*recOf(fx));
         return true;
@@ -577,21 +680,42 @@ struct PhysicsWorld::Impl {
     }
     // Trigger overlaps are tested here rather than left to Box2D, which pairs nothing without a dynamic
     // body: zones must see static walls, kinematic bosses and other triggers too.
+    bool anyTrigger = false;
+    for (auto& r : colliders)
+      if (r->fixture) {
+        r->bounds = boundsOf(*r);
+        anyTrigger = anyTrigger || r->isTrigger;
+      }
+    if (!anyTrigger) {
+      sortPairs(out);
+      return;
+    }
+    // A small world is cheaper to walk than to query.
+    const bool walkAll = colliders.size() <= kWalkAllColliders;
     for (auto& t : colliders) {
       if (!t->fixture || !t->isTrigger) continue;
-      b2AABB box = boundsOf(*t);
+      const b2AABB& box = t->bounds;
       const b2Transform& xf = t->body->body->GetTransform();
-      queryAabb(box, [&](ColliderRec& o) {
+      auto test = [&](ColliderRec& o) {
         if (&o == t.get() || o.body == t->body) return;
         if (o.isTrigger && o.id < t->id) return;  // that trigger tests the pair itself
         if (!collide(t->layer, o.layer)) return;
-        if (!b2TestOverlap(box, boundsOf(o))) return;
-        if (!b2TestOverlap(t->fixture->GetShape(), 0, o.fixture->GetShape(), 0, xf,
-                           o.body->body->GetTransform()))
+        if (!b2TestOverlap(box, o.bounds)) return;
+        if (!shapesOverlap(*t->fixture->GetShape(), xf, *o.fixture->GetShape(), o.body->body->GetTransform()))
           return;
         addPair(out, t.get(), &o, true);
-      });
+      };
+      if (walkAll) {
+        for (auto& o : colliders)
+          if (o->fixture) test(*o);
+      } else {
+        queryAabb(box, test);
+      }
     }
+    sortPairs(out);
+  }
+
+  static void sortPairs(std::vector<Pair>& out) {
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
   }
