@@ -98,7 +98,7 @@ void GameObject::setParent(GameObject* p, bool keepWorld) {
     setPosition(wp);
     setEulerAngles(we);
   }
-  touchTransform(true);
+  stampTransform(true);
   propagateActive(was);
 }
 
@@ -125,11 +125,22 @@ std::string GameObject::path() const {
   return p;
 }
 
-// Runs on every transform write, physics write-backs included, so it must not allocate.
-void GameObject::touchTransform(bool shape) {
-  ++transformVersion_;
-  if (shape) ++shapeVersion_;
-  for (auto* c : children_) c->touchTransform(shape);
+// Runs on every transform write, physics write-backs included: one stamp, whatever hangs below.
+void GameObject::stampTransform(bool shape) {
+  written_ = ++scene_->transformStamp_;
+  if (shape) reshaped_ = written_;
+}
+
+std::uint64_t GameObject::transformVersion() const {
+  std::uint64_t v = 0;
+  for (const GameObject* o = this; o; o = o->parent_) v = std::max(v, o->written_);
+  return v;
+}
+
+std::uint64_t GameObject::shapeVersion() const {
+  std::uint64_t v = 0;
+  for (const GameObject* o = this; o; o = o->parent_) v = std::max(v, o->reshaped_);
+  return v;
 }
 
 // Every write counts as a move for the physics world (it teleports the body); the finer counts move on
@@ -137,18 +148,18 @@ void GameObject::touchTransform(bool shape) {
 void GameObject::setLocalPosition(Vec3 p) {
   if (!(p == localPos_)) ++ownMoves_;
   localPos_ = p;
-  touchTransform();
+  stampTransform(false);
 }
 void GameObject::setLocalEulerAngles(Vec3 e) {
   bool changed = !(e == localEuler_);
   localEuler_ = e;
   if (changed) rotationStale_ = true;
-  touchTransform(changed);
+  stampTransform(changed);
 }
 void GameObject::setLocalScale(Vec3 s) {
   bool changed = !(s == localScale_);
   localScale_ = s;
-  touchTransform(changed);
+  stampTransform(changed);
 }
 
 Mat3 GameObject::worldRotation() const {

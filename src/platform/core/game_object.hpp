@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -71,11 +72,12 @@ class GameObject {
   Vec3 transformPoint(Vec3 local) const;  // local -> world, scale included
   // Turns the object's forward (+z) axis toward a point with world up y.
   void lookAt(Vec3 target);
-  // Bumped whenever this object's or an ancestor's transform is written (physics uses it to teleport bodies).
-  unsigned transformVersion() const { return transformVersion_; }
-  // Finer counts for body-space geometry: bumped by rotation, scale and parent changes of this object or
-  // an ancestor (not by moves), and by moves of this object itself (not of its ancestors).
-  unsigned shapeVersion() const { return shapeVersion_; }
+  // Moves on whenever this object's or an ancestor's transform is written (physics uses it to teleport
+  // bodies). A write stamps only the object written; the version is the latest stamp up the chain.
+  std::uint64_t transformVersion() const;
+  // Finer counts for body-space geometry: rotation, scale and parent changes of this object or an ancestor
+  // (not moves), and real moves of this object itself (not of its ancestors).
+  std::uint64_t shapeVersion() const;
   unsigned ownMoves() const { return ownMoves_; }
 
   // Components.
@@ -102,7 +104,7 @@ class GameObject {
   void adopt(Component& c, std::size_t index);
   void propagateActive(bool wasActive);
   void refreshActiveBelow();
-  void touchTransform(bool shape = false);
+  void stampTransform(bool shape);
 
   Scene* scene_;
   bool active_ = true;
@@ -113,11 +115,19 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Vec3 localPos_, localEuler_, localScale_{1, 1, 1};
-  unsigned transformVersion_ = 0, shapeVersion_ = 0, ownMoves_ = 0;
+  std::uint64_t written_ = 0, reshaped_ = 0;  // stamps of the last writes to this object
+  unsigned ownMoves_ = 0;
   mutable Mat3 localRotation_;
   mutable bool rotationStale_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   detail::Anchor* anchor_;
+  // The components getComponent found last, by looked-up type. A first match never changes, since
+  // components are only ever added to an object; misses are not kept.
+  struct Found {
+    int slot = -1;
+    Component* c = nullptr;
+  };
+  mutable std::array<Found, 4> found_{};
   ObjRef origin_;              // the template object this one was copied from
   std::vector<Husk> husks_;    // while destroyed and kept for the next copy of the same template
 };
@@ -154,20 +164,33 @@ bool castsTo(const Component* c) {
 
 // Whether a component is a T (its own type or one derived from it). Answered from its type's record: the
 // language's cast runs once per pair of types, never in the frame loop.
+namespace detail {
+template <class T>
+bool isKindIn(const Component& c, int slot) {
+  const TypeInfo& t = c.typeInfo();
+  if (static_cast<std::size_t>(slot) < t.kinds.size())
+    if (signed char k = t.kinds[static_cast<std::size_t>(slot)]) return k > 0;
+  return learnKind(t, slot, castsTo<T>(&c));
+}
+}  // namespace detail
+
 template <class T>
 bool isKind(const Component& c) {
   static_assert(std::is_base_of_v<Component, T>);
-  const TypeInfo& t = c.typeInfo();
-  const int slot = detail::kindSlot<T>();
-  if (static_cast<std::size_t>(slot) < t.kinds.size())
-    if (signed char k = t.kinds[static_cast<std::size_t>(slot)]) return k > 0;
-  return detail::learnKind(t, slot, detail::castsTo<T>(&c));
+  return detail::isKindIn<T>(c, detail::kindSlot<T>());
 }
 
 template <class T>
 T* GameObject::getComponent() const {
+  static_assert(std::is_base_of_v<Component, T>);
+  const int slot = detail::kindSlot<T>();
+  Found& f = found_[static_cast<std::size_t>(slot) % found_.size()];
+  if (f.slot == slot) return static_cast<T*>(f.c);
   for (auto& c : components_)
-    if (isKind<T>(*c)) return static_cast<T*>(c.get());
+    if (detail::isKindIn<T>(*c, slot)) {
+      f = {slot, c.get()};
+      return static_cast<T*>(c.get());
+    }
   return nullptr;
 }
 

@@ -127,6 +127,7 @@ GameObject& Scene::copyObject(const GameObject& src, GameObject* parent) {
     o->holds_ = 0;
     o->parent_ = nullptr;
     o->children_.clear();
+    o->found_ = {};
     o->anchor_->live = o.get();
     ++o->anchor_->generation;
   } else {
@@ -143,7 +144,7 @@ GameObject& Scene::copyObject(const GameObject& src, GameObject* parent) {
   copy.origin_ = const_cast<GameObject*>(&src);
   link(std::move(o), parent);
   ++copy.ownMoves_;
-  copy.touchTransform(true);
+  copy.stampTransform(true);
   for (std::size_t i = 0; i < src.components_.size(); ++i) {
     const Component& from = *src.components_[i];
     Component* c = nullptr;
@@ -327,6 +328,7 @@ void Scene::retire(std::unique_ptr<GameObject> o) {
     o->husks_.push_back(h);
   }
   o->components_.clear();
+  o->found_ = {};
   o->origin_.reset();
   for (auto& b : pool_)
     if (b.origin.get() == origin) {

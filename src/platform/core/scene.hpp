@@ -147,6 +147,7 @@ class Scene {
   std::uint64_t shuffleSeed_ = 0;
   std::uint64_t nextSeq_ = 1;
   std::uint64_t hierarchyVersion_ = 0;
+  std::uint64_t transformStamp_ = 0;
 };
 
 }  // namespace tt

@@ -21,7 +21,7 @@ struct BodyRec {
   RigidBody2D* comp = nullptr;  // null: the implicit static body of the body-less colliders on `owner`
   GameObject* owner = nullptr;
   b2Body* body = nullptr;
-  unsigned syncedVersion = 0;
+  std::uint64_t syncedVersion = 0;
   int users = 0;  // attached colliders; an implicit body goes with its last one
   // The configuration last given to Box2D.
   BodyType type = BodyType::Static;
@@ -45,10 +45,11 @@ struct ColliderRec {
   GameObject* owner = nullptr;  // the body's object when last attached; kept after the body goes
   b2Fixture* fixture = nullptr;
   bool needsResolve = true;
-  unsigned placedVersion = 0;
+  std::uint64_t placedVersion = 0;
   // What the body-space geometry was last computed from (see inputsOf).
   struct Inputs {
-    unsigned shape = 0, moves = 0;
+    std::uint64_t shape = 0;
+    unsigned moves = 0;
     float angle = 0;
     const BodyRec* body = nullptr;
     bool valid = false;
@@ -533,7 +534,7 @@ struct PhysicsWorld::Impl {
   // Brings the collider's fixture in line with its component, its object and its place in the hierarchy.
   // A changed fixture is rebuilt in place: the pair bookkeeping is by collider, so contacts carry on.
   void place(ColliderRec& r) {
-    unsigned v = r.obj->transformVersion();
+    std::uint64_t v = r.obj->transformVersion();
     bool moved = v != r.placedVersion;
     // The body only changes with the hierarchy or the bodies in it, never with a move.
     if (r.needsResolve || resolveAll) resolve(r);
