@@ -257,6 +257,8 @@ void GameObject::adopt(Component& c, std::size_t index) {
   c.go_ = this;
   c.info_ = &c.type();
   c.order_ = (seq_ << 16) | static_cast<std::uint64_t>(index);
+  hooks_ |= c.info_->hooks;
+  if (!c.started_) ++unstarted_;
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {

@@ -90,6 +90,10 @@ class GameObject {
   template <class T>
   T* getComponentInParent() const;    // this object first, then its ancestors
   Component* getComponentByName(std::string_view typeName) const;
+  // The hooks any of its components override (TypeInfo::hooks), and whether one has yet to start: the
+  // physics world passes an object by when no component of it would hear a contact.
+  unsigned componentHooks() const { return hooks_; }
+  bool allStarted() const { return unstarted_ == 0; }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
@@ -117,17 +121,20 @@ class GameObject {
   Vec3 localPos_, localEuler_, localScale_{1, 1, 1};
   std::uint64_t written_ = 0, reshaped_ = 0;  // stamps of the last writes to this object
   unsigned ownMoves_ = 0;
+  unsigned hooks_ = 0;
+  int unstarted_ = 0;
   mutable Mat3 localRotation_;
   mutable bool rotationStale_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   detail::Anchor* anchor_;
-  // The components getComponent found last, by looked-up type. A first match never changes, since
-  // components are only ever added to an object; misses are not kept.
+  // What getComponent found last, by looked-up type. A first match never changes, since components are
+  // only ever added to an object; a miss holds until the next component is added.
   struct Found {
     int slot = -1;
+    std::size_t count = 0;  // components when it was found
     Component* c = nullptr;
   };
-  mutable std::array<Found, 4> found_{};
+  mutable std::array<Found, 8> found_{};
   ObjRef origin_;              // the template object this one was copied from
   std::vector<Husk> husks_;    // while destroyed and kept for the next copy of the same template
 };
@@ -185,13 +192,15 @@ T* GameObject::getComponent() const {
   static_assert(std::is_base_of_v<Component, T>);
   const int slot = detail::kindSlot<T>();
   Found& f = found_[static_cast<std::size_t>(slot) % found_.size()];
-  if (f.slot == slot) return static_cast<T*>(f.c);
+  if (f.slot == slot && (f.c || f.count == components_.size())) return static_cast<T*>(f.c);
+  Component* hit = nullptr;
   for (auto& c : components_)
     if (detail::isKindIn<T>(*c, slot)) {
-      f = {slot, c.get()};
-      return static_cast<T*>(c.get());
+      hit = c.get();
+      break;
     }
-  return nullptr;
+  f = {slot, components_.size(), hit};
+  return static_cast<T*>(hit);
 }
 
 template <class T>

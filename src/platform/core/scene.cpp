@@ -300,6 +300,7 @@ void Scene::flushStarts() {
       // A component switched off again before its start waits for its next activation.
       if (!c->live_ || c->started_) continue;
       c->started_ = true;
+      --c->go_->unstarted_;
       c->start();
     }
   }
@@ -329,6 +330,8 @@ void Scene::retire(std::unique_ptr<GameObject> o) {
   }
   o->components_.clear();
   o->found_ = {};
+  o->hooks_ = 0;
+  o->unstarted_ = 0;
   o->origin_.reset();
   for (auto& b : pool_)
     if (b.origin.get() == origin) {

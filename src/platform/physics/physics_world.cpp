@@ -697,11 +697,12 @@ struct PhysicsWorld::Impl {
       if (!t->fixture || !t->isTrigger) continue;
       const b2AABB& box = t->bounds;
       const b2Transform& xf = t->body->body->GetTransform();
+      const std::uint32_t layers = matrix[t->layer];  // recorded layers are in range
       auto test = [&](ColliderRec& o) {
+        if (!b2TestOverlap(box, o.bounds)) return;
         if (&o == t.get() || o.body == t->body) return;
         if (o.isTrigger && o.id < t->id) return;  // that trigger tests the pair itself
-        if (!collide(t->layer, o.layer)) return;
-        if (!b2TestOverlap(box, o.bounds)) return;
+        if (!((layers >> o.layer) & 1u)) return;
         if (!shapesOverlap(*t->fixture->GetShape(), xf, *o.fixture->GetShape(), o.body->body->GetTransform()))
           return;
         addPair(out, t.get(), &o, true);
@@ -762,13 +763,14 @@ struct PhysicsWorld::Impl {
     to.clear();
     // A started component without the hook would do nothing; one not started yet still counts, since
     // meeting it runs the pending start-ups first.
-    auto add = [&](Component* c) {
-      if ((c->typeInfo().hooks & bit) || !c->started()) to.push_back(c);
+    auto addFrom = [&](const GameObject& o) {
+      if (!(o.componentHooks() & bit) && o.allStarted()) return;
+      for (auto& c : o.components())
+        if ((c->typeInfo().hooks & bit) || !c->started()) to.push_back(c.get());
     };
-    for (auto& c : own.components()) add(c.get());
+    addFrom(own);
     // Solid contacts of a child collider are its body's too; trigger contacts stay with the child.
-    if (!e.trigger && e.self.owner && e.self.owner != &own)
-      for (auto& c : e.self.owner->components()) add(c.get());
+    if (!e.trigger && e.self.owner && e.self.owner != &own) addFrom(*e.self.owner);
     if (e.trigger)
       if (Component* f = e.self.collider->triggerForwardTarget(); f && &f->gameObject() != &own)
         to.push_back(f);
