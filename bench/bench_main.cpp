@@ -1,4 +1,46 @@
+// The one main of tentrials_bench: the benchmarks, then the table of start-up and frame figures.
+// `tentrials_bench --window-floor` instead opens a bare window through our SDL host and draws into it until
+// the frame probe ends it: the start-up benchmarks compare the game's window with it.
 #include <benchmark/benchmark.h>
 
-// The one main of tentrials_bench: the target links benchmark::benchmark, which brings none.
-BENCHMARK_MAIN();
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "figures.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/painter.hpp"
+#include "platform/sdl/sdl_host.hpp"
+
+namespace {
+
+int windowFloor() {
+  std::string error;
+  auto host = tt::sdl::SdlHost::createWindow(error);
+  if (!host) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 4;
+  }
+  tt::Input input;
+  for (;;) {
+    input.beginFrame();
+    if (!host->pollEvents(input)) return 0;
+    tt::Canvas& c = host->canvas();
+    c.clear({20, 22, 30, 255});
+    tt::Painter p(c);
+    p.circle({640, 360}, 200, {200, 120, 60, 255});
+    host->present();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--window-floor") == 0) return windowFloor();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  tt::bench::printFigures();
+  return 0;
+}

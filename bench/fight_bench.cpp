@@ -2,7 +2,8 @@
 // menus, runs at the golem, swings, blocks and backs off through the fight buttons while the golem chases,
 // swings and throws stones. Next to it, a bare b2World::Step of a copy of the same bodies and fixtures,
 // so the ratio says how much our layer (components, reflection, UI, animation, contacts) costs on top of
-// the physics. A rendered variant draws every frame off-screen as well.
+// the physics. A rendered variant draws every frame off-screen as well, and the heap allocations of a
+// steady fight frame are counted, with the game's own autoplay bot at the controls.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -12,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "alloc_count.hpp"
 #include "bench_game.hpp"
+#include "content/autoplay.hpp"
 #include "enemies/enemy_stats.hpp"
+#include "figures.hpp"
 #include "enemies/golem_controller.hpp"
 #include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_stats.hpp"
@@ -197,25 +201,6 @@ class BareWorld {
   b2World world_;
 };
 
-// The ratio run's figures in one line, printed once after the table (the library calls a benchmark
-// several times while it settles on an iteration count; only the last run counts).
-struct Summary {
-  double ours = 0, raw = 0, rawStep = 0, steps = 0, missiles = 0;
-  long frames = 0, refills = 0;
-  ~Summary() {
-    if (frames == 0) return;
-    std::printf(
-        "\nlevel-1 fight frame: %.1f us ours against %.1f us of bare Box2D (%.1f us a step, %.2f steps a "
-        "frame): our layer makes the frame %.1fx the physics alone. %.2f stones in flight on average; "
-        "%ld frames, %ld health refills.\n",
-        ours, raw, rawStep, steps, raw > 0 ? ours / raw : 0, missiles, frames, refills);
-  }
-};
-Summary& summary() {
-  static Summary s;
-  return s;
-}
-
 b2World& nativeWorld(Fight& f) { return *static_cast<b2World*>(f.engine.scene().physics().nativeWorld()); }
 
 void report(benchmark::State& state, Fight& f) {
@@ -273,16 +258,46 @@ void BM_FightFrameCostRatio(benchmark::State& state) {
   state.counters["copies"] = static_cast<double>(copies);
   state.counters["missiles_avg"] = static_cast<double>(missileSum) / n;
   report(state, f);
-  Summary& last = summary();
-  last.ours = oursSec / n * 1e6;
-  last.raw = rawSec / n * 1e6;
-  last.rawStep = state.counters["box2d_step_us"];
-  last.steps = static_cast<double>(rawSteps) / n;
-  last.missiles = static_cast<double>(missileSum) / n;
-  last.frames = frames;
-  last.refills = f.refills;
+  double ratio = rawSec > 0 ? oursSec / rawSec : 0;
+  bench::report({"fight frame against the bare Box2D step of the same bodies", bench::fixed(ratio, 2) + "x",
+                 bench::fixed(oursSec / n * 1e6, 2) + " us ours, " + bench::fixed(rawSec / n * 1e6, 2) +
+                     " us Box2D alone (" + bench::fixed(static_cast<double>(rawSteps) / n, 2) +
+                     " steps a frame, " + std::to_string(frames) + " frames)",
+                 "<= 2.0x", ratio <= 2.0});
 }
 BENCHMARK(BM_FightFrameCostRatio)->Unit(benchmark::kMicrosecond);
+
+// Heap allocations (ours and the libraries', on every thread) per fight frame once the fight has settled:
+// the game's bot plays, as `--autoplay` does. The first minute of game time warms up the pools.
+void BM_FightFrameAllocations(benchmark::State& state) {
+  Fight f;
+  if (!f.ready(state)) return;
+  f.hold(f.shieldButton, f.shielding, false);
+  f.hold(f.runBack, f.backing, false);
+  f.hold(f.runForward, f.running, false);
+  if (autoplayCommand(f.engine, "on") != "ok") {
+    state.SkipWithError("the bot could not be switched on");
+    return;
+  }
+  auto botFrame = [&] {
+    f.frame();
+    f.keepAlive();
+  };
+  for (int i = 0; i < 64 * 60; ++i) botFrame();
+  bench::AllocationCounter count;
+  long frames = 0;
+  for (auto _ : state) {
+    botFrame();
+    ++frames;
+  }
+  double perFrame = static_cast<double>(count.count()) / static_cast<double>(std::max(frames, 1L));
+  state.counters["allocations_per_frame"] = perFrame;
+  report(state, f);
+  bench::report({"heap allocations per steady fight frame (bot fight)", bench::fixed(perFrame, 3),
+                 std::to_string(count.count()) + " in " + std::to_string(frames) + " frames", "0",
+                 count.count() == 0});
+}
+BENCHMARK(BM_FightFrameAllocations)->Iterations(64 * 240);
 
 void BM_FightFrameRendered(benchmark::State& state) {
   Fight f;
