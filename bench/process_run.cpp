@@ -10,12 +10,23 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 extern char** environ;
 
 namespace tt::bench {
 
-ProcessRun runProcess(const std::vector<std::string>& args, const ChildEnv& env) {
+ProcessRun runProcess(const std::vector<std::string>& args, const ChildEnv& env, bool peak) {
+  if (peak) {
+    TempDir dir;
+    std::string file = dir.path() + "/peak";
+    std::vector<std::string> launched{TT_PEAK_MEMORY, file};
+    launched.insert(launched.end(), args.begin(), args.end());
+    ProcessRun run = runProcess(launched, env, false);
+    std::ifstream in(file);
+    in >> run.peakKb;
+    return run;
+  }
   std::vector<std::string> vars;
   for (char** e = environ; *e; ++e) {
     std::string v = *e;
@@ -59,7 +70,6 @@ ProcessRun runProcess(const std::vector<std::string>& args, const ChildEnv& env)
   wait4(pid, &status, 0, &usage);
   auto t1 = std::chrono::steady_clock::now();
   run.seconds = std::chrono::duration<double>(t1 - t0).count();
-  run.peakKb = usage.ru_maxrss;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }

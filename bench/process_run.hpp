@@ -8,7 +8,7 @@ namespace tt::bench {
 
 struct ProcessRun {
   double seconds = 0;  // from just before the start to the exit
-  long peakKb = 0;     // resident set at its largest
+  long peakKb = 0;     // resident set at its largest (when asked for)
   int exitCode = -1;
   std::string out;     // standard output (standard error is dropped)
 };
@@ -18,7 +18,8 @@ struct ChildEnv {
   std::vector<std::string> unset;
 };
 
-ProcessRun runProcess(const std::vector<std::string>& args, const ChildEnv& env = {});
+// With `peak`, the program is started through the peak-memory launcher (which costs a fork in time).
+ProcessRun runProcess(const std::vector<std::string>& args, const ChildEnv& env = {}, bool peak = false);
 double median(std::vector<double> v);
 // A fresh empty folder under the system's temporary folder, removed when the object goes.
 class TempDir {

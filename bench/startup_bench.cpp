@@ -25,19 +25,16 @@ std::string mb(double kb) { return fixed(kb / 1024.0, 1) + " MB"; }
 ChildEnv windowEnv(int frames, bool softwareRenderer, bool vsync, std::string& where) {
   ChildEnv e;
   e.set = {{"LD_PRELOAD", TT_FRAME_PROBE}, {"TT_PROBE_FRAMES", std::to_string(frames)}, {"SDL_AUDIODRIVER", "dummy"}};
-  if (std::getenv("DISPLAY")) {
+  const bool display = std::getenv("DISPLAY") != nullptr;
+  if (display)
     e.unset.push_back("SDL_VIDEODRIVER");
-    where = "X";
-  } else {
+  else
     e.set.push_back({"SDL_VIDEODRIVER", "dummy"});
-    where = "dummy video driver";
-  }
-  if (softwareRenderer) {
+  if (softwareRenderer)
     e.set.push_back({"SDL_RENDER_DRIVER", "software"});
-    where += ", software renderer";
-  } else {
+  else
     e.unset.push_back("SDL_RENDER_DRIVER");
-  }
+  where = std::string(display ? "X" : "dummy video driver") + (softwareRenderer ? ", software renderer" : "");
   if (vsync)
     e.unset.push_back("SDL_RENDER_VSYNC");
   else
@@ -103,8 +100,8 @@ void windowMemory(benchmark::State& state, const char* scene, const std::string&
   std::vector<double> game, floor;
   for (auto _ : state) {
     for (int i = 0; i < 3; ++i) {
-      ProcessRun f = runProcess({selfPath(), "--window-floor"}, env);
-      ProcessRun g = runProcess({TT_GAME_EXE, "--save-dir", save.path(), "--scene", scene}, env);
+      ProcessRun f = runProcess({selfPath(), "--window-floor"}, env, true);
+      ProcessRun g = runProcess({TT_GAME_EXE, "--save-dir", save.path(), "--scene", scene}, env, true);
       if (g.exitCode != 0 || f.exitCode != 0) {
         state.SkipWithError("no window could be opened");
         return;
@@ -132,18 +129,20 @@ void BM_HeadlessAutoplayFight(benchmark::State& state) {
   ProcessRun floor;
   for (auto _ : state) {
     for (int i = 0; i < 5; ++i) {
-      floor = runProcess({TT_GAME_EXE, "--help"});
+      floor = runProcess({TT_GAME_EXE, "--help"}, {}, true);
       ProcessRun g = runProcess({TT_GAME_EXE, "--autoplay", "--hero", "warrior", "--level", "1", "--mode", "1",
                                  "--difficulty", "normal"});
+      ProcessRun gp = runProcess({TT_GAME_EXE, "--autoplay", "--hero", "warrior", "--level", "1", "--mode", "1",
+                                  "--difficulty", "normal"}, {}, true);
       std::istringstream line(g.out);
       std::string word;
       double seconds = 0;
-      if (g.exitCode != 0 || !(line >> word >> seconds) || seconds <= 0) {
+      if (g.exitCode != 0 || gp.exitCode != 0 || !(line >> word >> seconds) || seconds <= 0) {
         state.SkipWithError(("the autoplay fight failed: " + g.out).c_str());
         return;
       }
       speed.push_back(seconds / g.seconds);
-      peak.push_back(static_cast<double>(g.peakKb));
+      peak.push_back(static_cast<double>(gp.peakKb));
       wall.push_back(g.seconds);
       gameTime.push_back(seconds);
     }
