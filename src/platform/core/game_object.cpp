@@ -143,23 +143,23 @@ std::uint64_t GameObject::shapeVersion() const {
   return v;
 }
 
-// Every write counts as a move for the physics world (it teleports the body); the finer counts move on
-// only with a real change, since game code writes the same facing or pose every frame.
+// Game code writes the same place and facing again every frame: a write that changes nothing is no move.
 void GameObject::setLocalPosition(Vec3 p) {
-  if (!(p == localPos_)) ++ownMoves_;
+  if (p == localPos_) return;
   localPos_ = p;
+  ++ownMoves_;
   stampTransform(false);
 }
 void GameObject::setLocalEulerAngles(Vec3 e) {
-  bool changed = !(e == localEuler_);
+  if (e == localEuler_) return;
   localEuler_ = e;
-  if (changed) rotationStale_ = true;
-  stampTransform(changed);
+  rotationStale_ = true;
+  stampTransform(true);
 }
 void GameObject::setLocalScale(Vec3 s) {
-  bool changed = !(s == localScale_);
+  if (s == localScale_) return;
   localScale_ = s;
-  stampTransform(changed);
+  stampTransform(true);
 }
 
 Mat3 GameObject::worldRotation() const {
