@@ -289,9 +289,11 @@ bool shapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, co
   } else if (a.GetType() == b2Shape::e_polygon && b.GetType() == b2Shape::e_polygon) {
     const auto& pa = static_cast<const b2PolygonShape&>(a);
     const auto& pb = static_cast<const b2PolygonShape&>(b);
-    Separation ab = maxSeparation(pa, xa, pb, xb), ba = maxSeparation(pb, xb, pa, xa);
+    Separation ab = maxSeparation(pa, xa, pb, xb);
+    if (ab.gap > skins + kPlainly) return false;  // the distance is at least the gap
+    Separation ba = maxSeparation(pb, xb, pa, xa);
     float gap = std::max(ab.gap, ba.gap);
-    if (gap > skins + kPlainly) return false;  // the distance is at least the gap
+    if (gap > skins + kPlainly) return false;
     if (gap < -kPlainly) return true;
     // Resting on a face, the deepest vertex over it is the nearest point: its distance decides.
     if (gap > kPlainly && std::min(ab.reach, ba.reach) < skins - kPlainly) return true;
