@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,28 +43,44 @@ ChildEnv windowEnv(int frames, bool softwareRenderer, bool vsync, std::string& w
   return e;
 }
 
+// The game and what it is set against, run in turn `n` times each (so both see the same machine), read
+// by `figure`; the medians, or nothing (the benchmark skipped) when a run failed.
+struct Pair {
+  double game = 0, against = 0;
+};
+std::optional<Pair> alternate(benchmark::State& state, int n, const std::vector<std::string>& game,
+                              const std::vector<std::string>& against, const ChildEnv& env, bool peak,
+                              double (*figure)(const ProcessRun&)) {
+  std::vector<double> g, a;
+  for (auto _ : state) {
+    for (int i = 0; i < n; ++i) {
+      ProcessRun ra = runProcess(against, env, peak);
+      ProcessRun rg = runProcess(game, env, peak);
+      if (rg.exitCode != 0 || ra.exitCode != 0) {
+        state.SkipWithError(("could not run " + game.front()).c_str());
+        return std::nullopt;
+      }
+      a.push_back(figure(ra));
+      g.push_back(figure(rg));
+    }
+    state.SetIterationTime(peak ? 1 : median(g));
+  }
+  return Pair{median(g), median(a)};
+}
+double seconds(const ProcessRun& r) { return r.seconds; }
+double peakKb(const ProcessRun& r) { return static_cast<double>(r.peakKb); }
+
 void BM_HeadlessStartOneFrameQuit(benchmark::State& state) {
   TempDir dir;
   const std::string script = dir.path() + "/one_frame.txt";
   std::ofstream(script) << "frames 1\nquit\n";
-  std::vector<double> game, floor;
-  for (auto _ : state) {
-    for (int i = 0; i < 15; ++i) {
-      ProcessRun f = runProcess({TT_GAME_EXE, "--help"});
-      ProcessRun g = runProcess({TT_GAME_EXE, "--headless", "--script", script});
-      if (g.exitCode != 0) {
-        state.SkipWithError("the headless game failed");
-        return;
-      }
-      floor.push_back(f.seconds);
-      game.push_back(g.seconds);
-    }
-    state.SetIterationTime(median(game));
-  }
-  state.counters["game_ms"] = median(game) * 1000;
-  state.counters["libraries_ms"] = median(floor) * 1000;
-  report({"headless process start, one frame, quit", ms(median(game)),
-          ms(median(floor)) + " to load the libraries and exit (--help)", "<= 60 ms", median(game) <= 0.060});
+  auto r = alternate(state, 15, {TT_GAME_EXE, "--headless", "--script", script}, {TT_GAME_EXE, "--help"}, {},
+                     false, seconds);
+  if (!r) return;
+  state.counters["game_ms"] = r->game * 1000;
+  state.counters["libraries_ms"] = r->against * 1000;
+  report({"headless process start, one frame, quit", ms(r->game),
+          ms(r->against) + " to load the libraries and exit (--help)", "<= 60 ms", r->game <= 0.060});
 }
 BENCHMARK(BM_HeadlessStartOneFrameQuit)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -71,24 +88,13 @@ void BM_WindowStartToFirstDrawnFrame(benchmark::State& state) {
   TempDir save;
   std::string where;
   ChildEnv env = windowEnv(1, true, true, where);
-  std::vector<double> game, floor;
-  for (auto _ : state) {
-    for (int i = 0; i < 9; ++i) {
-      ProcessRun f = runProcess({selfPath(), "--window-floor"}, env);
-      ProcessRun g = runProcess({TT_GAME_EXE, "--save-dir", save.path()}, env);
-      if (g.exitCode != 0 || f.exitCode != 0) {
-        state.SkipWithError("no window could be opened");
-        return;
-      }
-      floor.push_back(f.seconds);
-      game.push_back(g.seconds);
-    }
-    state.SetIterationTime(median(game));
-  }
-  state.counters["game_ms"] = median(game) * 1000;
-  state.counters["bare_window_ms"] = median(floor) * 1000;
-  report({"process start to first drawn frame in a window (" + where + ")", ms(median(game)),
-          ms(median(floor)) + " for a bare window through our SDL host", "<= 200 ms", median(game) <= 0.200});
+  auto r = alternate(state, 9, {TT_GAME_EXE, "--save-dir", save.path()}, {selfPath(), "--window-floor"}, env,
+                     false, seconds);
+  if (!r) return;
+  state.counters["game_ms"] = r->game * 1000;
+  state.counters["bare_window_ms"] = r->against * 1000;
+  report({"process start to first drawn frame in a window (" + where + ")", ms(r->game),
+          ms(r->against) + " for a bare window through our SDL host", "<= 200 ms", r->game <= 0.200});
 }
 BENCHMARK(BM_WindowStartToFirstDrawnFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -97,24 +103,13 @@ void windowMemory(benchmark::State& state, const char* scene, const std::string&
   TempDir save;
   std::string where;
   ChildEnv env = windowEnv(120, false, false, where);
-  std::vector<double> game, floor;
-  for (auto _ : state) {
-    for (int i = 0; i < 3; ++i) {
-      ProcessRun f = runProcess({selfPath(), "--window-floor"}, env, true);
-      ProcessRun g = runProcess({TT_GAME_EXE, "--save-dir", save.path(), "--scene", scene}, env, true);
-      if (g.exitCode != 0 || f.exitCode != 0) {
-        state.SkipWithError("no window could be opened");
-        return;
-      }
-      floor.push_back(static_cast<double>(f.peakKb));
-      game.push_back(static_cast<double>(g.peakKb));
-    }
-    state.SetIterationTime(1);
-  }
-  state.counters["game_MB"] = median(game) / 1024;
-  state.counters["bare_window_MB"] = median(floor) / 1024;
-  report({"peak memory, window " + what + " (" + where + ")", mb(median(game)),
-          mb(median(floor)) + " for a bare window through our SDL host", "<= 115 MB", median(game) <= 115 * 1024});
+  auto r = alternate(state, 3, {TT_GAME_EXE, "--save-dir", save.path(), "--scene", scene},
+                     {selfPath(), "--window-floor"}, env, true, peakKb);
+  if (!r) return;
+  state.counters["game_MB"] = r->game / 1024;
+  state.counters["bare_window_MB"] = r->against / 1024;
+  report({"peak memory, window " + what + " (" + where + ")", mb(r->game),
+          mb(r->against) + " for a bare window through our SDL host", "<= 115 MB", r->game <= 115 * 1024});
 }
 
 void BM_WindowStartScreenMemory(benchmark::State& state) { windowMemory(state, "0", "start screen"); }
