@@ -8,6 +8,7 @@
 #include <string>
 
 #include "figures.hpp"
+#include "platform/core/app_events.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/painter.hpp"
 #include "platform/sdl/sdl_host.hpp"
@@ -22,9 +23,10 @@ int windowFloor() {
     return 4;
   }
   tt::Input input;
+  tt::AppEvents app;
   for (;;) {
     input.beginFrame();
-    if (!host->pollEvents(input)) return 0;
+    if (!host->pollEvents(input, app)) return 0;
     tt::Canvas& c = host->canvas();
     c.clear({20, 22, 30, 255});
     tt::Painter p(c);

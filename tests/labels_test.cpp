@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "heroes/hero_ui.hpp"
+#include "platform/ui/labels.hpp"
 #include "platform/ui/text.hpp"
 #include "test_support.hpp"
 

@@ -89,8 +89,10 @@ template <class V>
 std::pair<const std::string, V>* Animator::entryFor(Recent<V>& recent, std::string_view name, bool isFloat) {
   auto key = reinterpret_cast<std::uintptr_t>(name.data());
   auto& slot = recent.slots[((key >> 3) ^ name.size()) % recent.slots.size()];
-  if (slot.data == name.data() && slot.size == name.size() && std::string_view(slot.text, slot.size) == name)
+  if (slot.data == name.data() && slot.size == name.size() && std::string_view(slot.text, slot.size) == name) {
+    if (!slot.entry) accepts(name, isFloat);  // tells the unknown-name handler again
     return slot.entry;
+  }
   std::pair<const std::string, V>* entry = nullptr;
   if (accepts(name, isFloat)) {
     if constexpr (std::is_same_v<V, bool>)
