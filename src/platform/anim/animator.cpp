@@ -87,8 +87,9 @@ bool Animator::accepts(std::string_view name, bool isFloat) const {
 
 template <class V>
 std::pair<const std::string, V>* Animator::entryFor(Recent<V>& recent, std::string_view name, bool isFloat) {
-  auto key = reinterpret_cast<std::uintptr_t>(name.data());
-  auto& slot = recent.slots[((key >> 3) ^ name.size()) % recent.slots.size()];
+  // Literals sit close together: mix all the address bits before picking a slot.
+  std::uint64_t key = (reinterpret_cast<std::uintptr_t>(name.data()) ^ name.size()) * 0x9E3779B97F4A7C15ull;
+  auto& slot = recent.slots[(key >> 40) % recent.slots.size()];
   if (slot.data == name.data() && slot.size == name.size() && std::string_view(slot.text, slot.size) == name) {
     if (!slot.entry) accepts(name, isFloat);  // tells the unknown-name handler again
     return slot.entry;
