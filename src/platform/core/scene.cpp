@@ -342,6 +342,20 @@ void Scene::retire(std::unique_ptr<GameObject> o) {
   pool_.back().spare.push_back(std::move(o));
 }
 
+template <class Leaving>
+void Scene::retireFrom(std::vector<std::unique_ptr<GameObject>>& list, Leaving leaving) {
+  std::size_t keep = 0;  // the others keep their order
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (leaving(*list[i])) continue;
+    if (keep != i) std::swap(list[keep], list[i]);
+    ++keep;
+  }
+  auto gone = objectScratch_.borrow();
+  for (std::size_t i = keep; i < list.size(); ++i) gone->push_back(list[i].release());
+  list.resize(keep);
+  for (GameObject* o : *gone) retire(std::unique_ptr<GameObject>(o));
+}
+
 void Scene::finishFrame() {
   if (pendingDestroy_.empty() && held_.empty()) return;
   for (GameObject* o : pendingDestroy_)
@@ -352,33 +366,9 @@ void Scene::finishFrame() {
     }
   bool destroyed = !pendingDestroy_.empty();
   pendingDestroy_.clear();
-  if (destroyed) {
-    // Kept objects keep their order; the whole marked subtree goes together.
-    std::size_t keep = 0;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-      if (objects_[i]->destroyed_)
-        continue;
-      if (keep != i) std::swap(objects_[keep], objects_[i]);
-      ++keep;
-    }
-    auto gone = objectScratch_.borrow();
-    for (std::size_t i = keep; i < objects_.size(); ++i) gone->push_back(objects_[i].release());
-    objects_.resize(keep);
-    for (GameObject* o : *gone) retire(std::unique_ptr<GameObject>(o));
-  }
-  if (!held_.empty()) {
-    std::size_t keep = 0;
-    for (std::size_t i = 0; i < held_.size(); ++i) {
-      if (held_[i]->holds_ > 0) {
-        if (keep != i) std::swap(held_[keep], held_[i]);
-        ++keep;
-      }
-    }
-    auto free = objectScratch_.borrow();
-    for (std::size_t i = keep; i < held_.size(); ++i) free->push_back(held_[i].release());
-    held_.resize(keep);
-    for (GameObject* o : *free) retire(std::unique_ptr<GameObject>(o));
-  }
+  // The whole marked subtree goes together; held objects go once the physics world lets go of them.
+  if (destroyed) retireFrom(objects_, [](const GameObject& o) { return o.destroyed_; });
+  if (!held_.empty()) retireFrom(held_, [](const GameObject& o) { return o.holds_ == 0; });
   // Templates that are gone take their kept copies with them.
   for (std::size_t i = 0; i < pool_.size();) {
     if (pool_[i].origin) {

@@ -127,6 +127,9 @@ class Scene {
   std::unique_ptr<GameObject> takeSpare(const GameObject& src);
   void link(std::unique_ptr<GameObject> o, GameObject* parent);
   void retire(std::unique_ptr<GameObject> o);
+  // Retires the objects of `list` that `leaving` picks.
+  template <class Leaving>
+  void retireFrom(std::vector<std::unique_ptr<GameObject>>& list, Leaving leaving);
   void setLive(Component& c, bool on);
 
   Engine& engine_;
