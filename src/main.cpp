@@ -222,6 +222,10 @@ int main(int argc, char** argv) {
     // The start screen plays nothing; the game scene's menus play their clips from the first frame.
     if (audio->isReal() && opt.scene == 1) sounds->awaitMenuClips();
     host->onBackground = [&store] { store->commit(); };
+    // Short of memory, the level tunes nobody hears are given back; each is made again when next played.
+    auto lowMemory = engine.appEvents().listen([&sounds](AppEvent e) {
+      if (e == AppEvent::LowMemory) sounds->releaseIdleTunes();
+    });
     double last = sdl::SdlHost::secondsNow();
     while (!app.quitRequested()) {
       engine.input().beginFrame();

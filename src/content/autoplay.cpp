@@ -103,6 +103,17 @@ const std::vector<BotKind>& botKinds() {
 
 // ---- the bots ------------------------------------------------------------------------------------
 
+void HeroBot::Seen::push(double t, const FightView& v) {
+  if (count == items.size()) {
+    std::vector<std::pair<double, FightView>> bigger(std::max<std::size_t>(16, items.size() * 2));
+    for (std::size_t i = 0; i < count; ++i) bigger[i] = at(i);
+    items.swap(bigger);
+    head = 0;
+  }
+  items[(head + count) % items.size()] = {t, v};
+  ++count;
+}
+
 void HeroBot::readFight(const HeroControllerBase& hero) {
   FightView v;
   GameObject* boss = hero.enemy.get();
@@ -164,9 +175,9 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
   // What the bot has had time to react to: the boss's moves as they were `reaction` ago; where things
   // stand it follows as it goes, as a player's eye does.
   const double now = engine().time().time();
-  seen_.emplace_back(now, v);
-  while (seen_.size() > 1 && seen_[1].first <= now - reaction) seen_.pop_front();
-  view_ = seen_.front().second;
+  seen_.push(now, v);
+  while (seen_.count > 1 && seen_.at(1).first <= now - reaction) seen_.popFront();
+  view_ = seen_.at(0).second;
   view_.fighting = v.fighting;
   view_.gap = v.gap;
   view_.toward = v.toward;

@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -91,7 +91,19 @@ class HeroBot : public Component {
   int lastPose_ = FightView::Down, previousPose_ = FightView::Down;
   float poseTime_ = 0;
   float guardAtStrike_ = 0;
-  std::deque<std::pair<double, FightView>> seen_;  // recent views with their game time
+  // Recent views with their game time, oldest first: a ring that grows only while the reaction needs
+  // more room, so a steady fight allocates nothing.
+  struct Seen {
+    std::vector<std::pair<double, FightView>> items;
+    std::size_t head = 0, count = 0;
+    void push(double t, const FightView& v);
+    void popFront() {
+      head = (head + 1) % items.size();
+      --count;
+    }
+    const std::pair<double, FightView>& at(std::size_t i) const { return items[(head + i) % items.size()]; }
+  };
+  Seen seen_;
 };
 
 // The warrior's bot. Each frame it presses or lets go of the warrior's hold buttons (run forward/back,
