@@ -94,7 +94,7 @@ class HeroBot : public Component {
   // Recent views with their game time, oldest first: a ring that grows only while the reaction needs
   // more room, so a steady fight allocates nothing.
   struct Seen {
-    std::vector<std::pair<double, FightView>> items;
+    std::vector<std::pair<double, FightView>> items = std::vector<std::pair<double, FightView>>(64);  // 1 s at 64 frames a second
     std::size_t head = 0, count = 0;
     void push(double t, const FightView& v);
     void popFront() {
