@@ -150,7 +150,8 @@ const std::vector<std::string>& expectedNames() {
         "golem_hit",    "golem_step",     "golem_dead",    "stone_throw",       "stone_break",
         "bomb_explode", "electric_burst", "cogwheel_whir", "boss_swipe",        "boss_hit",
         "boss_dead",    "boss_step",      "spell_cast",    "victory",           "defeat",
-        "fireball_fly", "fireball_burst", "menu_music"};
+        "fireball_fly", "fireball_burst", "menu_music",   "ghost_dash",        "ghost_hit",
+        "ghost_swipe",  "ghost_spell",    "ghost_spell_break", "ghost_dead"};
     for (int i = 1; i <= 10; ++i) n.push_back("level_" + std::to_string(i) + "_music");
     std::sort(n.begin(), n.end());
     return n;

@@ -318,12 +318,19 @@ TEST(ModePanel, ALevelWhoseBossIsToComeKeepsItsLockAndSaysSoWithFightOff) {
     toTheLevels(fresh);
     EXPECT_FALSE(click(fresh, "Canvas/LevelSelect/Level_2")) << "locked until level 1 is won";
   }
-  GameScene g({{"Level_1_Type_1", 1}});
+  // A level still without its boss (the latest of them, as bosses arrive in order), opened by the win
+  // before it, beside level 1.
+  int toCome = 0;
+  for (int n = 9; n >= 2 && !toCome; --n)
+    if (!bossDefinition(n)) toCome = n;
+  if (!toCome) GTEST_SKIP() << "every level up to 9 has its boss";
+  GameScene g({{"Level_" + std::to_string(toCome - 1) + "_Type_1", 1}});
   toTheLevels(g);
-  for (int n = 1; n <= 2; ++n) {
+  for (int n : {1, toCome}) {
     SCOPED_TRACE(n);
     const std::string panel = "Canvas/Level_" + std::to_string(n) + "_Type";
     const bool built = bossDefinition(n) != nullptr;
+    EXPECT_EQ(built, n == 1);
     ASSERT_TRUE(click(g, "Canvas/LevelSelect/Level_" + std::to_string(n)));
     EXPECT_EQ(shown(g, panel + "/BossToCome"), !built);
     EXPECT_EQ(pressable(g, panel + "/Play"), built);
@@ -336,7 +343,6 @@ TEST(ModePanel, ALevelWhoseBossIsToComeKeepsItsLockAndSaysSoWithFightOff) {
     }
     ASSERT_TRUE(click(g, panel + "/Close"));
   }
-  ASSERT_FALSE(bossDefinition(2)) << "pick another level when level 2's boss arrives";
 }
 
 TEST(FloatingPanels, ShadeTheWholeScreenBehindThemAndTakeItsTouches) {

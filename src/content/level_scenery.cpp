@@ -39,6 +39,8 @@ void buildLevels(GameSceneParts& p) {
   for (int n = 1; n <= 10; ++n) {
     std::string id = std::to_string(n);
     float x0 = static_cast<float>(n) * kLevelSpacing;
+    const BossDefinition* def = bossDefinition(n);
+    const float groundY = def && def->groundLine ? def->groundLine(p.data) : kLevelGroundY;
     GameObject& scenery = s.create("LEVEL_" + id);
     scenery.setPosition({x0, 0, 0});
     auto& bd = s.create("Backdrop", &scenery).addComponent<BackdropView>();
@@ -46,7 +48,7 @@ void buildLevels(GameSceneParts& p) {
     bd.order = -50;
     GameObject& ground = s.create("Ground", &scenery);
     ground.tag = "Ground";
-    ground.setLocalPosition({0, kLevelGroundY, 0});
+    ground.setLocalPosition({0, groundY, 0});
     {
       auto& col = ground.addComponent<BoxCollider2D>();
       col.size = {kGroundWidth, 2};
@@ -58,14 +60,14 @@ void buildLevels(GameSceneParts& p) {
     gv.order = -10;
     scenery.setActive(false);
     GameObject& place = s.create("level_" + id + "_place");
-    place.setPosition({x0 - kHeroStart, kLevelGroundY, 0});
+    place.setPosition({x0 - kHeroStart, groundY, 0});
 
     BuiltBoss& built = p.bosses[static_cast<size_t>(n)];
-    if (const BossDefinition* def = bossDefinition(n)) {
+    if (def) {
       built = def->build({.scene = s,
                           .cam = p.hub,
                           .arena = &scenery,
-                          .centre = {x0, kLevelGroundY, 0},
+                          .centre = {x0, groundY, 0},
                           .sounds = &p.snd,
                           .data = p.data});
     }

@@ -80,6 +80,13 @@ void CharacterView::draw(Painter& p) {
         in.stateTime = t;
       }
     }
+    // Otherwise the pose's own time: since the newest of the flags that are up.
+    if (in.stateTime < 0)
+      for (const auto& [flag, on] : st->bools())
+        if (on) {
+          float t = since(flag.c_str());
+          if (t >= 0 && (in.stateTime < 0 || t < in.stateTime)) in.stateTime = t;
+        }
   }
   switch (kind) {
     case Kind::Warrior: look::drawWarrior(p, *st, in); break;

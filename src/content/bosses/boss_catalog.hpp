@@ -40,6 +40,9 @@ struct BossDefinition {
   const char* nameRu = "";
   const char* nameEn = "";
   BuiltBoss (*build)(const BossBuild&) = nullptr;
+  // The height of the level's ground line, for a boss whose rules fix where it stands or hovers; null:
+  // the ground line every level shares.
+  float (*groundLine)(const ContentTables&) = nullptr;
 };
 
 // Registers a definition (at start-up, from the boss's own file).

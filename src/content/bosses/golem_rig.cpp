@@ -21,26 +21,6 @@
 
 namespace tt {
 
-namespace {
-
-GameObject& marker(Scene& scene, GameObject* parent, const char* name, Vec3 world) {
-  GameObject& o = scene.create(name, parent);
-  o.setPosition(world);
-  return o;
-}
-
-GameObject& wall(Scene& scene, GameObject* parent, const char* tag, Vec3 world, Vec2 size) {
-  GameObject& o = marker(scene, parent, tag, world);
-  o.tag = tag;
-  auto& box = o.addComponent<BoxCollider2D>();
-  box.size = size;
-  box.friction = 0;
-  return o;
-}
-
-
-}  // namespace
-
 GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   const ContentTables& tables = o.data ? *o.data : ContentTables::dataFolder();
   const Config& cfg = tables.bosses;
@@ -53,14 +33,14 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   const Vec2 placeOffset = vec("golemArena.placeOffset");
 
   // Arena markers: RightPoint on +x, so that near it the golem runs and throws toward -x.
-  rig.place = &marker(scene, o.arena, "GolemPlace", {c.x + placeOffset.x, c.y + placeOffset.y, 0});
-  rig.leftPoint = &marker(scene, o.arena, "leftPoint", {c.x - half, c.y, 0});
-  rig.rightPoint = &marker(scene, o.arena, "RightPoint", {c.x + half, c.y, 0});
+  rig.place = &arenaMarker(scene, o.arena, "GolemPlace", {c.x + placeOffset.x, c.y + placeOffset.y, 0});
+  rig.leftPoint = &arenaMarker(scene, o.arena, "leftPoint", {c.x - half, c.y, 0});
+  rig.rightPoint = &arenaMarker(scene, o.arena, "RightPoint", {c.x + half, c.y, 0});
   if (o.walls) {
     Vec2 size = vec("golemArena.wallSize");
     float wx = half + size.x / 2;
-    rig.leftWall = &wall(scene, o.arena, "LeftWall", {c.x - wx, c.y + size.y / 2, 0}, size);
-    rig.rightWall = &wall(scene, o.arena, "RightWall", {c.x + wx, c.y + size.y / 2, 0}, size);
+    rig.leftWall = &arenaWall(scene, o.arena, "LeftWall", {c.x - wx, c.y + size.y / 2, 0}, size);
+    rig.rightWall = &arenaWall(scene, o.arena, "RightWall", {c.x + wx, c.y + size.y / 2, 0}, size);
   }
 
   GameObject& g = scene.create("Golem", o.parent);

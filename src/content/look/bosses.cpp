@@ -29,12 +29,6 @@ Tone dimmed(const Tone& t, float k) {
   };
   return {d(t.light), d(t.dark), t.line};
 }
-Tone alphaTone(Tone t, unsigned char a) {
-  t.light.a = static_cast<unsigned char>(t.light.a * a / 255);
-  t.dark.a = static_cast<unsigned char>(t.dark.a * a / 255);
-  t.line.a = static_cast<unsigned char>(t.line.a * a / 255);
-  return t;
-}
 
 Vec2 bez(Vec2 a, Vec2 c, Vec2 b, float t) {
   float u = 1 - t;
@@ -102,114 +96,6 @@ void beginHead(Painter& p, const HumanoidJoints& j, float headR, const Tone& ski
   p.rotate(j.headDeg - 90);
   p.circleOutlined({0, 0}, headR, skin.dark, skin.line, ol);
   p.circle({0.04f, 0.04f}, headR * 0.7f, skin.light);
-}
-
-// ------------------------------------------------------------------------------------------------
-// Level 2: the ghost, a hooded sheet with a lantern, hovering.
-
-void drawGhost(Painter& p, const AnimState& a, const PoseInput& in) {
-  Flags f = readFlags(a);
-  float t = in.time;
-  bool run = f.on("Run"), atk = f.on("Attack"), spell = f.on("UseSpell");
-  // "Dead" doubles as the vanish look of a teleport: the sheet fades and sinks into wisps.
-  unsigned char alpha = f.dead ? 110 : 225;
-  Tone body = alphaTone(tone(rgb(205, 228, 246), in), alpha);
-  Tone wisp = alphaTone(tone(rgb(150, 180, 220), in), alpha);
-  Color hollow = rgb(28, 20, 60, alpha);
-  Color eyeGlow = f.stun ? rgb(170, 200, 230, alpha) : rgb(120, 255, 220, alpha);
-  const float ol = 0.08f;
-
-  float bob = std::sin(t * 2.2f) * 0.18f;
-  float lean = run ? -22.0f : atk ? -12.0f : f.stun ? 14.0f : spell ? -6.0f : std::sin(t * 1.3f) * 3;
-  float stretch = run ? 1.6f : atk ? 0.6f : 0.0f;
-  float squash = f.dead ? 0.55f : 1.0f;
-
-  p.push();
-  p.translate({0, (f.dead ? 0.2f : 0.7f) + bob});
-  p.scale({f.dead ? 1.25f : 1.0f, squash});
-  p.rotate(lean);
-
-  auto w = [&](float k) { return std::sin(t * 5 + k) * 0.16f; };
-  // The lantern swings from the back hand, behind the sheet.
-  Vec2 backShoulder{-0.4f, 3.2f};
-  Vec2 backHand = run ? Vec2{-1.8f, 2.6f} : Vec2{-0.7f, 1.9f + w(1) * 0.5f};
-  if (!f.dead) {
-    Vec2 arm[] = {backShoulder, lerp(backShoulder, backHand, 0.5f) + Vec2{-0.15f, -0.1f}, backHand};
-    float ar[] = {0.24f, 0.19f, 0.14f};
-    tube(p, arm, ar, wisp, ol);
-    float sw = std::sin(t * 2.2f) * 12 + (run ? 30 : 0);
-    Vec2 lamp = backHand + rotated({0, -0.75f}, sw);
-    p.line(backHand, lamp + rotated({0, 0.25f}, sw), 0.05f, rgb(50, 40, 50, alpha));
-    Color flame = f.stun ? rgb(120, 160, 130, alpha) : rgb(140, 255, 170, alpha);
-    p.circle(lamp, 0.55f, withAlpha(flame, static_cast<unsigned char>(alpha / 5)));
-    p.roundedRectOutlined(lamp + Vec2{-0.22f, -0.3f}, lamp + Vec2{0.22f, 0.25f}, 0.06f, rgb(60, 90, 70, alpha),
-                          rgb(30, 28, 34, alpha), 0.06f);
-    p.circle(lamp, 0.13f + 0.03f * std::sin(t * 17), flame);
-    p.rect(lamp + Vec2{-0.26f, 0.22f}, lamp + Vec2{0.26f, 0.32f}, rgb(40, 36, 44, alpha));
-  }
-
-  // The sheet: a hood on top, a wavy hem that trails behind.
-  float tail = -2.3f - stretch;
-  Vec2 sheet[] = {{0.95f, 3.75f},
-                  {1.25f, 2.6f},
-                  {1.05f, 1.3f},
-                  {0.55f, 0.55f + w(0)},
-                  {0.05f, 0.95f + w(1)},
-                  {-0.55f, 0.35f + w(2)},
-                  {-1.1f - stretch * 0.3f, 0.75f + w(3)},
-                  {tail * 0.78f, 0.3f + w(4)},
-                  {tail, 0.55f + w(5) * 1.5f},
-                  {tail * 0.7f, 1.35f},
-                  {-1.3f - stretch * 0.2f, 2.6f},
-                  {-1.0f, 3.7f},
-                  {-0.75f, 4.45f},
-                  {-0.2f, 4.95f},
-                  {0.45f, 4.9f},
-                  {0.9f, 4.5f}};
-  drawShape(p, sheet, body, ol, 0.8f);
-  // Hood opening, darker, where the face floats.
-  p.ellipse({0.42f, 4.05f}, {0.62f, 0.7f}, hollow);
-  if (f.dead) {
-    p.line({0.15f, 4.1f}, {0.4f, 4.1f}, 0.06f, eyeGlow);
-    p.line({0.55f, 4.1f}, {0.8f, 4.1f}, 0.06f, eyeGlow);
-  } else if (f.stun) {
-    dizzyEye(p, {0.25f, 4.15f}, 0.14f, t, eyeGlow);
-    dizzyEye(p, {0.7f, 4.15f}, 0.14f, t, eyeGlow);
-  } else {
-    float blink = std::fmod(t, 3.7f) < 0.12f ? 0.2f : 1.0f;
-    p.ellipse({0.25f, 4.18f}, {0.12f, 0.2f * blink}, eyeGlow);
-    p.ellipse({0.72f, 4.18f}, {0.11f, 0.19f * blink}, eyeGlow);
-    float mouth = atk || spell ? 0.22f : 0.08f;
-    p.ellipse({0.5f, 3.65f}, {0.14f, mouth}, rgb(10, 6, 30, alpha));
-  }
-  // Seams of the cloth.
-  p.line({0.1f, 3.2f}, {-0.3f, 1.2f}, 0.05f, withAlpha(body.dark, static_cast<unsigned char>(alpha * 0.8f)));
-  p.line({0.7f, 3.0f}, {0.6f, 1.4f}, 0.05f, withAlpha(body.dark, static_cast<unsigned char>(alpha * 0.8f)));
-
-  // The front arm: reaching claws, a spell orb, or hanging.
-  if (!f.dead) {
-    Vec2 sh{0.6f, 3.2f};
-    Vec2 hand = atk ? Vec2{2.4f, 3.4f} : spell ? Vec2{2.2f, 4.0f} : run ? Vec2{-0.6f, 2.5f}
-              : f.stun ? Vec2{0.9f, 1.7f} : Vec2{1.4f, 2.3f + w(2) * 0.5f};
-    Vec2 arm[] = {sh, lerp(sh, hand, 0.55f) + Vec2{0, -0.2f}, hand};
-    float ar[] = {0.26f, 0.2f, 0.15f};
-    tube(p, arm, ar, body, ol);
-    if (atk) {
-      for (int i = 0; i < 3; ++i) {
-        Vec2 d = dirDeg(-30.0f + 25.0f * static_cast<float>(i));
-        p.line(hand, hand + d * 0.5f, 0.07f, rgb(40, 30, 70, alpha));
-      }
-    }
-    if (spell) glow(p, hand + Vec2{0.35f, 0.1f}, 0.32f, rgb(180, 110, 255), t);
-  } else {
-    // Wisps rising off a fading ghost.
-    for (int i = 0; i < 5; ++i) {
-      float k = std::fmod(t * 0.8f + static_cast<float>(i) * 0.21f, 1.0f);
-      p.circle({-1.2f + static_cast<float>(i) * 0.6f, 2.0f + k * 4.0f}, 0.25f * (1 - k),
-               rgb(200, 230, 255, static_cast<int>(120 * (1 - k))));
-    }
-  }
-  p.pop();
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -40,4 +40,10 @@ void drawBoss(Painter& p, int level, const AnimState& a, const PoseInput& in);
 // off), "Attack" (a two-handed overhead slam, 0.55 s), "Spell" (a stone throw), "Disabled", "Dead".
 void drawGolem(Painter& p, const AnimState& a, const PoseInput& in);
 
+// Level 2's boss, called by drawBoss: a sheet about 4.7 units tall hovering over its origin, facing -x
+// (it dashes along its own axis at a negative speed). Flags "Idle" (its last half second of a pause is a
+// wind-up), "Run" (a dash, with a flash as it sets off), "UseSpell" (a bolt forming), "Attack", "Dead"
+// (for its first 0.25 s the fade of a teleport; after, death), "Disabled".
+void drawGhost(Painter& p, const AnimState& a, const PoseInput& in);
+
 }  // namespace tt::look

@@ -24,6 +24,11 @@ struct ConfigSection {
 
 // A child at a local offset, optionally switched off.
 GameObject& rigChild(Scene& scene, GameObject& parent, const char* name, Vec2 at, bool active = true);
+// An arena marker (a boss's place, its side points): an empty object at a world position under `parent`
+// (null: the top level).
+GameObject& arenaMarker(Scene& scene, GameObject* parent, const char* name, Vec3 world);
+// A solid, frictionless arena wall named and tagged `tag` ("LeftWall", "RightWall"), centred at `world`.
+GameObject& arenaWall(Scene& scene, GameObject* parent, const char* tag, Vec3 world, Vec2 size);
 // A character's body on its own object: a RigidBody2D that never turns and a frictionless box hull (no
 // sticking to walls mid-jump; the drag does the stopping), from <prefix>.mass, gravityScale, linearDrag,
 // bodySize and bodyOffset.

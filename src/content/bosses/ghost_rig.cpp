@@ -1,0 +1,130 @@
+#include "content/bosses/ghost_rig.hpp"
+
+#include <string>
+
+#include "content/content_tables.hpp"
+#include "content/rigs/missile_templates.hpp"
+#include "content/rigs/rig_parts.hpp"
+#include "enemies/enemy_stats.hpp"
+#include "enemies/ghost_controller.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/core/config.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/physics/box_collider_2d.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+#include "platform/ui/text.hpp"
+#include "world/collision_layers.hpp"
+#include "world/small_components.hpp"
+
+namespace tt {
+
+float ghostGroundLine(const ContentTables& data) { return data.bosses.num("ghostArena.groundY"); }
+
+GhostRig buildGhost(Scene& scene, const GhostRigOptions& o) {
+  const ContentTables& tables = o.data ? *o.data : ContentTables::dataFolder();
+  const Config& cfg = tables.bosses;
+  const ConfigSection ghost{cfg, "ghost"}, arena{cfg, "ghostArena"};
+
+  GhostRig rig;
+  const Vec3 c = o.arenaCentre;
+  const float hover = GhostController::kHoverY;
+
+  // Arena markers at the hover height; RightPoint on +x, so that near it the ghost faces 0 degrees and
+  // dashes toward -x.
+  const float side = arena.num("sidePoint");
+  rig.place = &arenaMarker(scene, o.arena, "GhostPlace", {c.x + arena.num("placeOffset"), hover, 0});
+  rig.leftPoint = &arenaMarker(scene, o.arena, "leftPoint", {c.x - side, hover, 0});
+  rig.rightPoint = &arenaMarker(scene, o.arena, "RightPoint", {c.x + side, hover, 0});
+  const Vec2 wallSize = arena.vec("wallSize");
+  const float wx = arena.num("wallInner") + wallSize.x / 2, wy = c.y + wallSize.y / 2;
+  rig.leftWall = &arenaWall(scene, o.arena, "LeftWall", {c.x - wx, wy, 0}, wallSize);
+  rig.rightWall = &arenaWall(scene, o.arena, "RightWall", {c.x + wx, wy, 0}, wallSize);
+
+  GameObject& g = scene.create("Ghost", o.parent);
+  g.tag = "Enemy";
+  g.setPosition(rig.place->position());
+  rig.ghost = &g;
+
+  auto& body = g.addComponent<RigidBody2D>();
+  body.bodyType = BodyType::Kinematic;
+  body.fixedRotation = true;
+  auto& hull = g.addComponent<BoxCollider2D>();
+  hull.size = ghost.vec("bodySize");
+  hull.offset = ghost.vec("bodyOffset");
+  hull.friction = 0;
+
+  auto& anim = g.addComponent<Animator>();
+  for (const char* b : {"Idle", "Run", "Attack", "UseSpell", "Dead", "Disabled"}) anim.addBool(b);
+  anim.setBool("Idle", true);
+
+  auto& stats = g.addComponent<EnemyStats>();
+  stats.cam = o.cam;
+  stats.Speed = ghost.num("speed");
+  stats.SlowSpeed = ghost.num("slowSpeed");
+  stats.MaxMana = stats.Mana = ghost.num("maxMana");
+  rig.stats = &stats;
+
+  GameObject& textSpawn = rigChild(scene, g, "DamageTextSpawn", ghost.vec("damageTextOffset"));
+  stats.damageText = &damageNumberTemplate(scene, g, "DamageText", Color{255, 220, 90, 255});
+  stats.damageTextSpawn = &textSpawn;
+
+  auto& ctl = g.addComponent<GhostController>();
+  ctl.cam = o.cam;
+  ctl.GhostAnim = &anim;
+  ctl.GhostPlace = rig.place;
+  ctl.leftPoint = rig.leftPoint;
+  ctl.RightPoint = rig.rightPoint;
+  ctl.Dead = rigClip(o.sounds, "ghost_dead");
+  ctl.Punch = rigClip(o.sounds, "ghost_hit");
+  ctl.SpellSound = rigClip(o.sounds, "ghost_spell");
+  ctl.Swipe = rigClip(o.sounds, "ghost_swipe");
+  ctl.Run = rigClip(o.sounds, "ghost_dash");
+  const ModeRewards gold = bossRewards(cfg, 2);
+  ctl.reward_mode_1 = gold.mode1;
+  ctl.reward_mode_2 = gold.mode2;
+  ctl.reward_mode_3 = gold.mode3;
+  ctl.IdleGhost = true;
+  rig.controller = &ctl;
+
+  GameObject& area = rigChild(scene, g, "GhostAttack", {0, 0}, false);
+  auto& areaBox = area.addComponent<BoxCollider2D>();
+  areaBox.isTrigger = true;
+  areaBox.size = ghost.vec("attackAreaSize");
+  areaBox.offset = ghost.vec("attackAreaOffset");
+  area.addComponent<GhostAttack>().Ghost = &g;
+  ctl.GhostAttack = &area;
+  rig.attackArea = &area;
+
+  ctl.SpellSpawn = &rigChild(scene, g, "SpellSpawn", ghost.vec("spellSpawn"));
+  // The spell prototype: switched off, so it never runs; the ghost switches its copies on.
+  GameObject& spell = buildStoneTemplate(scene, o.cam, rigClip(o.sounds, "ghost_spell_break"),
+                                         missileShape(tables.missiles, "ghostSpell"), &g);
+  ctl.Spell = &spell;
+  rig.spellTemplate = &spell;
+
+  // The wall zones: each from just inside its wall to past its side point, over the ghost's height.
+  const Vec2 zoneSize = arena.vec("zoneSize");
+  const float zx = arena.num("zoneInner") + zoneSize.x / 2, zy = hover + hull.offset.y;
+  for (bool left : {true, false}) {
+    GameObject& zone = arenaMarker(scene, o.arena, left ? "LeftWallZone" : "RightWallZone",
+                                   {left ? c.x - zx : c.x + zx, zy, 0});
+    auto& box = zone.addComponent<BoxCollider2D>();
+    box.isTrigger = true;
+    box.size = zoneSize;
+    zone.addComponent<WallTrigger>().Ghost = &g;
+    (left ? rig.leftZone : rig.rightZone) = &zone;
+  }
+
+  auto& off = g.addComponent<ObjectOff>();
+  off.Level = o.arena;
+  off.setEnabled(false);
+
+  // Its spells fly through its body and its own area; the spell template keeps the missiles' layer.
+  layers::useGameLayers(scene);
+  for (GameObject* part : {&g, &area}) part->layer = layers::kBoss;
+
+  g.setActive(false);
+  return rig;
+}
+
+}  // namespace tt

@@ -1,0 +1,258 @@
+// The level-2 ghost: the level card's bell-shaped sheet with hollow eyes, hovering over the ground.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "content/look/effects.hpp"
+#include "content/look/look.hpp"
+#include "content/look/skeleton.hpp"
+
+namespace tt::look {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kLine = 0.08f;
+constexpr float kVanish = 0.25f;      // the teleport's fade before it jumps
+constexpr float kPauseLength = 1.6f;  // the pause between moves
+constexpr float kTellFrom = 1.1f;     // the last half second of a pause: it draws itself up for the next move
+constexpr float kLaunch = 0.15f;      // the flash at the start of every dash (and of a teleport's reappearing)
+
+enum class GhostBody { Idle, Dash, Lunge, Spell, Stun, Vanish, Dead };
+
+GhostBody ghostBodyOf(const AnimState& a, float stateTime) {
+  if (a.getBool("Dead")) return stateTime >= 0 && stateTime < kVanish ? GhostBody::Vanish : GhostBody::Dead;
+  if (a.getBool("Disabled")) return GhostBody::Stun;
+  if (a.getBool("UseSpell")) return GhostBody::Spell;
+  if (a.getBool("Attack")) return GhostBody::Lunge;
+  if (a.getBool("Run")) return GhostBody::Dash;
+  return GhostBody::Idle;
+}
+
+Color fade(Color c, float alpha) { return withAlpha(c, static_cast<unsigned char>(static_cast<float>(c.a) * alpha)); }
+Tone fade(const Tone& t, float alpha) { return {fade(t.light, alpha), fade(t.dark, alpha), fade(t.line, alpha)}; }
+
+// How the sheet is held this frame.
+struct SheetPose {
+  float lean = 0;      // degrees, negative leans forward (towards +x)
+  float trail = 0;     // how far the hem streams back
+  float sag = 0;       // 0 upright .. 1 limp
+  float swell = 1;     // uniform size
+  float squeeze = 1;   // width only (the vanish twists it thin)
+  float alpha = 0.92f;
+  float flapFront = 0; // -1 swept back .. 0 hanging .. 1 thrust forward
+  float flapBack = 0;
+};
+
+// The sheet's outline: a dome over flared sides, the hem in three points that ripple.
+std::array<Vec2, 17> sheetOutline(const SheetPose& s, float time) {
+  std::array<Vec2, 17> pts;
+  std::size_t n = 0;
+  const float crown = 4.9f - 0.5f * s.sag, shoulder = 3.7f - 0.4f * s.sag;
+  // The dome, from the front shoulder over the top to the back shoulder.
+  for (int i = 0; i <= 6; ++i) {
+    float a = kPi * static_cast<float>(i) / 6.0f;
+    pts[n++] = {1.2f * std::cos(a), shoulder + (crown - shoulder) * std::sin(a)};
+  }
+  // Down the back side to the hem, which streams behind in a dash.
+  auto wave = [&](float k) { return 0.12f * std::sin(time * 5.0f + k); };
+  const float back = -1.35f - 0.9f * s.trail, front = 1.35f - 0.3f * s.trail;
+  pts[n++] = {-1.3f - 0.3f * s.trail, 1.8f};
+  pts[n++] = {back, 0.35f + wave(0)};
+  pts[n++] = {lerp(back, front, 0.2f), 0.75f + wave(1)};
+  pts[n++] = {lerp(back, front, 0.35f), 0.25f + wave(2)};
+  pts[n++] = {lerp(back, front, 0.5f), 0.7f + wave(3)};
+  pts[n++] = {lerp(back, front, 0.65f), 0.3f + wave(4)};
+  pts[n++] = {lerp(back, front, 0.8f), 0.75f + wave(5)};
+  pts[n++] = {front, 0.4f + wave(6)};
+  pts[n++] = {1.3f - 0.1f * s.trail, 1.8f};
+  pts[n++] = {1.22f, 3.0f - 0.3f * s.sag};
+  return pts;
+}
+
+// A flap of the sheet at a side, like a sleeve: hanging, thrust forward or swept back.
+void drawFlap(Painter& p, Vec2 root, float reach, const Tone& t) {
+  float deg = reach >= 0 ? lerp(-110.0f, 10.0f, reach) : lerp(-110.0f, -170.0f, -reach);
+  Vec2 tip = root + dirDeg(deg) * 1.25f;
+  Vec2 mid = lerp(root, tip, 0.5f) + dirDeg(deg - 90) * 0.15f;
+  std::array<Vec2, 5> flap{root + Vec2{0, 0.3f}, mid + dirDeg(deg + 90) * 0.28f, tip, mid + dirDeg(deg - 90) * 0.2f,
+                           root + Vec2{0, -0.3f}};
+  drawShape(p, flap, t, kLine, 0.7f);
+}
+
+// Hollow eyes with a glow inside; `mood` 0 calm, 1 fierce (narrowed under a dark brow).
+void drawEyes(Painter& p, Vec2 front, Vec2 back, float mood, Color hollow, Color glint, float blink) {
+  for (Vec2 c : {back, front}) {
+    Vec2 r{0.2f, 0.3f * blink * (1 - 0.35f * mood)};
+    p.ellipse(c, r, hollow);
+    if (blink > 0.5f) p.circle(c + Vec2{0.05f, -0.02f}, 0.08f, glint);
+    if (mood > 0) {
+      std::array<Vec2, 3> brow{c + Vec2{-0.26f, 0.3f}, c + Vec2{0.26f, 0.3f - 0.28f * mood},
+                               c + Vec2{0.26f, 0.42f}};
+      p.polygon(brow, hollow);
+    }
+  }
+}
+
+void drawSpiralEye(Painter& p, Vec2 c, float time, Color line) {
+  float s = time * 320;
+  p.arc(c, 0.2f, s, s + 280, 0.06f, line);
+  p.arc(c, 0.09f, s + 120, s + 340, 0.05f, line);
+}
+
+void drawCrossEye(Painter& p, Vec2 c, Color line) {
+  p.line(c + Vec2{-0.16f, -0.16f}, c + Vec2{0.16f, 0.16f}, 0.07f, line);
+  p.line(c + Vec2{-0.16f, 0.16f}, c + Vec2{0.16f, -0.16f}, 0.07f, line);
+}
+
+// The cold bolt taking shape between the flaps.
+void drawSpellOrb(Painter& p, Vec2 c, float grow, float time) {
+  float r = 0.18f + 0.3f * grow;
+  float pulse = 1 + 0.1f * std::sin(time * 30);
+  p.circle(c, r * 2.2f * pulse, rgb(150, 120, 255, 45));
+  p.circle(c, r * 1.5f * pulse, rgb(170, 140, 255, 110));
+  p.circle(c, r, rgb(200, 180, 255, 235));
+  p.circle(c, r * 0.5f, rgb(255, 255, 255, 235));
+  for (int i = 0; i < 4; ++i) {
+    float a = time * 400 + static_cast<float>(i) * 90;
+    p.line(c + dirDeg(a) * r * 1.3f, c + dirDeg(a) * r * 2.0f, 0.05f, rgb(210, 200, 255, 180));
+  }
+}
+
+}  // namespace
+
+void drawGhost(Painter& p, const AnimState& a, const PoseInput& in) {
+  const float t = in.time, st = in.stateTime;
+  const GhostBody b = ghostBodyOf(a, st);
+  const float bob = std::sin(t * 2.2f) * 0.15f;
+
+  SheetPose s;
+  float mood = 0, mouthOpen = 0.15f, eyeFlare = 0, launch = -1;
+  switch (b) {
+    case GhostBody::Idle: {
+      s.lean = std::sin(t * 1.3f) * 3;
+      s.flapFront = 0.1f * std::sin(t * 2.0f), s.flapBack = -0.1f * std::sin(t * 2.0f + 1);
+      // The end of a pause: it rears back, swells and its eyes flare before it moves again.
+      if (st >= kTellFrom && st < kPauseLength + 0.1f) {
+        float k = smoothstep01((st - kTellFrom) / (kPauseLength - kTellFrom - 0.1f));
+        s.lean += 10 * k, s.swell = 1 + 0.07f * k, eyeFlare = k, mood = 0.6f * k;
+        s.flapFront = lerp(s.flapFront, -0.5f, k), s.flapBack = lerp(s.flapBack, -0.6f, k);
+      }
+      break;
+    }
+    case GhostBody::Dash:
+      s.lean = -16, s.trail = 1, s.flapFront = -0.8f, s.flapBack = -1;
+      mood = 1, mouthOpen = 0.42f, eyeFlare = 0.6f;
+      if (st >= 0 && st < kLaunch) launch = st / kLaunch;
+      break;
+    case GhostBody::Lunge:
+      s.lean = -22, s.trail = 0.6f, s.flapFront = 1, s.flapBack = 0.6f;
+      mood = 1, mouthOpen = 0.45f;
+      break;
+    case GhostBody::Spell:
+      s.lean = -6, s.swell = 1.04f, s.flapFront = 0.9f, s.flapBack = 0.75f;
+      mouthOpen = 0.3f, eyeFlare = 1;
+      break;
+    case GhostBody::Stun:
+      s.lean = 12 + 4 * std::sin(t * 3), s.sag = 0.5f, s.flapFront = -0.05f, s.flapBack = 0.05f;
+      break;
+    case GhostBody::Vanish: {
+      float k = clamp01(st / kVanish);
+      s.alpha = lerp(0.92f, 0.08f, k), s.squeeze = lerp(1.0f, 0.25f, k), s.swell = lerp(1.0f, 1.15f, k);
+      s.lean = 20 * k;
+      break;
+    }
+    case GhostBody::Dead:
+      s.alpha = 0.45f, s.sag = 1, s.lean = 18, s.flapFront = 0.05f, s.flapBack = -0.05f;
+      break;
+  }
+
+  const Tone sheet = fade(flashed(makeTone(rgb(228, 236, 250)), in.hitFlash), s.alpha);
+  const Tone flaps = fade(flashed(makeTone(rgb(206, 218, 242)), in.hitFlash), s.alpha);
+  const Color hollow = fade(rgb(30, 30, 60), s.alpha);
+  const Color glint = fade(b == GhostBody::Spell ? rgb(200, 170, 255) : mix(rgb(120, 240, 230), rgb(255, 255, 255), eyeFlare),
+                           s.alpha);
+
+  p.push();
+  // Its art faces -x at 0 degrees: it dashes along its own axis at a negative speed.
+  p.scale({-1, 1});
+  if (b != GhostBody::Dead && b != GhostBody::Vanish) p.ellipse({0, -0.9f}, {1.3f, 0.14f}, rgb(0, 0, 0, 45));
+
+  // Afterimages streaming behind a dash.
+  if (b == GhostBody::Dash) {
+    SheetPose ghostly = s;
+    for (int i = 3; i >= 1; --i) {
+      float k = static_cast<float>(i);
+      p.push();
+      p.translate({-1.1f * k, 0.3f + bob});
+      p.rotate(s.lean);
+      auto outline = sheetOutline(ghostly, t - 0.05f * k);
+      p.polygon(outline, rgb(190, 210, 250, static_cast<int>(70 / k)));
+      p.pop();
+    }
+  }
+
+  p.push();
+  p.translate({0, 0.3f + bob + (b == GhostBody::Dead ? -0.2f : 0.0f)});
+  p.rotate(s.lean);
+  p.scale({s.swell * s.squeeze, s.swell});
+
+  // A cold aura, brighter as it gathers itself.
+  p.ellipse({0, 2.6f}, {1.9f + 0.3f * eyeFlare, 2.8f + 0.3f * eyeFlare},
+            fade(rgb(160, 220, 255, static_cast<int>(30 + 50 * eyeFlare)), s.alpha));
+
+  drawFlap(p, {-0.95f, 2.5f}, s.flapBack, fade(flaps, 0.85f));
+  auto outline = sheetOutline(s, t);
+  drawShape(p, outline, sheet, kLine, 0.8f);
+  // Folds of the cloth.
+  p.line({0.2f, 3.1f}, {-0.25f, 1.0f}, 0.05f, fade(sheet.dark, 0.8f));
+  p.line({0.85f, 2.8f}, {0.75f, 1.2f}, 0.05f, fade(sheet.dark, 0.8f));
+
+  // The face, towards the front.
+  const Vec2 eyeBack{0.1f, 3.75f - 0.4f * s.sag}, eyeFront{0.72f, 3.75f - 0.4f * s.sag};
+  const Vec2 mouth{0.45f, 2.95f - 0.4f * s.sag};
+  if (b == GhostBody::Dead) {
+    drawCrossEye(p, eyeBack, hollow);
+    drawCrossEye(p, eyeFront, hollow);
+    p.ellipse(mouth, {0.16f, 0.08f}, hollow);
+  } else if (b == GhostBody::Stun) {
+    drawSpiralEye(p, eyeBack, t, hollow);
+    drawSpiralEye(p, eyeFront, t, hollow);
+    p.ellipse(mouth + Vec2{0, -0.05f}, {0.18f, 0.1f + 0.04f * std::sin(t * 6)}, hollow);
+  } else {
+    float blink = b == GhostBody::Idle && std::fmod(t, 3.9f) < 0.12f ? 0.2f : 1.0f;
+    drawEyes(p, eyeFront, eyeBack, mood, hollow, glint, blink);
+    p.ellipse(mouth, {0.17f + 0.05f * mouthOpen, 0.1f + mouthOpen * 0.5f}, hollow);
+  }
+
+  drawFlap(p, {0.95f, 2.45f}, s.flapFront, flaps);
+  if (b == GhostBody::Spell) {
+    float grow = st >= 0 ? clamp01(st / 0.1f) : 0.7f;
+    drawSpellOrb(p, {2.2f, 2.4f}, grow, t);
+  }
+  if (b == GhostBody::Lunge)
+    for (int i = 0; i < 3; ++i) p.line({2.0f, 2.9f - 0.3f * static_cast<float>(i)}, {2.7f, 3.1f - 0.35f * static_cast<float>(i)},
+                                       0.07f, hollow);
+  p.pop();
+
+  // A ring bursting out as a dash sets off: the moment it moves is seen even from the far end.
+  if (launch >= 0) {
+    float r = 1.2f + 2.5f * launch;
+    p.arc({0, 2.6f + bob}, r, 0, 360, 0.18f * (1 - launch), rgb(200, 235, 255, static_cast<int>(200 * (1 - launch))));
+  }
+  // Wisps: drawn in as it vanishes, rising off it once it is dead.
+  if (b == GhostBody::Vanish || b == GhostBody::Dead) {
+    for (int i = 0; i < 6; ++i) {
+      float fi = static_cast<float>(i);
+      float k = std::fmod(t * 0.8f + fi * 0.17f, 1.0f);
+      Vec2 at = b == GhostBody::Vanish ? dirDeg(fi * 60 + t * 400) * (2.4f * (1 - clamp01(st / kVanish))) + Vec2{0, 2.6f}
+                                       : Vec2{-1.2f + fi * 0.5f, 1.5f + k * 4.0f};
+      p.circle(at, 0.25f * (1 - k * 0.7f), rgb(210, 230, 255, static_cast<int>(130 * (1 - k))));
+    }
+  }
+  if (b == GhostBody::Stun) drawStunStars(p, {0.4f, 5.2f + bob}, t);
+  p.pop();
+}
+
+}  // namespace tt::look
