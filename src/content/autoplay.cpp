@@ -37,6 +37,8 @@ constexpr float kStrikeMargin = 1.5f;
 constexpr float kMissileShieldEta = 0.3f;
 constexpr float kMissileJumpEta = 0.17f;  // the feet clear a knee-high stone 0.1 s into a jump
 constexpr float kJumpHold = 0.25f;  // a full hold
+// A charge this close in time meets the raised shield: a frame of seeing plus its raising, with room.
+constexpr float kChargeShieldEta = 0.45f;
 
 // The solid box of an object (its body), or null.
 const BoxCollider2D* bodyBox(const GameObject& o) {
@@ -48,11 +50,27 @@ const BoxCollider2D* bodyBox(const GameObject& o) {
 BossFight* bossFrame(GameObject* boss) { return boss ? boss->getComponent<BossFight>() : nullptr; }
 
 // How far in front of the boss's centre its melee strike lands: the far edge of its melee area.
-float strikeReach(GameObject& boss) {
-  if (auto* melee = boss.getComponentInChildren<BossMeleeArea>())
-    if (auto* area = melee->gameObject().getComponent<BoxCollider2D>())
-      return std::abs(area->offset.x) + area->size.x * 0.5f;
+float strikeReach(GameObject& boss, const BossFight& frame) {
+  GameObject* area = frame.meleeArea();
+  if (!area)
+    if (auto* melee = boss.getComponentInChildren<BossMeleeArea>()) area = &melee->gameObject();
+  if (area)
+    if (auto* box = area->getComponent<BoxCollider2D>()) return std::abs(box->offset.x) + box->size.x * 0.5f;
   return 8.0f;
+}
+
+// Faster than this the boss did not move but was put somewhere else (a teleport).
+constexpr float kTeleportSpeed = 80.0f;
+
+// Which way the boss faces, +1 toward +x or -1, by the side its melee area sits on; 0 without one.
+float facingOf(GameObject& boss, const BossFight& frame) {
+  GameObject* area = frame.meleeArea();
+  if (!area)
+    if (auto* melee = boss.getComponentInChildren<BossMeleeArea>()) area = &melee->gameObject();
+  auto* box = area ? area->getComponent<BoxCollider2D>() : nullptr;
+  if (!box) return 0;
+  const float dx = area->transformPoint({box->offset.x, box->offset.y, 0}).x - boss.position().x;
+  return dx > 0.05f ? 1.0f : dx < -0.05f ? -1.0f : 0.0f;
 }
 
 // A field of any component on the object, read through reflection as a number (0 when absent).
@@ -127,7 +145,7 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
     v.gap = std::abs(it.x - me.x);
     v.toward = it.x >= me.x ? 1.0f : -1.0f;
     if (const BoxCollider2D* b = bodyBox(*boss)) v.bossHalfWidth = b->size.x * 0.5f;
-    v.bossReach = strikeReach(*boss);
+    v.bossReach = strikeReach(*boss, *frame);
     // What a player sees the boss do.
     const BossMove shown = frame->shownMove();
     v.bossStrike = shown == BossMove::Strike;
@@ -135,7 +153,11 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
     v.bossChase = shown == BossMove::Chase;
     v.bossBackOff = shown == BossMove::BackOff;
     v.bossStunned = shown == BossMove::Stunned;
-    pose = v.bossStrike    ? FightView::Strike
+    v.bossDash = shown == BossMove::Dash;
+    v.bossVanish = shown == BossMove::Vanish;
+    pose = v.bossDash      ? FightView::Dash
+           : v.bossVanish  ? FightView::Vanish
+           : v.bossStrike  ? FightView::Strike
            : v.bossCast    ? FightView::Cast
            : v.bossChase   ? FightView::Chase
            : v.bossBackOff ? FightView::BackOff
@@ -157,6 +179,29 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
       if (std::abs(p.y - bodyY) > bodyHalfHeight + r || std::abs(vel.x) < 1e-3f || dx * vel.x < 0) continue;
       v.missileEta = std::min(v.missileEta, std::max(0.0f, std::abs(dx) - half - r) / std::abs(vel.x));
     }
+    // Its pace from where it was a frame ago; a jump across the arena is no pace.
+    const double now = engine().time().time();
+    if (lastBossTime_ >= 0 && now > lastBossTime_) {
+      const float vx = (it.x - lastBossX_) / static_cast<float>(now - lastBossTime_);
+      bossVelocity_ = std::abs(vx) > kTeleportSpeed ? 0.0f : vx;
+    }
+    lastBossX_ = it.x;
+    lastBossTime_ = now;
+    v.closing = -bossVelocity_ * v.toward;
+    if (v.closing > 0.5f) v.contactEta = std::max(0.0f, v.gap - v.bossReach - half) / v.closing;
+    const float facing = facingOf(*boss, *frame);
+    v.facesHero = facing == 0 || facing == -v.toward;
+    if (v.bossDash) charger_ = true;
+    v.charger = charger_;
+    if (frame->leftPoint && frame->RightPoint) {
+      const float l = frame->leftPoint->position().x, r = frame->RightPoint->position().x;
+      v.arenaHalf = std::abs(r - l) * 0.5f;
+      v.heroFromMid = me.x - (l + r) * 0.5f;
+    }
+  } else {
+    lastBossTime_ = -1;
+    bossVelocity_ = 0;
+    charger_ = false;
   }
   if (pose != lastPose_) {
     previousPose_ = lastPose_;
@@ -183,6 +228,11 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
   view_.toward = v.toward;
   view_.bossHalfWidth = v.bossHalfWidth;
   view_.bossReach = v.bossReach;
+  // Where a charge has got to is seen as it goes; that it is a charge, only `reaction` late.
+  view_.closing = v.closing;
+  view_.contactEta = view_.bossDash ? v.contactEta : 1e9f;
+  view_.arenaHalf = v.arenaHalf;
+  view_.heroFromMid = v.heroFromMid;
 }
 
 void HeroBot::holdRuns(HeroControllerBase& h, bool toward, bool away, float towardSign) {
@@ -238,11 +288,15 @@ void WarriorBot::decide(WarriorController& w) {
     if (auto* blade = w.Sword->getComponent<BoxCollider2D>()) swordFront = blade->offset.x + blade->size.x * 0.5f;
   // Swing from where the blade reaches well into the boss's body; never let the bodies touch.
   const float reach = swordFront + v.bossHalfWidth - 0.4f;
-  const float tooClose = half + v.bossHalfWidth + 0.3f;
+  const bool shieldUsable = w.Shield && w.Shield->activeSelf();
+  // The raised shield stands out in front of the body: keep it off the boss's body too.
+  float front = half;
+  if (shieldUsable)
+    if (auto* guard = w.Shield->getComponent<BoxCollider2D>()) front = std::max(front, guard->offset.x + guard->size.x * 0.5f);
+  const float tooClose = front + v.bossHalfWidth + 0.3f;
   const float strikeEdge = v.bossReach + half;
   const bool inZone = v.gap < strikeEdge + kStrikeMargin;
   const bool swinging = w.attack;
-  const bool shieldUsable = w.Shield && w.Shield->activeSelf();
   // Where a run would stop if let go now (the drag brakes it).
   float drift = 0;
   if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
@@ -254,6 +308,12 @@ void WarriorBot::decide(WarriorController& w) {
   bool opening = v.bossStunned || v.strikeSpent;
   if (v.pose == FightView::Idle && v.previousPose == FightView::Cast && v.poseTime < 0.3f) opening = true;
   if (v.pose == FightView::Idle && v.previousPose == FightView::Down && v.poseTime < 1.7f) opening = true;
+  // A charge that ended (on the shield, at a wall) leaves the boss resting: one swing, if begun at once.
+  if (v.pose == FightView::Idle && v.previousPose == FightView::Dash && v.poseTime + reaction < 0.5f) opening = true;
+  // A boss that charges from end to end turns, as every boss does, away from the end it is nearer: with
+  // its back to him, resting, whatever it does next goes away from him (a vanish shows first).
+  const bool backTurned = v.charger && !v.facesHero;
+  if (backTurned && v.pose == FightView::Idle) opening = true;
 
   bool wantSwing = false, lowerShield = false;
   if (!swinging && opening && v.gap <= reach) {
@@ -266,7 +326,10 @@ void WarriorBot::decide(WarriorController& w) {
   // inside the slam's reach, meets the raised shield.
   const bool closeThrow = v.bossCast && v.gap < strikeEdge;
   const bool farMissile = v.missileEta < kMissileShieldEta && !inZone;
-  const bool threat = inZone || v.bossCast || (v.missileEta < kMissileShieldEta && !farMissile);
+  // A charge coming at him, or a boss gone to come back from anywhere, meets the shield too.
+  const bool charge = v.bossVanish || (v.bossDash && v.contactEta < kChargeShieldEta);
+  const bool threat = (!backTurned && (inZone || v.bossCast)) || charge ||
+                      (v.missileEta < kMissileShieldEta && !farMissile);
   const bool wantShield = threat && !swinging && !wantSwing && !lowerShield && shieldUsable;
   const bool wantJump =
       w.OnGround && (closeThrow || (v.missileEta < kMissileJumpEta && (farMissile || swinging || !shieldUsable)));
@@ -279,6 +342,15 @@ void WarriorBot::decide(WarriorController& w) {
     toward = true;
     // Never walk into a slam that the shield is not up against.
     if (v.bossStrike && !v.strikeSpent && w.shieldFloat > -1 && stopGap - 1.0f < strikeEdge) toward = false;
+    if (charge && w.shieldFloat > -1) toward = false;
+  }
+  // A charging boss out of reach and facing him is met where its charge will end with its back to him:
+  // some way past the arena's middle, on the far side from it.
+  if (v.charger && v.arenaHalf > 0 && v.facesHero && v.gap > reach + 0.5f && !swinging) {
+    const float want = std::max(4.0f, v.arenaHalf * 0.35f);
+    const float beyond = -v.heroFromMid * v.toward;  // how far past the middle he stands, away from it
+    away = beyond < want;
+    toward = beyond > want + 3.0f && !charge;
   }
 
   holdRuns(w, toward, away, v.toward);
@@ -336,12 +408,15 @@ void WizardBot::decide(WizardController& w) {
   const float arrival = stoneSeen ? v.missileEta - reaction : throwIn() + flight;
   const bool staffOn = w.Staff && w.Staff->activeSelf();
   const bool canShield = staffOn && st->Mana >= kShieldReserve;
-  // The shield goes up just before a stone can arrive and stays up until it has burst.
-  const bool threat = (arrival < kShieldRaise + 0.1f && arrival > -0.15f) || v.bossCast;
+  // The shield goes up just before a stone can arrive and stays up until it has burst, and against a charge
+  // or a boss gone to come back from anywhere.
+  const bool charge = v.bossVanish || (v.bossDash && v.contactEta < kShieldRaise + 0.25f);
+  const bool threat = (arrival < kShieldRaise + 0.1f && arrival > -0.15f) || v.bossCast || charge;
   const bool wantShield = canShield && threat && !w.attack;
   // A cast keeps the shield down for its whole length: start one only when it ends before the next stone,
   // and keep mana enough for the shield.
-  const bool castFits = arrival > kCastTime + kShieldRaise + 0.1f || !canShield;
+  const bool chargeFits = !v.bossVanish && !(v.bossDash && v.contactEta < kCastTime + kShieldRaise + 0.1f);
+  const bool castFits = (arrival > kCastTime + kShieldRaise + 0.1f && chargeFits) || !canShield;
   const bool wantCast = !w.attack && !wantShield && !w.shielding && w.shieldFloat > -0.3f && castFits &&
                         st->Mana - st->NeedManaForAttack >= (staffOn ? kShieldReserve : 0.0f);
   // A stone the shield cannot be up for in time is jumped: the feet are over it from about 0.12 s into a

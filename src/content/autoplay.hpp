@@ -17,10 +17,10 @@ class WizardController;
 // and keys reach (run, jump, swing, shield). One bot component per hero controller class; attachBot
 // picks it by the controller the hero carries.
 
-// What a bot can see of a fight: the boss's place and pose, the nearest missile flying at the hero, and
-// whether the boss's slam has already landed.
+// What a bot can see of a fight: the boss's place, pose and motion, the nearest missile flying at the hero,
+// and whether the boss's slam has already landed.
 struct FightView {
-  enum Pose { Idle, Strike, Cast, Chase, BackOff, Stunned, Down };
+  enum Pose { Idle, Strike, Cast, Chase, BackOff, Stunned, Down, Dash, Vanish };
   bool fighting = false;      // a live boss is the hero's target and neither side is down
   float gap = 0;              // |boss x - hero x|
   float toward = 1;           // +1 when the boss stands on the +x side of the hero, else -1
@@ -31,6 +31,14 @@ struct FightView {
   bool bossChase = false;     // running at the hero ("Run", RunType 0)
   bool bossBackOff = false;   // running away ("Run", RunType 1)
   bool bossStunned = false;   // "Disabled"
+  bool bossDash = false;      // charging across the arena, hurting what it touches
+  bool bossVanish = false;    // gone for a moment (a teleport), to come back elsewhere
+  float closing = 0;          // units per second the boss comes nearer the hero (negative: going away)
+  float contactEta = 1e9f;    // seconds until the boss's touch reaches the hero at that pace
+  bool facesHero = true;      // its melee side is toward the hero (where its melee area sits)
+  bool charger = false;       // it has charged across the arena in this fight
+  float arenaHalf = 0;        // half the distance between the arena's ends (0: unknown)
+  float heroFromMid = 0;      // the hero's x from the arena's middle
   bool strikeSpent = false;   // the slam in progress has already hit (a slam lands once)
   int pose = Down, previousPose = Down;  // the boss's pose and the one before it
   float poseTime = 0;         // seconds the boss has held its current pose
@@ -91,6 +99,10 @@ class HeroBot : public Component {
   int lastPose_ = FightView::Down, previousPose_ = FightView::Down;
   float poseTime_ = 0;
   float guardAtStrike_ = 0;
+  float lastBossX_ = 0;
+  double lastBossTime_ = -1;
+  float bossVelocity_ = 0;  // along x, from its motion
+  bool charger_ = false;
   // Recent views with their game time, oldest first: a ring that grows only while the reaction needs
   // more room, so a steady fight allocates nothing.
   struct Seen {

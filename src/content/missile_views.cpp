@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "content/look/effects.hpp"
+#include "content/look/look.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
 
 namespace tt {
 
@@ -19,10 +21,21 @@ void MissileView::update() { age_ += engine().time().deltaTime(); }
 
 void MissileView::draw(Painter& p) {
   const float turn = age_ * spin;
+  // Trails are drawn behind +x: a missile thrown with a rotation that faces away from its flight (the
+  // ghost's art faces -x) is drawn the other way round.
+  bool mirrored = false;
+  if (kind == Kind::Fireball || kind == Kind::SpiritBolt)
+    if (auto* rb = gameObject().getComponent<RigidBody2D>())
+      mirrored = rb->velocity().x * gameObject().right().x < 0;
+  if (mirrored) {
+    p.push();
+    p.scale({-1, 1});
+  }
   switch (kind) {
     case Kind::Stone: look::drawStone(p, radius, turn); break;
     case Kind::Bomb: look::drawBomb(p, radius, age_); break;
     case Kind::Fireball: look::drawFireball(p, radius, age_); break;
+    case Kind::SpiritBolt: look::drawSpiritBolt(p, radius, age_); break;
     case Kind::Cogwheel: look::drawCogwheel(p, radius, turn); break;
     case Kind::Bubble: {
       // Water bubbles wobble as they fly; a bright rim and a highlight keep them readable on water.
@@ -33,7 +46,8 @@ void MissileView::draw(Painter& p) {
     }
     case Kind::StoneShards:
     case Kind::ElectricBurst:
-    case Kind::FireBurst: {
+    case Kind::FireBurst:
+    case Kind::SpiritBurst: {
       // The look functions draw these bursts about one unit across; scale them to the missile they came from.
       const float s = radius / 0.5f;
       p.push();
@@ -42,12 +56,15 @@ void MissileView::draw(Painter& p) {
         look::drawStoneShards(p, age_);
       else if (kind == Kind::FireBurst)
         look::drawFireBurst(p, age_);
+      else if (kind == Kind::SpiritBurst)
+        look::drawSpiritBurst(p, age_);
       else
         look::drawElectricBurst(p, age_);
       p.pop();
       break;
     }
   }
+  if (mirrored) p.pop();
 }
 
 }  // namespace tt

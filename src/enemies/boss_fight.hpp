@@ -72,6 +72,9 @@ class BossFight : public FightBoss {
   virtual BossMove shownMove() const { return move(); }
   // The sound of a melee strike landing on a hero (none by default).
   virtual AudioClip meleeLandClip() const { return {}; }
+  // The trigger whose touch hurts a hero up close (a melee area, a charge's touch), for those who read how
+  // far it reaches; null: the boss's BossMeleeArea, if it has one.
+  virtual GameObject* meleeArea() const { return nullptr; }
 
   // The boss's level (1..10), which names its saved keys.
   virtual int bossLevel() const = 0;

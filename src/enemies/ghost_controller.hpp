@@ -65,6 +65,7 @@ class GhostController : public ComponentOf<GhostController, BossFight> {
   BossMove move() const override;
   BossMove shownMove() const override;
   AudioClip meleeLandClip() const override { return Punch; }
+  GameObject* meleeArea() const override { return GhostAttack.get(); }
 
   // The move whose flag is set (the first of them in the order above), None when no flag is.
   Move ghostMove() const;

@@ -255,4 +255,33 @@ void drawGhost(Painter& p, const AnimState& a, const PoseInput& in) {
   p.pop();
 }
 
+void drawSpiritBolt(Painter& p, float radius, float time) {
+  // Wisps streaming behind, each waving on its own.
+  for (int i = 0; i < 3; ++i) {
+    float k = static_cast<float>(i);
+    float len = radius * (3.0f - 0.6f * k);
+    float y = radius * 0.45f * std::sin(time * 14 + k * 2.2f);
+    std::array<Vec2, 4> tail{Vec2{0, radius * (0.75f - 0.15f * k)}, Vec2{-len * 0.55f, y + radius * 0.3f},
+                             Vec2{-len, y}, Vec2{0, -radius * (0.75f - 0.15f * k)}};
+    p.polygon(tail, rgb(150 + 30 * i, 120 + 40 * i, 255, 90 + 40 * i));
+  }
+  float pulse = 1 + 0.08f * std::sin(time * 25);
+  p.circle({0, 0}, radius * 1.6f * pulse, rgb(150, 120, 255, 60));
+  p.circle({0, 0}, radius * pulse, rgb(190, 170, 255, 235));
+  p.circle({radius * 0.15f, radius * 0.1f}, radius * 0.5f, rgb(250, 250, 255, 245));
+}
+
+void drawSpiritBurst(Painter& p, float age) {
+  if (age < 0 || age >= kSpiritBurstLife) return;
+  const float t = age / kSpiritBurstLife, fade = 1 - t;
+  if (t < 0.3f) p.circle({0, 0}, 0.35f + 0.6f * t, rgb(230, 220, 255, static_cast<int>(220 * (1 - t / 0.3f))));
+  p.arc({0, 0}, 0.3f + 0.9f * std::sqrt(t), 0, 360, 0.14f * fade + 0.02f, rgb(170, 140, 255, static_cast<int>(220 * fade)));
+  // Wisps scatter and rise as they fade.
+  for (int i = 0; i < 7; ++i) {
+    float fi = static_cast<float>(i);
+    Vec2 at = dirDeg(fi * 51 + 20) * (0.3f + 0.9f * std::sqrt(t)) + Vec2{0, 0.6f * t};
+    p.circle(at, 0.12f * (1.2f - 0.7f * t), rgb(210, 200, 255, static_cast<int>(200 * fade)));
+  }
+}
+
 }  // namespace tt::look

@@ -3,6 +3,7 @@
 #include "content/content_tables.hpp"
 
 #include "content/look/effects.hpp"
+#include "content/look/look.hpp"
 #include "platform/core/config.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
@@ -25,7 +26,8 @@ MissileView::Kind parseLook(const Config& cfg, const std::string& key) {
   if (v == "cogwheel") return MissileView::Kind::Cogwheel;
   if (v == "bubble") return MissileView::Kind::Bubble;
   if (v == "burst") return MissileView::Kind::ElectricBurst;
-  throw DataError(cfg.file() + ": field " + key + ": expected stone, bomb, fireball, cogwheel, bubble or burst");
+  if (v == "spirit") return MissileView::Kind::SpiritBolt;
+  throw DataError(cfg.file() + ": field " + key + ": expected stone, bomb, fireball, cogwheel, bubble, burst or spirit");
 }
 
 StoneDestroyed::Type parseDamageType(const Config& cfg, const std::string& key) {
@@ -74,9 +76,12 @@ GameObject& makeMissileBody(Scene& scene, const MissileShape& shape, GameObject*
   return o;
 }
 
+// What a missile leaves when it breaks: a spirit's bolt comes apart in wisps, the rest in shards.
 GameObject& makeShards(Scene& scene, const MissileShape& shape, GameObject* parent) {
-  return buildBreakEffectTemplate(scene, shape.name + "Break", MissileView::Kind::StoneShards, shape.radius,
-                                  look::kStoneShardsLife, parent);
+  const bool spirit = shape.look == MissileView::Kind::SpiritBolt;
+  return buildBreakEffectTemplate(scene, shape.name + "Break",
+                                  spirit ? MissileView::Kind::SpiritBurst : MissileView::Kind::StoneShards,
+                                  shape.radius, spirit ? look::kSpiritBurstLife : look::kStoneShardsLife, parent);
 }
 
 }  // namespace

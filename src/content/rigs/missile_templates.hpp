@@ -19,7 +19,7 @@ struct MissileShape {
   float lifetime = 5;          // seconds before a missile that met nothing removes itself
   StoneDestroyed::Type damageType = StoneDestroyed::Type::Physical;
   float damage = 0;            // StoneDamage until a difficulty preset writes it
-  MissileView::Kind look = MissileView::Kind::Stone;
+  MissileView::Kind look = MissileView::Kind::Stone;  // a spirit bolt breaks into wisps, the rest into shards
   float spin = 0;              // degrees per second, for the look only
   bool solid = false;          // a solid body (lands and rolls) instead of a trigger
   float duration = 0;          // electric burst: seconds of stun
