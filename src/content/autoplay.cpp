@@ -265,6 +265,16 @@ void HeroBot::letGoMoves(HeroControllerBase& h) {
   jumping_ = false;
 }
 
+bool HeroBot::meetCharge(bool outOfReach, bool charge, bool& toward, bool& away) const {
+  const FightView& v = view_;
+  if (!v.charger || v.arenaHalf <= 0 || !v.facesHero || !outOfReach) return false;
+  const float want = std::max(4.0f, v.arenaHalf * 0.35f);
+  const float beyond = -v.heroFromMid * v.toward;  // how far past the middle he stands, away from the boss
+  away = beyond < want;
+  toward = beyond > want + 3.0f && !charge;
+  return true;
+}
+
 void WarriorBot::reflect(TypeBuilder<WarriorBot>& b) { b.field<float>("reaction", &WarriorBot::reaction); }
 TT_REGISTER(WarriorBot)
 
@@ -344,14 +354,7 @@ void WarriorBot::decide(WarriorController& w) {
     if (v.bossStrike && !v.strikeSpent && w.shieldFloat > -1 && stopGap - 1.0f < strikeEdge) toward = false;
     if (charge && w.shieldFloat > -1) toward = false;
   }
-  // A charging boss out of reach and facing him is met where its charge will end with its back to him:
-  // some way past the arena's middle, on the far side from it.
-  if (v.charger && v.arenaHalf > 0 && v.facesHero && v.gap > reach + 0.5f && !swinging) {
-    const float want = std::max(4.0f, v.arenaHalf * 0.35f);
-    const float beyond = -v.heroFromMid * v.toward;  // how far past the middle he stands, away from it
-    away = beyond < want;
-    toward = beyond > want + 3.0f && !charge;
-  }
+  if (!swinging) meetCharge(v.gap > reach + 0.5f, charge, toward, away);
 
   holdRuns(w, toward, away, v.toward);
   hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
@@ -411,7 +414,9 @@ void WizardBot::decide(WizardController& w) {
   // The shield goes up just before a stone can arrive and stays up until it has burst, and against a charge
   // or a boss gone to come back from anywhere.
   const bool charge = v.bossVanish || (v.bossDash && v.contactEta < kShieldRaise + 0.25f);
-  const bool threat = (arrival < kShieldRaise + 0.1f && arrival > -0.15f) || v.bossCast || charge;
+  // A charging boss resting with its back to him throws away from him.
+  const bool backTurned = v.charger && !v.facesHero;
+  const bool threat = (arrival < kShieldRaise + 0.1f && arrival > -0.15f) || (v.bossCast && !backTurned) || charge;
   const bool wantShield = canShield && threat && !w.attack;
   // A cast keeps the shield down for its whole length: start one only when it ends before the next stone,
   // and keep mana enough for the shield.
@@ -428,9 +433,10 @@ void WizardBot::decide(WizardController& w) {
   float drift = 0;
   if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
   const float keepAway = v.bossReach + half + 1.2f;
-  const bool away = v.gap - drift < keepAway;
+  bool away = v.gap - drift < keepAway, toward = false;
+  meetCharge(v.gap - drift > keepAway, charge, toward, away);
 
-  holdRuns(w, false, away, v.toward);
+  holdRuns(w, toward, away, v.toward);
   hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
   if (wantCast) w.attacking();
   jumpStep(w, wantJump, dt);

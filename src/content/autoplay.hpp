@@ -90,6 +90,11 @@ class HeroBot : public Component {
   void jumpStep(HeroControllerBase& h, bool wantJump, float dt);
   // Lets go of the runs, the guard and the jump.
   void letGoMoves(HeroControllerBase& h);
+  // Against a boss that charges from end to end and faces him from out of reach: where to wait for the
+  // charge, some way past the arena's middle on the far side from the boss, so that it ends with the boss's
+  // back to him (every boss turns away from the end it is nearer). Sets the run wishes (never toward a
+  // charge under way); false when the rule does not apply.
+  bool meetCharge(bool outOfReach, bool charge, bool& toward, bool& away) const;
 
   FightView view_;
 
