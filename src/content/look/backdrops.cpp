@@ -220,6 +220,18 @@ void graveyard(Painter& p, const View& v, float t) {
     float x = v.left + std::fmod(t * (1.5f + fi) + fi * 20 - v.cam.x * 0.3f + w * 100, w);
     disc(p, {x, v.yAt(0.1f + 0.04f * fi)}, {w * 0.2f, v.height() * 0.04f}, rgb(160, 170, 210, 40));
   }
+  // Will-o'-wisps wandering over the graves, the ghost's cold light.
+  for (int i = 0; i < 4; ++i) {
+    float fi = static_cast<float>(i);
+    float w = v.right - v.left;
+    float x = v.left + std::fmod(t * (0.6f + 0.2f * fi) + fi * 13 - v.cam.x * 0.6f + w * 100, w);
+    float y = v.yAt(0.46f + 0.06f * fi + 0.02f * std::sin(t * 1.7f + fi * 2));
+    float glow = 0.6f + 0.4f * std::sin(t * 3.1f + fi * 1.3f);
+    float r = v.height() * 0.006f;
+    disc(p, {x, y}, r * 3.0f, rgb(120, 230, 210, static_cast<int>(22 * glow)), 10);
+    disc(p, {x, y}, r * 1.8f, rgb(150, 240, 225, static_cast<int>(50 * glow)), 10);
+    disc(p, {x, y}, r * 0.8f, rgb(220, 255, 245, static_cast<int>(230 * glow)), 8);
+  }
 }
 
 void lake(Painter& p, const View& v, float t) {
