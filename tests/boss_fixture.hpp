@@ -5,7 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "enemies/boss_fight.hpp"
 #include "enemies/enemy_stats.hpp"
@@ -81,6 +84,41 @@ inline std::uint64_t seedFor(int wanted, int lo = 1, int hiExclusive = 3) {
   }
 }
 
+// A fight's hub: sound, the hero choice, the level flow and the adverts, as the main camera.
+inline GameObject& duelHub(Scene& s) {
+  GameObject& hub = s.create("Main Camera");
+  hub.addComponent<AudioSource>();
+  hub.addComponent<SoundPlay>();
+  hub.addComponent<ChoesnHero>();
+  hub.addComponent<ToLevel_1>().cam = &hub;
+  hub.addComponent<ReclamRewards>();
+  s.setMainCamera(&hub);
+  return hub;
+}
+
+// The names of the flags that are set, joined by "+" in the order given ("none" when none is): a boss's
+// move state, as its move tables read it.
+inline std::string flagsOn(std::initializer_list<std::pair<const char*, bool>> flags) {
+  std::string out;
+  for (const auto& [name, on] : flags)
+    if (on) out += (out.empty() ? "" : "+") + std::string(name);
+  return out.empty() ? "none" : out;
+}
+
+// One row of a boss's table of moves and their exits: after `setup`, the state still holds after
+// `framesBefore` frames, and after `framesAfter` more it has left for `after`. `draw` is the first integer
+// draw the row's seed must give (0: any).
+template <class Fixture>
+struct MoveRow {
+  const char* name;
+  int draw;
+  std::function<void(Fixture&)> setup;
+  int framesBefore;
+  const char* before;
+  int framesAfter;
+  const char* after;
+};
+
 class BossScene : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.0f / 64;
@@ -112,14 +150,10 @@ class BossScene : public ::testing::Test {
 
   void build() {
     te->build([this](Scene& s) {
-      hub = &s.create("Main Camera");
-      hub->addComponent<AudioSource>();
-      hub->addComponent<SoundPlay>();
-      heroes = &hub->addComponent<ChoesnHero>();
-      flow = &hub->addComponent<ToLevel_1>();
-      flow->cam = hub;
-      ads = &hub->addComponent<ReclamRewards>();
-      s.setMainCamera(hub);
+      hub = &duelHub(s);
+      heroes = hub->getComponent<ChoesnHero>();
+      flow = hub->getComponent<ToLevel_1>();
+      ads = hub->getComponent<ReclamRewards>();
 
       warrior = &s.create("Warrior");
       warriorCtl = &warrior->addComponent<StandInHero>();
@@ -175,6 +209,22 @@ class BossScene : public ::testing::Test {
   void fresh() { te = testing::makeEngine(); }
   // Whole frames of 1/64 s in t seconds.
   static int framesIn(float seconds) { return static_cast<int>(seconds * 64.0f + 0.5f); }
+
+  // Runs a table of moves: each row on a fresh fixture made with a seed whose first draw in [1, drawEnd) is
+  // the row's (Fixture::make(seed), Fixture::state()), one frame in.
+  template <class Fixture>
+  static void runMoves(Fixture& t, const std::vector<MoveRow<Fixture>>& rows, int drawEnd) {
+    for (const MoveRow<Fixture>& r : rows) {
+      SCOPED_TRACE(r.name);
+      t.make(r.draw ? seedFor(r.draw, 1, drawEnd) : 1);
+      t.frames(1);  // start-ups; the opening pause has begun
+      if (r.setup) r.setup(t);
+      t.frames(r.framesBefore);
+      EXPECT_EQ(t.state(), r.before);
+      t.frames(r.framesAfter);
+      EXPECT_EQ(t.state(), r.after);
+    }
+  }
 };
 
 }  // namespace tt::test

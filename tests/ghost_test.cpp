@@ -43,7 +43,7 @@ class GhostScene : public BossScene {
       ground.tag = "Ground";
       ground.setPosition({0, kGround - 0.5f, 0});
       ground.addComponent<BoxCollider2D>().size = {80, 1};
-      GhostRigOptions o;
+      BossRigOptions o;
       o.cam = hub;
       o.arenaCentre = {0, kGround, 0};
       rig = buildGhost(sc, o);
@@ -65,23 +65,18 @@ class GhostScene : public BossScene {
   bool anim(const char* flag) { return g->GhostAnim->getBool(flag); }
   // The move flags that are set, by name ("none" when none is).
   std::string state() {
-    std::vector<std::string> on;
-    if (g->StartGhost) on.push_back("StartGhost");
-    if (g->Teleport) on.push_back("Teleport");
-    if (g->UseSpellGhost) on.push_back("UseSpellGhost");
-    if (g->RunGhost) on.push_back("RunGhost");
-    if (g->Cooldown) on.push_back("Cooldown");
-    if (on.empty()) return "none";
-    std::string out = on[0];
-    for (size_t i = 1; i < on.size(); ++i) out += "+" + on[i];
-    return out;
+    return flagsOn({{"StartGhost", g->StartGhost},
+                    {"Teleport", g->Teleport},
+                    {"UseSpellGhost", g->UseSpellGhost},
+                    {"RunGhost", g->RunGhost},
+                    {"Cooldown", g->Cooldown}});
   }
   void only(bool GhostController::*flag) {
     g->StartGhost = false;
     g->*flag = true;
   }
   void ghostAt(float x) { rig.ghost->setPosition({x, GhostController::kHoverY, 0}); }
-  void step(int n) { frames(n); }
+  using BossScene::frames;  // for the rows
   float x() { return rig.ghost->position().x; }
   std::vector<GameObject*> spells() {
     std::vector<GameObject*> out;
@@ -92,21 +87,9 @@ class GhostScene : public BossScene {
   }
 };
 
-// The first seed whose first move draw gives `move` (1 dash, 2 teleport, 3 spell).
-std::uint64_t drawing(int move) { return seedFor(move, 1, 4); }
-
-// Each move, what it is left by, and where it goes.
+// Each move, what it is left by, and where it goes. Draws: 1 dash, 2 teleport, 3 spell.
 TEST_F(GhostScene, MovesAndTheirExits) {
-  struct Row {
-    const char* name;
-    int draw;  // the first move draw the seed gives (0: any)
-    std::function<void(GhostScene&)> setup;
-    int framesBefore;  // the state still holds after this many frames...
-    const char* before;
-    int framesAfter;  // ...and after this many more it has left for `after`
-    const char* after;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<MoveRow<GhostScene>> rows = {
       {"the opening pause lasts 2 s, draw 1 dashes", 1, {}, 126, "StartGhost", 1, "RunGhost"},
       {"draw 2 teleports", 2, {}, 126, "StartGhost", 1, "Teleport"},
       {"draw 3 throws a spell", 3, {}, 126, "StartGhost", 1, "UseSpellGhost"},
@@ -131,7 +114,7 @@ TEST_F(GhostScene, MovesAndTheirExits) {
       {"a dash across the arena ends in the far wall zone", 0,
        [](GhostScene& t) {
          t.ghostAt(-1);
-         t.step(1);  // turned by the nearer end before it sets off
+         t.frames(1);  // turned by the nearer end before it sets off
          t.only(&GhostController::RunGhost);
        },
        45, "RunGhost", 10, "Cooldown"},
@@ -148,16 +131,7 @@ TEST_F(GhostScene, MovesAndTheirExits) {
        },
        0, "Teleport", 1, "none"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    make(r.draw ? drawing(r.draw) : 1);
-    frames(1);  // start-ups; the opening pause has begun
-    if (r.setup) r.setup(*this);
-    frames(r.framesBefore);
-    EXPECT_EQ(state(), r.before);
-    frames(r.framesAfter);
-    EXPECT_EQ(state(), r.after);
-  }
+  runMoves<GhostScene>(*this, rows, 4);
 }
 
 TEST_F(GhostScene, ItHoversAtItsOwnHeightWhateverMovesIt) {
@@ -320,13 +294,8 @@ class GhostDuel : public ::testing::Test {
 
   void build() {
     te->build([&](Scene& s) {
-      hub = &s.create("Main Camera");
-      hub->addComponent<AudioSource>();
-      hub->addComponent<SoundPlay>();
-      auto& choice = hub->addComponent<ChoesnHero>();
-      hub->addComponent<ToLevel_1>().cam = hub;
-      hub->addComponent<ReclamRewards>();
-      s.setMainCamera(hub);
+      hub = &duelHub(s);
+      auto& choice = *hub->getComponent<ChoesnHero>();
       GameObject& ground = s.create("Ground");
       ground.tag = "Ground";
       ground.setPosition({0, kGround - 0.5f, 0});
@@ -336,7 +305,7 @@ class GhostDuel : public ::testing::Test {
       choice.warrior = warriorRig.warrior;
       choice.wizard = wizardRig.wizard;
       choice.Hero = warriorRig.warrior;
-      GhostRigOptions o;
+      BossRigOptions o;
       o.cam = hub;
       o.arenaCentre = {0, kGround, 0};
       rig = buildGhost(s, o);

@@ -49,20 +49,16 @@ class GolemScene : public BossScene {
     te->engine.random().seed(seed);
   }
   bool anim(const char* flag) { return g->Golem_Anim->getBool(flag); }
+  using BossScene::frames;
   // The one attack state that is set, by its flag's name ("none" when none is).
   std::string state() {
-    std::vector<std::string> on;
-    if (g->StartGolem) on.push_back("StartGolem");
-    if (g->attackingGolem) on.push_back("attackingGolem");
-    if (g->attackGolem) on.push_back("attackGolem");
-    if (g->contrAttack) on.push_back("contrAttack");
-    if (g->ContrSpell) on.push_back("ContrSpell");
-    if (g->UseSpell) on.push_back("UseSpell");
-    if (g->cooldown) on.push_back("cooldown");
-    if (on.empty()) return "none";
-    std::string out = on[0];
-    for (size_t i = 1; i < on.size(); ++i) out += "+" + on[i];
-    return out;
+    return flagsOn({{"StartGolem", g->StartGolem},
+                    {"attackingGolem", g->attackingGolem},
+                    {"attackGolem", g->attackGolem},
+                    {"contrAttack", g->contrAttack},
+                    {"ContrSpell", g->ContrSpell},
+                    {"UseSpell", g->UseSpell},
+                    {"cooldown", g->cooldown}});
   }
   void only(bool GolemController::*flag) {
     g->StartGolem = false;
@@ -83,16 +79,7 @@ class GolemScene : public BossScene {
 
 // Each state, what it is left by, and where it goes. Draws come from a seed whose first draw is known.
 TEST_F(GolemScene, StatesAndTheirExits) {
-  struct Row {
-    const char* name;
-    int draw;  // the first integer draw 1 or 2 the seed gives (0: any)
-    std::function<void(GolemScene&)> setup;
-    int framesBefore;  // the state still holds after this many frames...
-    const char* before;
-    int framesAfter;  // ...and after this many more it has left for `after`
-    const char* after;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<MoveRow<GolemScene>> rows = {
       {"intro lasts 3 s", 0, [](GolemScene&) {}, 190, "StartGolem", 1, "attackingGolem"},
       {"chase swings within 11", 0,
        [](GolemScene& t) { t.only(&GolemController::attackingGolem);
@@ -162,16 +149,7 @@ TEST_F(GolemScene, StatesAndTheirExits) {
        },
        0, "attackingGolem", 1, "none"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    make(r.draw ? seedFor(r.draw) : 1);
-    frames(1);  // start-ups; the intro has begun
-    if (r.setup) r.setup(*this);
-    frames(r.framesBefore);
-    EXPECT_EQ(state(), r.before);
-    frames(r.framesAfter);
-    EXPECT_EQ(state(), r.after);
-  }
+  runMoves<GolemScene>(*this, rows, 3);
 }
 
 TEST_F(GolemScene, NextActionIsEitherBackOffWithADrawnLengthOrBackOffToThrow) {
@@ -373,13 +351,8 @@ class GolemDuel : public ::testing::Test {
 
   void build(int preset) {
     te->build([&](Scene& s) {
-      hub = &s.create("Main Camera");
-      hub->addComponent<AudioSource>();
-      hub->addComponent<SoundPlay>();
-      auto& choice = hub->addComponent<ChoesnHero>();
-      hub->addComponent<ToLevel_1>().cam = hub;
-      hub->addComponent<ReclamRewards>();
-      s.setMainCamera(hub);
+      hub = &duelHub(s);
+      auto& choice = *hub->getComponent<ChoesnHero>();
       GameObject& ground = s.create("Ground");
       ground.tag = "Ground";
       ground.setPosition({0, -0.5f, 0});

@@ -12,6 +12,16 @@ std::map<int, BossDefinition>& catalog() {
 }
 }  // namespace
 
+BossRigOptions rigOptions(const BossBuild& b) {
+  BossRigOptions o;
+  o.cam = b.cam;
+  o.arenaCentre = b.centre;
+  o.arena = b.arena;
+  o.sounds = b.sounds;
+  o.data = &b.data;
+  return o;
+}
+
 bool registerBoss(const BossDefinition& def) {
   catalog()[def.level] = def;
   return true;

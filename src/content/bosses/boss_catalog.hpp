@@ -25,6 +25,18 @@ struct BossBuild {
   const ContentTables& data;
 };
 
+// What a boss's rig builder takes, whether a level's build calls it or a test does.
+struct BossRigOptions {
+  ObjRef cam;
+  Vec3 arenaCentre;              // the level's centre on its ground line
+  GameObject* arena = nullptr;   // parent of the boss's markers, walls and zones (null: top level)
+  GameObject* parent = nullptr;  // parent of the boss (null: top level)
+  const SoundBank* sounds = nullptr;
+  const ContentTables* data = nullptr;  // null: the data folder's
+};
+// The rig options of a level's build.
+BossRigOptions rigOptions(const BossBuild& b);
+
 // What the builder made.
 struct BuiltBoss {
   GameObject* boss = nullptr;          // inactive, tagged "Enemy", with EnemyStats, its controller and ObjectOff

@@ -9,13 +9,7 @@ namespace tt {
 namespace {
 
 BuiltBoss buildGhostBoss(const BossBuild& b) {
-  GhostRigOptions o;
-  o.cam = b.cam;
-  o.arenaCentre = b.centre;
-  o.arena = b.arena;
-  o.sounds = b.sounds;
-  o.data = &b.data;
-  GhostRig rig = buildGhost(b.scene, o);
+  GhostRig rig = buildGhost(b.scene, rigOptions(b));
   BuiltBoss built;
   built.boss = rig.ghost;
   built.walls = {rig.leftWall, rig.rightWall};

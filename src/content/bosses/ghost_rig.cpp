@@ -20,7 +20,7 @@ namespace tt {
 
 float ghostGroundLine(const ContentTables& data) { return data.bosses.num("ghostArena.groundY"); }
 
-GhostRig buildGhost(Scene& scene, const GhostRigOptions& o) {
+GhostRig buildGhost(Scene& scene, const BossRigOptions& o) {
   const ContentTables& tables = o.data ? *o.data : ContentTables::dataFolder();
   const Config& cfg = tables.bosses;
   const ConfigSection ghost{cfg, "ghost"}, arena{cfg, "ghostArena"};
@@ -57,40 +57,23 @@ GhostRig buildGhost(Scene& scene, const GhostRigOptions& o) {
   for (const char* b : {"Idle", "Run", "Attack", "UseSpell", "Dead", "Disabled"}) anim.addBool(b);
   anim.setBool("Idle", true);
 
-  auto& stats = g.addComponent<EnemyStats>();
-  stats.cam = o.cam;
-  stats.Speed = ghost.num("speed");
-  stats.SlowSpeed = ghost.num("slowSpeed");
-  stats.MaxMana = stats.Mana = ghost.num("maxMana");
-  rig.stats = &stats;
-
-  GameObject& textSpawn = rigChild(scene, g, "DamageTextSpawn", ghost.vec("damageTextOffset"));
-  stats.damageText = &damageNumberTemplate(scene, g, "DamageText", Color{255, 220, 90, 255});
-  stats.damageTextSpawn = &textSpawn;
+  rig.stats = &rigBossStats(scene, g, o.cam, ghost);
 
   auto& ctl = g.addComponent<GhostController>();
-  ctl.cam = o.cam;
+  rigBossFrame(ctl, o.cam, rig.leftPoint, rig.rightPoint, cfg, 2);
   ctl.GhostAnim = &anim;
   ctl.GhostPlace = rig.place;
-  ctl.leftPoint = rig.leftPoint;
-  ctl.RightPoint = rig.rightPoint;
   ctl.Dead = rigClip(o.sounds, "ghost_dead");
   ctl.Punch = rigClip(o.sounds, "ghost_hit");
   ctl.SpellSound = rigClip(o.sounds, "ghost_spell");
   ctl.Swipe = rigClip(o.sounds, "ghost_swipe");
   ctl.Run = rigClip(o.sounds, "ghost_dash");
-  const ModeRewards gold = bossRewards(cfg, 2);
-  ctl.reward_mode_1 = gold.mode1;
-  ctl.reward_mode_2 = gold.mode2;
-  ctl.reward_mode_3 = gold.mode3;
   ctl.IdleGhost = true;
   rig.controller = &ctl;
 
-  GameObject& area = rigChild(scene, g, "GhostAttack", {0, 0}, false);
-  auto& areaBox = area.addComponent<BoxCollider2D>();
-  areaBox.isTrigger = true;
-  areaBox.size = ghost.vec("attackAreaSize");
-  areaBox.offset = ghost.vec("attackAreaOffset");
+  GameObject& area =
+      rigTriggerBox(scene, g, "GhostAttack", ghost.vec("attackAreaSize"), ghost.vec("attackAreaOffset"), false)
+          .gameObject();
   area.addComponent<GhostAttack>().Ghost = &g;
   ctl.GhostAttack = &area;
   rig.attackArea = &area;

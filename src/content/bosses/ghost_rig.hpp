@@ -1,20 +1,18 @@
 #pragma once
+#include "content/bosses/boss_catalog.hpp"
 #include "platform/core/game_object.hpp"
 
 namespace tt {
 
 class EnemyStats;
 class GhostController;
-class Scene;
-class SoundBank;
-struct ContentTables;
 
 // The level-2 boss as every scene builds it, with the numbers of data/bosses.cfg:
 //   Ghost (tag "Enemy"; kinematic RigidBody2D, solid body BoxCollider2D, Animator, EnemyStats,
 //          GhostController, ObjectOff)
 //     GhostAttack (trigger; GhostAttack, off until a dash), SpellSpawn, DamageTextSpawn, DamageText (Text
 //     template, off), ghostSpell (the spell template of data/missiles.cfg, off)
-//   under `arena` (usually the level's scenery): GhostPlace, leftPoint, RightPoint (arena ends, -x and +x,
+//   under the options' `arena` (usually the level's scenery): GhostPlace, leftPoint, RightPoint (arena ends, -x and +x,
 //     at the hover height), LeftWall and RightWall (solid, tagged so), LeftWallZone and RightWallZone
 //     (triggers; WallTrigger) reaching from just inside the walls to past the side points
 // The ghost hovers at its own fixed height over the arena's ground line (`arenaCentre.y`, which the level
@@ -36,16 +34,7 @@ struct GhostRig {
   GameObject* rightZone = nullptr;
 };
 
-struct GhostRigOptions {
-  ObjRef cam;
-  Vec3 arenaCentre;              // the level's centre on its ground line
-  GameObject* arena = nullptr;   // parent of the place, side points, walls and zones (null: top level)
-  GameObject* parent = nullptr;  // parent of the ghost (null: top level)
-  const SoundBank* sounds = nullptr;
-  const ContentTables* data = nullptr;  // null: the data folder's
-};
-
-GhostRig buildGhost(Scene& scene, const GhostRigOptions& options);
+GhostRig buildGhost(Scene& scene, const BossRigOptions& options);
 
 // The ground line of the ghost's level (ghostArena.groundY), which its fixed hover height needs.
 float ghostGroundLine(const ContentTables& data);

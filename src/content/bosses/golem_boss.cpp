@@ -9,11 +9,7 @@ namespace {
 
 BuiltBoss buildGolemBoss(const BossBuild& b) {
   GolemRigOptions o;
-  o.cam = b.cam;
-  o.arenaCentre = b.centre;
-  o.arena = b.arena;
-  o.sounds = b.sounds;
-  o.data = &b.data;
+  static_cast<BossRigOptions&>(o) = rigOptions(b);
   GolemRig rig = buildGolem(b.scene, o);
   BuiltBoss built;
   built.boss = rig.golem;

@@ -56,41 +56,22 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   anim.addFloat("RunType");
   anim.setBool("Idle", true);
 
-  auto& stats = g.addComponent<EnemyStats>();
-  stats.cam = o.cam;
-  stats.Speed = num("golem.speed");
-  stats.SlowSpeed = num("golem.slowSpeed");
-  stats.MaxMana = stats.Mana = num("golem.maxMana");
-  rig.stats = &stats;
-
-  GameObject& textSpawn = rigChild(scene, g, "DamageTextSpawn", vec("golem.damageTextOffset"));
-  Text& text = damageNumberTemplate(scene, g, "DamageText", Color{255, 220, 90, 255});
-  stats.damageText = &text;
-  stats.damageTextSpawn = &textSpawn;
+  rig.stats = &rigBossStats(scene, g, o.cam, {cfg, "golem"});
 
   auto& ctl = g.addComponent<GolemController>();
-  ctl.cam = o.cam;
+  rigBossFrame(ctl, o.cam, rig.leftPoint, rig.rightPoint, cfg, 1);
   ctl.Golem_Anim = &anim;
   ctl.GolemPlace = rig.place;
-  ctl.leftPoint = rig.leftPoint;
-  ctl.RightPoint = rig.rightPoint;
   ctl.golemRigidBody = &body;
   ctl.velocity = {0, num("golem.velocityY")};
   ctl.Hit = rigClip(o.sounds, "golem_swipe");
   ctl.Punch = rigClip(o.sounds, "golem_hit");
   ctl.Dead = rigClip(o.sounds, "golem_dead");
-  ModeRewards gold = bossRewards(cfg, 1);
-  ctl.reward_mode_1 = gold.mode1;
-  ctl.reward_mode_2 = gold.mode2;
-  ctl.reward_mode_3 = gold.mode3;
   ctl.idleGolem = true;
   rig.controller = &ctl;
 
-  GameObject& area = rigChild(scene, g, "DamageArea", {0, 0});
-  auto& areaBox = area.addComponent<BoxCollider2D>();
-  areaBox.isTrigger = true;
-  areaBox.size = vec("golem.damageAreaSize");
-  areaBox.offset = vec("golem.damageAreaOffset");
+  GameObject& area =
+      rigTriggerBox(scene, g, "DamageArea", vec("golem.damageAreaSize"), vec("golem.damageAreaOffset")).gameObject();
   area.addComponent<GolemDamageArea>().Golem = &g;
   ctl.DamageArea = &area;
   rig.damageArea = &area;

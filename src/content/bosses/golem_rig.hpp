@@ -1,4 +1,5 @@
 #pragma once
+#include "content/bosses/boss_catalog.hpp"
 #include "platform/core/game_object.hpp"
 
 namespace tt {
@@ -32,13 +33,7 @@ struct GolemRig {
   GameObject* rightWall = nullptr;
 };
 
-struct GolemRigOptions {
-  ObjRef cam;
-  Vec3 arenaCentre;              // the level's centre on the ground line
-  GameObject* arena = nullptr;   // parent of the place, side points and walls (null: top level)
-  GameObject* parent = nullptr;  // parent of the golem (null: top level)
-  const SoundBank* sounds = nullptr;
-  const ContentTables* data = nullptr;  // null: the data folder's
+struct GolemRigOptions : BossRigOptions {
   bool walls = true;
 };
 

@@ -228,9 +228,8 @@ void graveyard(Painter& p, const View& v, float t) {
     float y = v.yAt(0.46f + 0.06f * fi + 0.02f * std::sin(t * 1.7f + fi * 2));
     float glow = 0.6f + 0.4f * std::sin(t * 3.1f + fi * 1.3f);
     float r = v.height() * 0.006f;
-    disc(p, {x, y}, r * 3.0f, rgb(120, 230, 210, static_cast<int>(22 * glow)), 10);
-    disc(p, {x, y}, r * 1.8f, rgb(150, 240, 225, static_cast<int>(50 * glow)), 10);
-    disc(p, {x, y}, r * 0.8f, rgb(220, 255, 245, static_cast<int>(230 * glow)), 8);
+    disc(p, {x, y}, r * 2.2f, rgb(140, 240, 220, static_cast<int>(40 * glow)), 8);
+    disc(p, {x, y}, r * 0.8f, rgb(220, 255, 245, static_cast<int>(230 * glow)), 6);
   }
 }
 

@@ -1,8 +1,11 @@
 #include "content/rigs/rig_parts.hpp"
 
+#include "content/content_tables.hpp"
 #include "content/look/look.hpp"
 #include "content/sound_bank.hpp"
 #include "content/views.hpp"
+#include "enemies/boss_fight.hpp"
+#include "enemies/enemy_stats.hpp"
 #include "heroes/hero_controller_base.hpp"
 #include "heroes/steps.hpp"
 #include "platform/anim/animator.hpp"
@@ -38,6 +41,16 @@ GameObject& arenaWall(Scene& scene, GameObject* parent, const char* tag, Vec3 wo
   box.size = size;
   box.friction = 0;
   return o;
+}
+
+BoxCollider2D& rigTriggerBox(Scene& scene, GameObject& parent, const char* name, Vec2 size, Vec2 offset,
+                             bool active) {
+  GameObject& o = rigChild(scene, parent, name, {0, 0}, active);
+  auto& box = o.addComponent<BoxCollider2D>();
+  box.isTrigger = true;
+  box.size = size;
+  box.offset = offset;
+  return box;
 }
 
 RigidBody2D& rigBody(GameObject& o, const Config& cfg, const std::string& prefix) {
@@ -140,6 +153,29 @@ Text& damageNumberTemplate(Scene& scene, GameObject& parent, const char* name, C
   view.life = life.LifeTime;
   view.order = 20;  // over the fighters
   return t;
+}
+
+EnemyStats& rigBossStats(Scene& scene, GameObject& boss, const ObjRef& cam, const ConfigSection& section) {
+  auto& stats = boss.addComponent<EnemyStats>();
+  stats.cam = cam;
+  stats.Speed = section.num("speed");
+  stats.SlowSpeed = section.num("slowSpeed");
+  stats.MaxMana = stats.Mana = section.num("maxMana");
+  GameObject& spawn = rigChild(scene, boss, "DamageTextSpawn", section.vec("damageTextOffset"));
+  stats.damageText = &damageNumberTemplate(scene, boss, "DamageText", Color{255, 220, 90, 255});
+  stats.damageTextSpawn = &spawn;
+  return stats;
+}
+
+void rigBossFrame(BossFight& boss, const ObjRef& cam, GameObject* leftPoint, GameObject* rightPoint,
+                  const Config& bosses, int level) {
+  boss.cam = cam;
+  boss.leftPoint = leftPoint;
+  boss.RightPoint = rightPoint;
+  const ModeRewards gold = bossRewards(bosses, level);
+  boss.reward_mode_1 = gold.mode1;
+  boss.reward_mode_2 = gold.mode2;
+  boss.reward_mode_3 = gold.mode3;
 }
 
 }  // namespace tt

@@ -8,7 +8,10 @@
 namespace tt {
 
 class Animator;
+class BossFight;
+class BoxCollider2D;
 class Config;
+class EnemyStats;
 class HeroControllerBase;
 class RigidBody2D;
 class SoundBank;
@@ -29,6 +32,9 @@ GameObject& rigChild(Scene& scene, GameObject& parent, const char* name, Vec2 at
 GameObject& arenaMarker(Scene& scene, GameObject* parent, const char* name, Vec3 world);
 // A solid, frictionless arena wall named and tagged `tag` ("LeftWall", "RightWall"), centred at `world`.
 GameObject& arenaWall(Scene& scene, GameObject* parent, const char* tag, Vec3 world, Vec2 size);
+// A child carrying a trigger box (a sword, a melee area), optionally switched off.
+BoxCollider2D& rigTriggerBox(Scene& scene, GameObject& parent, const char* name, Vec2 size, Vec2 offset,
+                             bool active = true);
 // A character's body on its own object: a RigidBody2D that never turns and a frictionless box hull (no
 // sticking to walls mid-jump; the drag does the stopping), from <prefix>.mass, gravityScale, linearDrag,
 // bodySize and bodyOffset.
@@ -60,5 +66,13 @@ GameObject& wireHeroRig(Scene& scene, HeroControllerBase& ctrl, const HeroRigFra
 // A switched-off damage-number label: each shown copy rises, fades and removes itself shortly after it
 // appears.
 Text& damageNumberTemplate(Scene& scene, GameObject& parent, const char* name, Color color);
+
+// A boss's stats on its object, from its section: its pace (speed, slowSpeed), its mana (maxMana, the
+// value kept when no difficulty preset writes one) and its damage numbers over damageTextOffset.
+EnemyStats& rigBossStats(Scene& scene, GameObject& boss, const ObjRef& cam, const ConfigSection& section);
+// A boss's fight frame wired to the hub and its arena's ends, with the gold for the three modes of its
+// level (rewards.level_N of data/bosses.cfg).
+void rigBossFrame(BossFight& boss, const ObjRef& cam, GameObject* leftPoint, GameObject* rightPoint,
+                  const Config& bosses, int level);
 
 }  // namespace tt

@@ -53,11 +53,7 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   ctrl.Shield = &shield;
   rig.shield = &shield;
 
-  GameObject& sword = rigChild(scene, w, "Sword", {0, 0});
-  auto& blade = sword.addComponent<BoxCollider2D>();
-  blade.isTrigger = true;
-  blade.size = me.vec("swordSize");
-  blade.offset = me.vec("swordOffset");
+  GameObject& sword = rigTriggerBox(scene, w, "Sword", me.vec("swordSize"), me.vec("swordOffset")).gameObject();
   sword.addComponent<SwordDamage>().warrior = &w;
   ctrl.Sword = &sword;
   rig.sword = &sword;
