@@ -254,6 +254,33 @@ TEST_F(GhostScene, DeathClearsEveryMovePlaysOnceAndPaysAfterASecond) {
   EXPECT_TRUE(anim("Idle"));
 }
 
+TEST_F(BossScene, AGhostMissingItsPartsStillGoesThroughItsMoves) {
+  GhostController* g = nullptr;
+  buildBoss = [&](Scene& sc) {
+    GameObject& bare = sc.create("Ghost");
+    bare.addComponent<EnemyStats>();
+    g = &bare.addComponent<GhostController>();
+  };
+  build();
+  g->cam = hub;  // only the hub: no animator, area, spell, spawn, place or arena ends
+  warriorCtl->enemy = &g->gameObject();
+  g->GhostStartFight();
+  g->ChoseMode(1);
+  frames(1);
+  for (bool GhostController::*move : {&GhostController::RunGhost, &GhostController::Teleport,
+                                      &GhostController::UseSpellGhost, &GhostController::Cooldown}) {
+    g->StartGhost = false;
+    g->*move = true;
+    frames(framesIn(0.5f));
+  }
+  EXPECT_FALSE(g->Teleport) << "a teleport with nowhere to go still ends";
+  g->stats()->Health = 0;
+  frames(framesIn(1.0f) + 1);
+  EXPECT_TRUE(g->dead) << "paid, with no result panel to show it on";
+  g->resetFight(true);
+  EXPECT_TRUE(g->IdleGhost);
+}
+
 TEST_F(GhostScene, ModeTwoStandsItUpTwiceAndModeThreeLeavesTheHeroOnePoint) {
   make();
   g->ChoseMode(2);
