@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders every menu screen and the moments of a level-1 fight through the real renderer off-screen into
+# Renders every menu screen and the moments of the fights through the real renderer off-screen into
 # out/screens/ (both languages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,8 +10,9 @@ if [ ! -x "$exe" ]; then
   cmake --build build/release -j"$(nproc)" --target tentrials
 fi
 mkdir -p out/screens
-# Each script runs on a fresh save in each language: the menus, then the level-1 fight.
-for script in screens screens-fight; do
+# Each script runs on a fresh save in each language: the menus, then the fights.
+for path in tools/screens*.txt; do
+  script=$(basename "$path" .txt)
   for lang in en ru; do
     sed "s#@OUT@#out/screens/$lang#g" "tools/$script.txt" > "out/screens/$script-$lang.txt"
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$exe" --headless --strict --lang "$lang" \
