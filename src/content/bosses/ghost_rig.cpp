@@ -32,13 +32,13 @@ GhostRig buildGhost(Scene& scene, const BossRigOptions& o) {
   // Arena markers at the hover height; RightPoint on +x, so that near it the ghost faces 0 degrees and
   // dashes toward -x.
   const float side = arena.num("sidePoint");
-  rig.place = &arenaMarker(scene, o.arena, "GhostPlace", {c.x + arena.num("placeOffset"), hover, 0});
-  rig.leftPoint = &arenaMarker(scene, o.arena, "leftPoint", {c.x - side, hover, 0});
-  rig.rightPoint = &arenaMarker(scene, o.arena, "RightPoint", {c.x + side, hover, 0});
+  rig.place = &rigMarker(scene, o.arena, "GhostPlace", {c.x + arena.num("placeOffset"), hover, 0});
+  rig.leftPoint = &rigMarker(scene, o.arena, "leftPoint", {c.x - side, hover, 0});
+  rig.rightPoint = &rigMarker(scene, o.arena, "RightPoint", {c.x + side, hover, 0});
   const Vec2 wallSize = arena.vec("wallSize");
   const float wx = arena.num("wallInner") + wallSize.x / 2, wy = c.y + wallSize.y / 2;
-  rig.leftWall = &arenaWall(scene, o.arena, "LeftWall", {c.x - wx, wy, 0}, wallSize);
-  rig.rightWall = &arenaWall(scene, o.arena, "RightWall", {c.x + wx, wy, 0}, wallSize);
+  rig.leftWall = &rigWall(scene, o.arena, "LeftWall", {c.x - wx, wy, 0}, wallSize);
+  rig.rightWall = &rigWall(scene, o.arena, "RightWall", {c.x + wx, wy, 0}, wallSize);
 
   GameObject& g = scene.create("Ghost", o.parent);
   g.tag = "Enemy";
@@ -89,7 +89,7 @@ GhostRig buildGhost(Scene& scene, const BossRigOptions& o) {
   const Vec2 zoneSize = arena.vec("zoneSize");
   const float zx = arena.num("zoneInner") + zoneSize.x / 2, zy = hover + hull.offset.y;
   for (bool left : {true, false}) {
-    GameObject& zone = arenaMarker(scene, o.arena, left ? "LeftWallZone" : "RightWallZone",
+    GameObject& zone = rigMarker(scene, o.arena, left ? "LeftWallZone" : "RightWallZone",
                                    {left ? c.x - zx : c.x + zx, zy, 0});
     auto& box = zone.addComponent<BoxCollider2D>();
     box.isTrigger = true;

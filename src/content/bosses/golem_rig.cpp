@@ -33,14 +33,14 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   const Vec2 placeOffset = vec("golemArena.placeOffset");
 
   // Arena markers: RightPoint on +x, so that near it the golem runs and throws toward -x.
-  rig.place = &arenaMarker(scene, o.arena, "GolemPlace", {c.x + placeOffset.x, c.y + placeOffset.y, 0});
-  rig.leftPoint = &arenaMarker(scene, o.arena, "leftPoint", {c.x - half, c.y, 0});
-  rig.rightPoint = &arenaMarker(scene, o.arena, "RightPoint", {c.x + half, c.y, 0});
+  rig.place = &rigMarker(scene, o.arena, "GolemPlace", {c.x + placeOffset.x, c.y + placeOffset.y, 0});
+  rig.leftPoint = &rigMarker(scene, o.arena, "leftPoint", {c.x - half, c.y, 0});
+  rig.rightPoint = &rigMarker(scene, o.arena, "RightPoint", {c.x + half, c.y, 0});
   if (o.walls) {
     Vec2 size = vec("golemArena.wallSize");
     float wx = half + size.x / 2;
-    rig.leftWall = &arenaWall(scene, o.arena, "LeftWall", {c.x - wx, c.y + size.y / 2, 0}, size);
-    rig.rightWall = &arenaWall(scene, o.arena, "RightWall", {c.x + wx, c.y + size.y / 2, 0}, size);
+    rig.leftWall = &rigWall(scene, o.arena, "LeftWall", {c.x - wx, c.y + size.y / 2, 0}, size);
+    rig.rightWall = &rigWall(scene, o.arena, "RightWall", {c.x + wx, c.y + size.y / 2, 0}, size);
   }
 
   GameObject& g = scene.create("Golem", o.parent);

@@ -28,14 +28,14 @@ GameObject& rigChild(Scene& scene, GameObject& parent, const char* name, Vec2 at
   return o;
 }
 
-GameObject& arenaMarker(Scene& scene, GameObject* parent, const char* name, Vec3 world) {
+GameObject& rigMarker(Scene& scene, GameObject* parent, const char* name, Vec3 world) {
   GameObject& o = scene.create(name, parent);
   o.setPosition(world);
   return o;
 }
 
-GameObject& arenaWall(Scene& scene, GameObject* parent, const char* tag, Vec3 world, Vec2 size) {
-  GameObject& o = arenaMarker(scene, parent, tag, world);
+GameObject& rigWall(Scene& scene, GameObject* parent, const char* tag, Vec3 world, Vec2 size) {
+  GameObject& o = rigMarker(scene, parent, tag, world);
   o.tag = tag;
   auto& box = o.addComponent<BoxCollider2D>();
   box.size = size;

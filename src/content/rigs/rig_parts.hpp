@@ -27,11 +27,10 @@ struct ConfigSection {
 
 // A child at a local offset, optionally switched off.
 GameObject& rigChild(Scene& scene, GameObject& parent, const char* name, Vec2 at, bool active = true);
-// An arena marker (a boss's place, its side points): an empty object at a world position under `parent`
-// (null: the top level).
-GameObject& arenaMarker(Scene& scene, GameObject* parent, const char* name, Vec3 world);
+// An arena marker at a world position under `parent` (null: the top level).
+GameObject& rigMarker(Scene& scene, GameObject* parent, const char* name, Vec3 world);
 // A solid, frictionless arena wall named and tagged `tag` ("LeftWall", "RightWall"), centred at `world`.
-GameObject& arenaWall(Scene& scene, GameObject* parent, const char* tag, Vec3 world, Vec2 size);
+GameObject& rigWall(Scene& scene, GameObject* parent, const char* tag, Vec3 world, Vec2 size);
 // A child carrying a trigger box (a sword, a melee area), optionally switched off.
 BoxCollider2D& rigTriggerBox(Scene& scene, GameObject& parent, const char* name, Vec2 size, Vec2 offset,
                              bool active = true);
