@@ -680,7 +680,9 @@ TEST(PhysicsGuards, SettingAFieldByTextRefusesWhatThePhysicsCannotTake) {
     ASSERT_NE(f, nullptr);
     const std::string before = f->get(*c.c);
     EXPECT_EQ(f->set(*c.c, c.value, {}), c.error);
-    if (*c.error) EXPECT_EQ(f->get(*c.c), before);
+    if (*c.error) {
+      EXPECT_EQ(f->get(*c.c), before);
+    }
   }
   w.steps(5);
   EXPECT_TRUE(std::isfinite(crate.obj->position().y));
