@@ -59,5 +59,27 @@ TEST(DataCheck, ABadValueInAFileTheScenesReadIsCaughtAtStartWithItsFileAndLine) 
   }
 }
 
+TEST(DataCheck, ListsAndWordsNameTheirLineLikeEveryOtherValue) {
+  struct Case {
+    const char* file;
+    const char* pattern;
+    const char* replacement;
+    const char* where;  // file:line: field
+  };
+  const Case cases[] = {
+      {"presets.cfg", R"(MaxHealth\s*=\s*[^#\n]+)", "MaxHealth = 100, 125 ", "presets.cfg:9: field "},
+      {"bosses.cfg", R"(level_1\s*=\s*[^#\n]+)", "level_1 = 50, 125 ", "bosses.cfg:9: field rewards.level_1"},
+      {"bosses.cfg", R"(level_1\s*=\s*[^#\n]+)", "level_1 = 50, 12.5, 100 ", "bosses.cfg:9: field rewards.level_1"},
+      {"missiles.cfg", R"(damageType = Physical)", "damageType = Fire", "missiles.cfg:16: field "},
+      {"missiles.cfg", R"(look = stone)", "look = rock", "missiles.cfg:18: field "},
+  };
+  for (const Case& c : cases) {
+    BrokenData data(c.file, c.pattern, c.replacement);
+    GameContent content(testing::sharedSounds());
+    std::string error = checkDataFiles(content);
+    EXPECT_NE(error.find(c.where), std::string::npos) << c.replacement << ": " << error;
+  }
+}
+
 }  // namespace
 }  // namespace tt

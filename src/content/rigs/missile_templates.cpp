@@ -25,14 +25,14 @@ MissileView::Kind parseLook(const Config& cfg, const std::string& key) {
   if (v == "cogwheel") return MissileView::Kind::Cogwheel;
   if (v == "bubble") return MissileView::Kind::Bubble;
   if (v == "burst") return MissileView::Kind::ElectricBurst;
-  throw DataError(cfg.file() + ": field " + key + ": expected stone, bomb, fireball, cogwheel, bubble or burst");
+  cfg.fail(key, "stone, bomb, fireball, cogwheel, bubble or burst");
 }
 
 StoneDestroyed::Type parseDamageType(const Config& cfg, const std::string& key) {
   const std::string v = cfg.str(key);
   if (v == "Physical") return StoneDestroyed::Type::Physical;
   if (v == "Magic") return StoneDestroyed::Type::Magic;
-  throw DataError(cfg.file() + ": field " + key + ": expected Physical or Magic");
+  cfg.fail(key, "Physical or Magic");
 }
 
 GameObject& makeTemplate(Scene& scene, const std::string& name, GameObject* parent) {
