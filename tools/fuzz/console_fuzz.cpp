@@ -211,29 +211,14 @@ int consoleFuzz(const Options& o) {
   const double limit = sanitized() ? 600 : 120;
   Clock clock;
   sharedSounds();  // synthesized once, before the batches fork
-  long lines = 0, ok = 0, refused = 0, faults = 0, sets = 0, crashes = 0, hangs = 0, run = 0;
+  std::vector<long> f(5);  // lines, answered, refused, faults, field sets
+  long crashes = 0, hangs = 0, run = 0;
   for (long b = 0; b < batches; ++b) {
     if (o.only >= 0 && b != o.only) continue;
     ++run;
-    std::string out;
-    Ended e = forked([&] { return batch(o, b, std::min<long>(batches, 20)); }, limit, out);
-    long l = 0, k = 0, rf = 0, f = 0, s = 0;
-    const bool counted = std::sscanf(out.c_str(), "%ld %ld %ld %ld %ld", &l, &k, &rf, &f, &s) == 5;
-    lines += l;
-    ok += k;
-    refused += rf;
-    faults += f;
-    sets += s;
-    if (e.hung) {
-      ++hangs;
-      std::printf("batch %ld: no end within %.0f s (rerun: --only %ld --verbose)\n", b, limit, b);
-    } else if (!e.cleanExit() || !counted) {
-      ++crashes;
-      std::printf("batch %ld: the game died (%s %d) (rerun: --only %ld --verbose)\n%s\n", b,
-                  e.signalled ? "signal" : "code", e.signalled ? e.signal : e.code, b, out.substr(0, 2000).c_str());
-    }
-    if (f > 0) std::printf("batch %ld:\n%s", b, out.substr(out.find('\n') + 1).c_str());
+    runBatch(b, [&] { return batch(o, b, std::min<long>(batches, 20)); }, limit, f, nullptr, crashes, hangs);
   }
+  const long lines = f[0], ok = f[1], refused = f[2], faults = f[3], sets = f[4];
   char fig[256];
   std::snprintf(fig, sizeof fig,
                 "%ld batches, %ld lines (%ld answered, %ld refused), %ld field sets, %ld faults, %ld crashes, %ld hangs",

@@ -129,6 +129,22 @@ Ended forked(const std::function<std::string()>& body, double seconds, std::stri
   return e;
 }
 
+namespace {
+// In a forked child whose standard streams are set: becomes the game.
+[[noreturn]] void execGame(const std::string& exe, const std::vector<std::string>& args,
+                           const std::vector<std::pair<std::string, std::string>>& env) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setChildSanitizerOptions();
+  for (auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
+  std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(exe.c_str(), argv.data());
+  _exit(127);
+}
+}  // namespace
+
 GameProcess GameProcess::start(const std::string& exe, const std::vector<std::string>& args,
                                const std::string& errFile,
                                const std::vector<std::pair<std::string, std::string>>& env) {
@@ -148,15 +164,7 @@ GameProcess GameProcess::start(const std::string& exe, const std::vector<std::st
     const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (err >= 0) dup2(err, 2);
     for (int fd : {in[0], in[1], out[0], out[1], err}) close(fd);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setChildSanitizerOptions();
-    for (auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
-    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
+    execGame(exe, args, env);
   }
   close(in[0]);
   close(out[1]);
@@ -181,15 +189,7 @@ Ended runGame(const std::string& exe, const std::vector<std::string>& args, cons
     dup2(in, 0);
     dup2(o, 1);
     dup2(e, 2);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setChildSanitizerOptions();
-    for (auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
-    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
+    execGame(exe, args, env);
   }
   Ended e = waitWithLimit(pid, seconds);
   out = readFile(io.file("out"));
@@ -241,6 +241,31 @@ std::vector<std::string> shownButtons(Engine& e) {
     if (b && b->enabled() && b->interactable && o->activeInHierarchy()) out.push_back(o->path());
   }
   return out;
+}
+
+bool runBatch(long b, const std::function<std::string()>& body, double limit, std::vector<long>& figures,
+              double* extra, long& crashes, long& hangs) {
+  std::string out;
+  Ended e = forked(body, limit, out);
+  std::istringstream in(out);
+  std::vector<long> got(figures.size());
+  bool counted = true;
+  for (long& v : got) counted = counted && static_cast<bool>(in >> v);
+  if (extra) counted = counted && static_cast<bool>(in >> *extra);
+  if (counted)
+    for (size_t i = 0; i < figures.size(); ++i) figures[i] += got[i];
+  if (e.hung) {
+    ++hangs;
+    std::printf("batch %ld: no end within %.0f s (rerun: --only %ld --verbose)\n", b, limit, b);
+  } else if (!e.cleanExit() || !counted) {
+    ++crashes;
+    std::printf("batch %ld: the game died (%s %d) (rerun: --only %ld --verbose)\n%s\n", b,
+                e.signalled ? "signal" : "code", e.signalled ? e.signal : e.code, b, out.substr(0, 2000).c_str());
+  }
+  const size_t notes = out.find('\n');
+  if (counted && notes != std::string::npos && notes + 1 < out.size())
+    std::printf("batch %ld:\n%s", b, out.substr(notes + 1).c_str());
+  return counted;
 }
 
 bool isRefusal(const std::string& answer) { return answer.rfind("error line ", 0) == 0; }

@@ -110,6 +110,11 @@ std::shared_ptr<const SoundBank> sharedSounds();
 std::vector<std::string> shownButtons(Engine& e);
 std::vector<GameObject*> allObjects(Engine& e);
 
+// One batch in a forked child whose first line is its figures (whole numbers, then `extra` when given)
+// and whose other lines are its notes; adds the figures, prints the notes, counts a crash or a hang.
+bool runBatch(long b, const std::function<std::string()>& body, double limit, std::vector<long>& figures,
+              double* extra, long& crashes, long& hangs);
+
 // "error line N: ..." is the console's normal refusal; anything else from a failed command is a fault.
 bool isRefusal(const std::string& answer);
 

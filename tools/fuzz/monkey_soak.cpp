@@ -155,38 +155,17 @@ int monkeySoak(const Options& o) {
   const double limit = sanitized() ? 1800 : 600;
   Clock clock;
   sharedSounds();
-  long run = 0, steps = 0, fights = 0, pauses = 0, retries = 0, resets = 0, refusals = 0, faults = 0, lost = 0,
-       checks = 0, crashes = 0, hangs = 0;
+  std::vector<long> f(9);  // steps, fights, pauses, retries, resets, refusals, faults, data lost, store checks
+  long run = 0, crashes = 0, hangs = 0;
   double seconds = 0;
   for (long b = 0; b < batches; ++b) {
     if (o.only >= 0 && b != o.only) continue;
     ++run;
-    std::string out;
-    Ended e = forked([&] { return batch(o, b); }, limit, out);
-    long v[9] = {};
     double s = 0;
-    const bool counted = std::sscanf(out.c_str(), "%ld %ld %ld %ld %ld %ld %ld %ld %ld %lf", &v[0], &v[1], &v[2],
-                                     &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &s) == 10;
-    steps += v[0];
-    fights += v[1];
-    pauses += v[2];
-    retries += v[3];
-    resets += v[4];
-    refusals += v[5];
-    faults += v[6];
-    lost += v[7];
-    checks += v[8];
-    seconds += s;
-    if (e.hung) {
-      ++hangs;
-      std::printf("batch %ld: no end within %.0f s (rerun: --only %ld --verbose)\n", b, limit, b);
-    } else if (!e.cleanExit() || !counted) {
-      ++crashes;
-      std::printf("batch %ld: the game died (%s %d) (rerun: --only %ld --verbose)\n%s\n", b,
-                  e.signalled ? "signal" : "code", e.signalled ? e.signal : e.code, b, out.substr(0, 2000).c_str());
-    }
-    if (v[6] > 0) std::printf("batch %ld:\n%s", b, out.substr(out.find('\n') + 1).c_str());
+    if (runBatch(b, [&] { return batch(o, b); }, limit, f, &s, crashes, hangs)) seconds += s;
   }
+  const long steps = f[0], fights = f[1], pauses = f[2], retries = f[3], resets = f[4], refusals = f[5],
+             faults = f[6], lost = f[7], checks = f[8];
   char fig[320];
   std::snprintf(fig, sizeof fig,
                 "%ld soaks, %ld steps, %.0f s of game time, %ld fights, %ld pauses, %ld retries, %ld resets, %ld "
