@@ -86,7 +86,8 @@ LiveRun startWaitingRun(const std::string& tmp) {
     close(in[1]);
     setenv("TMPDIR", tmp.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl(TT_GAME_EXE, TT_GAME_EXE, "--headless", static_cast<char*>(nullptr));
+    const std::string cmd = std::string("exec ") + TT_GAME_LAUNCHER + " " + shellQuoted(TT_GAME_EXE) + " --headless";
+    execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(in[0]);
@@ -95,7 +96,7 @@ LiveRun startWaitingRun(const std::string& tmp) {
 }
 
 bool waitForFolders(const std::string& parent, size_t n) {
-  for (int i = 0; i < 600 && runFolders(parent).size() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < 3000 && runFolders(parent).size() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   return runFolders(parent).size() >= n;
 }
 
@@ -111,7 +112,7 @@ TEST(CommandLine, AKilledRunsFolderIsClearedAtTheNextStartAndALiveRunsIsKept) {
 
   LiveRun live = startWaitingRun(tmp.path());
   ASSERT_TRUE(waitForFolders(tmp.path(), 1));
-  for (int i = 0; i < 100 && fs::exists(killedFolder); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < 3000 && fs::exists(killedFolder); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_FALSE(fs::exists(killedFolder)) << "the next start clears what a killed run left";
   ASSERT_TRUE(waitForFolders(tmp.path(), 1));
   const std::vector<std::string> liveFolders = runFolders(tmp.path());
