@@ -59,7 +59,7 @@ TEST(DataCheck, ABadValueInAFileTheScenesReadIsCaughtAtStartWithItsFileAndLine) 
   }
 }
 
-TEST(DataCheck, ListsAndWordsNameTheirLineLikeEveryOtherValue) {
+TEST(DataCheck, ListsAndWordsNameTheirLineAndAMissingOneItsField) {
   struct Case {
     const char* file;
     const char* pattern;
@@ -72,6 +72,7 @@ TEST(DataCheck, ListsAndWordsNameTheirLineLikeEveryOtherValue) {
       {"bosses.cfg", R"(level_1\s*=\s*[^#\n]+)", "level_1 = 50, 12.5, 100 ", "bosses.cfg:9: field rewards.level_1"},
       {"missiles.cfg", R"(damageType = Physical)", "damageType = Fire", "missiles.cfg:16: field "},
       {"missiles.cfg", R"(look = stone)", "look = rock", "missiles.cfg:18: field "},
+      {"presets.cfg", R"(MagicResist = 100, 75, 60[^\n]*)", "", "presets.cfg: field golem.MagicResist is missing"},
   };
   for (const Case& c : cases) {
     BrokenData data(c.file, c.pattern, c.replacement);
