@@ -95,16 +95,24 @@ LiveRun startWaitingRun(const std::string& tmp) {
   return r;
 }
 
+// Run folders that their runs have finished making (the lock is in place).
+std::vector<std::string> madeFolders(const std::string& parent) {
+  std::vector<std::string> out;
+  for (const std::string& f : runFolders(parent))
+    if (fs::exists(f + "/.lock")) out.push_back(f);
+  return out;
+}
+
 bool waitForFolders(const std::string& parent, size_t n) {
-  for (int i = 0; i < 3000 && runFolders(parent).size() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  return runFolders(parent).size() >= n;
+  for (int i = 0; i < 3000 && madeFolders(parent).size() < n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return madeFolders(parent).size() >= n;
 }
 
 TEST(CommandLine, AKilledRunsFolderIsClearedAtTheNextStartAndALiveRunsIsKept) {
   StoreTempFolder tmp;
   LiveRun killed = startWaitingRun(tmp.path());
   ASSERT_TRUE(waitForFolders(tmp.path(), 1));
-  const std::string killedFolder = runFolders(tmp.path()).at(0);
+  const std::string killedFolder = madeFolders(tmp.path()).at(0);
   kill(killed.pid, SIGKILL);
   waitpid(killed.pid, nullptr, 0);
   close(killed.input);

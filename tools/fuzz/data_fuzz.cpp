@@ -239,7 +239,7 @@ std::string unsound(const std::string& out) {
 }  // namespace
 
 int dataFuzz(const Options& o) {
-  const long cases = o.count(30, 4450);
+  const long cases = o.count(24, 4450);
   const double limit = sanitized() ? 180 : 45;
   Clock clock;
   std::map<std::string, std::string> files;

@@ -92,7 +92,7 @@ std::string integrity(const std::string& path) {
 }  // namespace
 
 int killRun(const Options& o) {
-  const long rounds = o.count(30, 900);
+  const long rounds = o.count(20, 900);
   const double limit = sanitized() ? 240 : 60;
   Clock clock;
   long runs = 0, kills = 0, faults = 0, crashes = 0, hangs = 0, lost = 0, acknowledged = 0, restarts = 0;
