@@ -80,7 +80,7 @@ TEST(ConsoleBounds, AWaitPastTheFrameLimitAtAShortFrameTimeIsAnError) {
   EXPECT_EQ(answer, "ok 10 frames");
 }
 
-TEST(ConsoleSet, PhysicsFieldsOutsideTheirRangeAreRefusedWithTheRange) {
+TEST(ConsoleSet, FieldsTheGameCannotTakeAreRefusedWithTheRange) {
   ConsoleGame g(1);
   g.run("frames 2");
   struct Case {
@@ -99,6 +99,12 @@ TEST(ConsoleSet, PhysicsFieldsOutsideTheirRangeAreRefusedWithTheRange) {
       {"get Warrior RigidBody2D.mass", "1"},
       {"set Warrior RigidBody2D.mass 2.5", "ok"},
       {"get Warrior RigidBody2D.mass", "2.5"},
+      // The armour curve divides by zero at -50 (and asserts on it).
+      {"set Golem EnemyStats.Armor -1e30",
+       "refused: error line 0: EnemyStats.Armor: expected a number from -49.9 to 1000000, found -1e30"},
+      {"set Warrior WarriorStats.Armor -50",
+       "refused: error line 0: WarriorStats.Armor: expected a number from -49.9 to 1000000, found -50"},
+      {"set Warrior WarriorStats.Armor -20", "ok"},
   };
   for (const Case& c : cases) EXPECT_EQ(g.run(c.line), c.answer) << c.line;
 }

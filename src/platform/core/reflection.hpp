@@ -209,6 +209,23 @@ class TypeBuilder {
     return field(std::move(name), member, true);
   }
 
+  // Narrows a number field already registered (by a helper shared between types) to a range: setting it
+  // by text outside the range is refused like any ranged field's.
+  TypeBuilder& limit(std::string_view name, ValueRange range) {
+    for (FieldInfo& f : info_.fields) {
+      if (f.name != name || (f.kind != FieldKind::Int && f.kind != FieldKind::Float)) continue;
+      f.range = range;
+      const std::string rule =
+          std::string(f.kind == FieldKind::Int ? "expected a whole number " : "expected a number ") + range.text();
+      f.set = [set = std::move(f.set), rule, range](Component& c, std::string_view s, const ValueContext& ctx) {
+        std::optional<float> v = parseFloat(s);
+        if (!v || !range.contains(*v)) return rule + ", found " + std::string(s);
+        return set(c, s, ctx);
+      };
+    }
+    return *this;
+  }
+
   // A field with hand-written accessors (a clamping setter, a list of bindings, a type bind() does not know).
   TypeBuilder& custom(FieldInfo f) {
     info_.fields.push_back(std::move(f));
