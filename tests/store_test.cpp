@@ -500,13 +500,14 @@ TEST(SqlitePrefsReadOnly, TheSavedProgressShowsAndNewProgressIsKeptInMemoryWithA
   };
   const Case cases[] = {
       {"read-only folder", false, false},
+      {"read-only folder named 'saves #1?%'", false, false},
       {"read-only folder, the last run killed", false, true},
       {"read-only file", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StoreTempFolder f;
-    const std::string save = f.file("save");
+    const std::string save = f.file(std::string(c.what).find('#') != std::string::npos ? "saves #1?%" : "save");
     {
       auto s = openSqlite(save);
       ASSERT_TRUE(s.store);

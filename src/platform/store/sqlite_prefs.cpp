@@ -184,11 +184,22 @@ std::string innermost(const std::string& reason) {
 // read as it stands, without the log's latest commits.
 Attempt tryRead(const std::string& path, const KeyKinds& kinds) {
   Attempt a;
-  for (const char* uri : {"file:%s?mode=ro", "file:%s?immutable=1"}) {
-    char* name = sqlite3_mprintf(uri, path.c_str());
+  // As a URI the path's own '%', '?' and '#' must be escaped, or they would end it.
+  std::string escaped;
+  for (char ch : path) {
+    if (ch == '%' || ch == '?' || ch == '#') {
+      static const char hex[] = "0123456789ABCDEF";
+      escaped += '%';
+      escaped += hex[static_cast<unsigned char>(ch) >> 4];
+      escaped += hex[static_cast<unsigned char>(ch) & 15];
+    } else {
+      escaped += ch;
+    }
+  }
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    const std::string name = "file:" + escaped + query;
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(name, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    sqlite3_free(name);
+    int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     a = Attempt{};
     bool fresh = false;
     if (rc == SQLITE_OK && readAll(db, path, kinds, a, fresh)) {
