@@ -149,7 +149,12 @@ Attempt tryOpen(const std::string& path, const KeyKinds& kinds) {
   // Closing would checkpoint the log into a file we may yet set aside untouched.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   bool fresh = false;
-  if (!readAll(db, path, kinds, a, fresh)) return give(std::move(a), db, a.outcome, a.reason);
+  if (!readAll(db, path, kinds, a, fresh)) {
+    // Taken out first: the order in which a call's arguments are made is not fixed.
+    const Outcome outcome = a.outcome;
+    std::string reason = a.reason;
+    return give(std::move(a), db, outcome, std::move(reason));
+  }
 
   if (sqlite3_db_readonly(db, "main") == 1) {
     return give(std::move(a), db, Outcome::Unwritable,
