@@ -5,8 +5,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
-#include <random>
 #include <string>
 
 #include "content/autoplay.hpp"
@@ -19,6 +17,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/run_folder.hpp"
 #include "platform/sdl/sdl_host.hpp"
 #include "platform/store/memory_prefs.hpp"
 #include "platform/store/sqlite_prefs.hpp"
@@ -63,6 +62,11 @@ Options parseArgs(int argc, char** argv) {
     if (i + 1 >= argc) badArgument(name + " needs a value");
     return argv[++i];
   };
+  auto path = [&](int& i, const std::string& name) -> std::string {
+    std::string v = value(i, name);
+    if (v.empty()) badArgument(name + " needs a path, got an empty one");
+    return v;
+  };
   auto number = [&](int& i, const std::string& name, long lo, long hi) -> long {
     std::string v = value(i, name);
     char* end = nullptr;
@@ -78,12 +82,16 @@ Options parseArgs(int argc, char** argv) {
     else if (a == "--strict") o.strict = true;
     else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--script") o.script = value(i, a);
+    else if (a == "--script") {
+      o.script = path(i, a);
+      std::error_code ec;
+      if (std::filesystem::is_directory(o.script, ec)) badArgument("--script expects a file, '" + o.script + "' is a folder");
+    }
     else if (a == "--lang") {
       o.lang = value(i, a);
       if (o.lang != "ru" && o.lang != "en") badArgument("--lang expects ru or en, got '" + o.lang + "'");
-    } else if (a == "--save-dir") o.saveDir = value(i, a);
-    else if (a == "--data") o.dataDir = value(i, a);
+    } else if (a == "--save-dir") o.saveDir = path(i, a);
+    else if (a == "--data") o.dataDir = path(i, a);
     else if (a == "--hero") {
       o.hero = value(i, a);
       if (o.hero != "warrior" && o.hero != "wizard") badArgument("--hero expects warrior or wizard, got '" + o.hero + "'");
@@ -113,34 +121,10 @@ Options parseArgs(int argc, char** argv) {
       o.reaction = r;
     } else badArgument("unknown argument '" + a + "'");
   }
+  if (o.autoplay && !o.script.empty()) badArgument("--autoplay and --script cannot be used together");
   if (!o.headless && (!o.script.empty() || o.autoplay)) o.headless = true;
   return o;
 }
-
-// A fresh folder for a headless run's saved progress, removed again when the run ends (after the store
-// that lives in it has closed: declare it before the store).
-class TempSaveFolder {
- public:
-  TempSaveFolder() {
-    namespace fs = std::filesystem;
-    std::random_device seed;
-    std::error_code ec;
-    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-      fs::path p = fs::temp_directory_path(ec) / ("tentrials-" + std::to_string(seed()));
-      if (!ec && fs::create_directory(p, ec) && !ec) path_ = p.string();
-    }
-  }
-  ~TempSaveFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  TempSaveFolder(const TempSaveFolder&) = delete;
-  TempSaveFolder& operator=(const TempSaveFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 }  // namespace
 
@@ -188,10 +172,19 @@ int main(int argc, char** argv) {
 
   // Saved progress: the per-user folder in a window; headless runs never touch a player's progress.
   std::string saveDir = opt.saveDir;
-  std::optional<TempSaveFolder> tempSave;
-  if (saveDir.empty() && opt.headless) saveDir = tempSave.emplace().path();
+  std::unique_ptr<sdl::RunFolder> tempSave;  // declared before the store, so removed after it closes
+  if (saveDir.empty() && opt.headless) {
+    std::string why;
+    tempSave = sdl::RunFolder::create(why);
+    if (tempSave)
+      saveDir = tempSave->path();
+    else
+      std::fprintf(stderr, "tentrials: %s\n", why.c_str());
+  }
   if (saveDir.empty() && !opt.headless) saveDir = sdl::SdlHost::prefPath();
-  auto opened = SqlitePrefs::open(saveDir);
+  // Every saved key is a whole number but the two volumes: a row of the other kind is a bad row.
+  const KeyKinds savedKinds{{"MusicV", "GameV"}, true};
+  auto opened = SqlitePrefs::open(saveDir, "progress.db", savedKinds);
   std::unique_ptr<PrefsStore> store = std::move(opened.store);
 
   LocalAdService ads;
@@ -211,11 +204,11 @@ int main(int argc, char** argv) {
   Engine engine(*store, *audio, ads, app, opt.seed);
   app.engine = &engine;
   content->registerScenes(engine);
+  engine.onMessage = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
   if (!opened.message.empty()) {
-    std::fprintf(stderr, "%s\n", opened.message.c_str());
+    engine.message(opened.message);  // printed, and listed by the console's `messages`
     content->showNotice(opened.message);
   }
-  engine.onMessage = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
   engine.loadScene(opt.scene);
 
   if (!opt.headless) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -56,6 +57,44 @@ TEST(DataCheck, ABadValueInAFileTheScenesReadIsCaughtAtStartWithItsFileAndLine) 
     GameContent content(testing::sharedSounds());
     std::string error = checkDataFiles(content);
     EXPECT_NE(error.find(c.file), std::string::npos) << c.file << ": " << error;
+  }
+}
+
+// The line of the first match of `pattern` in a shipped data file.
+int lineOf(const std::string& file, const std::string& pattern) {
+  std::ifstream in(Config::dataDir() + "/" + file);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string t = text.str();
+  std::smatch m;
+  if (!std::regex_search(t, m, std::regex(pattern))) return 0;
+  return 1 + static_cast<int>(std::count(t.begin(), t.begin() + m.position(0), '\n'));
+}
+
+TEST(DataCheck, ListsAndWordsNameTheirLineAndAMissingOneItsField) {
+  struct Case {
+    const char* file;
+    const char* pattern;
+    const char* replacement;
+    const char* field;  // the message: "file:line: field NAME" ("file: field NAME is missing" when empty)
+  };
+  const Case cases[] = {
+      {"presets.cfg", R"(MaxHealth\s*=\s*[^#\n]+)", "MaxHealth = 100, 125 ", "golem.MaxHealth"},
+      {"bosses.cfg", R"(level_1\s*=\s*[^#\n]+)", "level_1 = 50, 125 ", "rewards.level_1"},
+      {"bosses.cfg", R"(level_1\s*=\s*[^#\n]+)", "level_1 = 50, 12.5, 100 ", "rewards.level_1"},
+      {"missiles.cfg", R"(damageType = Physical)", "damageType = Fire", "golemStone.damageType"},
+      {"missiles.cfg", R"(look = stone)", "look = rock", "golemStone.look"},
+      {"presets.cfg", R"(MagicResist = 100, 75, 60[^\n]*)", "", ""},
+  };
+  for (const Case& c : cases) {
+    const int line = lineOf(c.file, c.pattern);
+    ASSERT_GT(line, 0) << c.pattern;
+    const std::string where = *c.field ? std::string(c.file) + ":" + std::to_string(line) + ": field " + c.field
+                                       : std::string(c.file) + ": field golem.MagicResist is missing";
+    BrokenData data(c.file, c.pattern, c.replacement);
+    GameContent content(testing::sharedSounds());
+    std::string error = checkDataFiles(content);
+    EXPECT_NE(error.find(where), std::string::npos) << c.replacement << ": " << error;
   }
 }
 

@@ -14,7 +14,7 @@ struct Ran {
 };
 
 Ran runHeadless(const std::string& args) {
-  std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" + std::string(TT_GAME_EXE) +
+  std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + std::string(TT_GAME_LAUNCHER) + " '" + TT_GAME_EXE +
                     "' --headless " + args + " </dev/null 2>&1";
   Ran r;
   FILE* p = popen(cmd.c_str(), "r");

@@ -13,6 +13,7 @@
 
 #include "platform/render/painter.hpp"
 #include "platform/render/png_writer.hpp"
+#include "store_temp_folder.hpp"
 
 namespace tt {
 namespace {
@@ -341,6 +342,21 @@ TEST(PngWriter, RefusesBadInput) {
   unsigned char px[4] = {};
   EXPECT_FALSE(writePng("/nonexistent-folder/x.png", 1, 1, px));
   EXPECT_FALSE(writePng((std::filesystem::temp_directory_path() / "tt_zero.png").string(), 0, 1, px));
+}
+
+TEST(PngWriter, ASymlinkAtTheNameIsReplacedNeverFollowed) {
+  testing::StoreTempFolder dir;
+  const std::string victim = dir.file("precious.txt"), shot = dir.file("shot.png");
+  testing::writeBytes(victim, "not to be overwritten");
+  std::filesystem::create_symlink(victim, shot);
+  unsigned char px[4] = {10, 20, 30, 255};
+  ASSERT_TRUE(writePng(shot, 1, 1, px));
+  EXPECT_EQ(testing::readBytes(victim), "not to be overwritten");
+  EXPECT_FALSE(std::filesystem::is_symlink(shot));
+  EXPECT_EQ(testing::readBytes(shot).substr(1, 3), "PNG");
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 2) << "no temporary file left beside it";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -588,6 +589,103 @@ TEST(PhysicsDeterminism, TheSameSceneGivesBitIdenticalResults) {
   auto first = runPile(150);
   auto second = runPile(150);
   EXPECT_EQ(first, second);
+}
+
+
+// --- values Box2D would assert on or turn into NaN ---
+
+TEST(PhysicsGuards, OutOfRangeValuesSetByCodeNeverReachBox2D) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    std::function<void(Made&)> spoil;
+  };
+  const Case cases[] = {
+      {"friction -1", [](Made& m) { m.col->friction = -1; }},
+      {"friction NaN", [&](Made& m) { m.col->friction = nan; }},
+      {"bounciness -5", [](Made& m) { m.col->bounciness = -5; }},
+      {"size 1e30", [](Made& m) { static_cast<BoxCollider2D*>(m.col)->size = {1e30f, 1e30f}; }},
+      {"size inf", [&](Made& m) { static_cast<BoxCollider2D*>(m.col)->size = {inf, 1}; }},
+      {"size NaN", [&](Made& m) { static_cast<BoxCollider2D*>(m.col)->size = {1, nan}; }},
+      {"offset 1e30", [](Made& m) { static_cast<BoxCollider2D*>(m.col)->offset = {1e30f, -1e30f}; }},
+      {"scale 1e30", [](Made& m) { m.obj->setLocalScale({1e30f, 1e30f, 1}); }},
+      {"mass 3.4e38", [](Made& m) { m.rb->mass = 3.4e38f; }},
+      {"mass NaN", [&](Made& m) { m.rb->mass = nan; }},
+      {"gravityScale 3.4e38", [](Made& m) { m.rb->gravityScale = 3.4e38f; }},
+      {"gravityScale NaN", [&](Made& m) { m.rb->gravityScale = nan; }},
+      {"linearDrag -1", [](Made& m) { m.rb->linearDrag = -1; }},
+      {"angularDrag NaN", [&](Made& m) { m.rb->angularDrag = nan; }},
+      {"bodyType 7", [](Made& m) { m.rb->bodyType = static_cast<BodyType>(7); }},
+      {"free rotation, off-centre huge box",
+       [](Made& m) {
+         m.rb->fixedRotation = false;
+         static_cast<BoxCollider2D*>(m.col)->offset = {1e20f, 0};
+       }},
+      {"velocity NaN", [&](Made& m) { m.rb->setVelocity({nan, 0}); }},
+      {"velocity 1e38", [](Made& m) { m.rb->setVelocity({1e38f, -1e38f}); }},
+      {"force 3.4e38", [](Made& m) { m.rb->addForce({3.4e38f, 3.4e38f}); }},
+      {"impulse inf", [&](Made& m) { m.rb->addImpulse({inf, 0}); }},
+      {"position 1e30", [](Made& m) { m.obj->setPosition({1e30f, 0, 0}); }},
+      {"position NaN", [&](Made& m) { m.obj->setPosition({nan, nan, 0}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    w.add({"Ground", {0, 0}, {20, 1}});
+    Made crate = w.add({"Crate", {0, 2}, {1, 1}, Body::Dynamic});
+    Made ball = w.add({"Ball", {3, 2}, {1, 1}, Body::Dynamic, false, true});
+    w.steps(2);
+    c.spoil(crate);
+    if (auto* circle = dynamic_cast<CircleCollider2D*>(ball.col)) circle->radius = 1e30f;
+    w.steps(10);
+    for (const Made* m : {&crate, &ball}) {
+      Vec3 p = m->obj->position();
+      Vec2 v = m->rb->velocity();
+      EXPECT_TRUE(std::isfinite(p.y) && std::isfinite(v.x) && std::isfinite(v.y))
+          << m->obj->name << " at " << p.x << ", " << p.y << " moving " << v.x << ", " << v.y;
+    }
+  }
+}
+
+TEST(PhysicsGuards, SettingAFieldByTextRefusesWhatThePhysicsCannotTake) {
+  World w;
+  Made crate = w.add({"Crate", {0, 2}, {1, 1}, Body::Dynamic});
+  Made ball = w.add({"Ball", {3, 2}, {1, 1}, Body::Dynamic, false, true});
+  struct Case {
+    Component* c;
+    const char* field;
+    const char* value;
+    const char* error;  // empty: accepted
+  };
+  const Case cases[] = {
+      {crate.col, "friction", "-1", "expected a number from 0 to 100, found -1"},
+      {crate.col, "friction", "0.6", ""},
+      {crate.col, "bounciness", "2", "expected a number from 0 to 1, found 2"},
+      {crate.col, "size", "1e30 1e30", "expected two numbers x y, each from 0 to 10000, found 1e30 1e30"},
+      {crate.col, "size", "2 0.5", ""},
+      {crate.col, "offset", "0 -20000", "expected two numbers x y, each from -10000 to 10000, found 0 -20000"},
+      {ball.col, "radius", "-0.5", "expected a number from 0 to 10000, found -0.5"},
+      {crate.rb, "mass", "0", "expected a number from 0.0001 to 1000000, found 0"},
+      {crate.rb, "mass", "3.4e38", "expected a number from 0.0001 to 1000000, found 3.4e38"},
+      {crate.rb, "gravityScale", "3.4e38", "expected a number from -100 to 100, found 3.4e38"},
+      {crate.rb, "gravityScale", "-2", ""},
+      {crate.rb, "linearDrag", "-1", "expected a number from 0 to 1000, found -1"},
+      {crate.rb, "bodyType", "3", "expected a whole number from 0 to 2, found 3"},
+      {crate.rb, "mass", "heavy", "expected a number from 0.0001 to 1000000, found heavy"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.value);
+    const FieldInfo* f = c.c->type().field(c.field);
+    ASSERT_NE(f, nullptr);
+    const std::string before = f->get(*c.c);
+    EXPECT_EQ(f->set(*c.c, c.value, {}), c.error);
+    if (*c.error) {
+      EXPECT_EQ(f->get(*c.c), before);
+    }
+  }
+  w.steps(5);
+  EXPECT_TRUE(std::isfinite(crate.obj->position().y));
 }
 
 }  // namespace

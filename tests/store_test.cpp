@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/store/memory_prefs.hpp"
 #include "platform/store/sqlite_prefs.hpp"
 #include "store_temp_folder.hpp"
@@ -415,6 +418,129 @@ TEST_F(SqlitePrefsFile, RowsItCannotReadCountAsMissingAndTheRestLoads) {
   EXPECT_FALSE(s.store->hasKey("tooBig"));
   EXPECT_FALSE(s.store->hasKey("aReal"));
   EXPECT_TRUE(damagedFiles(folder.path()).empty());
+}
+
+TEST_F(SqlitePrefsFile, AKeyStoredWithTheWrongKindIsABadRowNotASilentZero) {
+  {
+    auto s = openSqlite(folder.path());
+    ASSERT_TRUE(s.store);
+    s.store->setInt("WarriorGold", 5);
+    s.store->setFloat("GameV", 0.5f);
+  }
+  // Titles as a float (the bits of 1.0f), MusicV as a whole number.
+  execRaw(dbPath, "INSERT INTO prefs VALUES('Titles', 1, 1065353216), ('MusicV', 0, 1)");
+  const KeyKinds kinds{{"MusicV", "GameV"}, true};
+  SqlitePrefs::OpenResult r = SqlitePrefs::open(folder.path(), "progress.db", kinds);
+  EXPECT_NE(r.message.find("2 saved entries"), std::string::npos) << r.message;
+  EXPECT_FALSE(r.store->hasKey("Titles"));
+  EXPECT_FALSE(r.store->hasKey("MusicV"));
+  EXPECT_EQ(r.store->getInt("WarriorGold"), 5);
+  EXPECT_EQ(r.store->getFloat("GameV"), 0.5f);
+  // The next write of the key replaces the bad row.
+  r.store->setInt("Titles", 2);
+  r.store.reset();
+  r = SqlitePrefs::open(folder.path(), "progress.db", kinds);
+  EXPECT_NE(r.message.find("1 saved entry "), std::string::npos) << r.message;
+  EXPECT_EQ(r.store->getInt("Titles"), 2);
+}
+
+// Runs `body` in a child process that cannot write `folder` (and, with `fileToo`, its progress file):
+// as an unprivileged user when the tests run as root, who may write anywhere; else after taking the
+// write bits away. Returns what the body wrote to its pipe.
+std::string inReadOnlyPlace(const StoreTempFolder& f, const std::string& folder, bool fileToo,
+                            const std::function<std::string()>& body) {
+  const bool root = geteuid() == 0;
+  fs::permissions(f.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const auto& e : fs::directory_iterator(folder))
+    fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::others_read);
+  if (fileToo) {
+    // The folder stays writable, the file is read-only.
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(folder + "/progress.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  } else {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  }
+  int out[2];
+  if (pipe(out) != 0) return "(no pipe)";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(out[0]);
+    if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    const std::string r = body();
+    if (write(out[1], r.data(), r.size()) != static_cast<ssize_t>(r.size())) _exit(4);
+    _exit(0);
+  }
+  close(out[1]);
+  std::string got;
+  char buf[1024];
+  ssize_t n;
+  while ((n = read(out[0], buf, sizeof buf)) > 0) got.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(folder, fs::perms::owner_all);
+  fs::permissions(f.path(), fs::perms::owner_all);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) got += " (child status " + std::to_string(status) + ")";
+  return got;
+}
+
+std::string dump(const PrefsStore& s) {
+  std::string out;
+  for (auto& e : s.entries()) out += e.key + "=" + (e.isFloat ? std::to_string(e.f) : std::to_string(e.i)) + " ";
+  return out;
+}
+
+TEST(SqlitePrefsReadOnly, TheSavedProgressShowsAndNewProgressIsKeptInMemoryWithAMessage) {
+  struct Case {
+    const char* what;
+    bool fileToo;       // the file is read-only rather than the folder
+    bool leaveJournal;  // the last run was killed: its commits are still in the write-ahead log
+  };
+  const Case cases[] = {
+      {"read-only folder", false, false},
+      {"read-only folder named 'saves #1?%'", false, false},
+      {"read-only folder, the last run killed", false, true},
+      {"read-only file", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreTempFolder f;
+    const std::string save = f.file(std::string(c.what).find('#') != std::string::npos ? "saves #1?%" : "save");
+    {
+      auto s = openSqlite(save);
+      ASSERT_TRUE(s.store);
+      s.store->setInt("WarriorGold", 120);
+      s.store->setFloat("MusicV", 0.25f);
+      s.store->commit();
+      if (c.leaveJournal) {
+        // The log and its index stay behind as after a kill; the values live only in the log.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((save + "/progress.db").c_str(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(sqlite3_exec(db, "INSERT OR REPLACE INTO prefs VALUES('Titles', 0, 3)", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        s.store.reset();
+        sqlite3_close(db);
+        ASSERT_TRUE(fs::exists(save + "/progress.db-wal"));
+      }
+    }
+    const std::string before = readBytes(save + "/progress.db");
+    const std::string got = inReadOnlyPlace(f, save, c.fileToo, [&] {
+      SqlitePrefs::OpenResult r = SqlitePrefs::open(save);
+      std::string out = dump(*r.store) + "| " + r.message + " | ";
+      r.store->setInt("WizardGold", 7);
+      r.store->commit();
+      return out + std::to_string(r.store->getInt("WizardGold"));
+    });
+    const std::string shown = c.leaveJournal ? "MusicV=0.250000 Titles=3 WarriorGold=120 " : "MusicV=0.250000 WarriorGold=120 ";
+    EXPECT_EQ(got.substr(0, got.find('|')), shown) << got;
+    EXPECT_NE(got.find("can be read but not written"), std::string::npos) << got;
+    EXPECT_NE(got.find("kept in memory only for this run"), std::string::npos) << got;
+    EXPECT_TRUE(got.ends_with("| 7")) << got;
+    EXPECT_EQ(readBytes(save + "/progress.db"), before) << "nothing was written";
+  }
 }
 
 TEST(SqlitePrefsFolder, AnUnwritableFolderKeepsProgressInMemoryForThisRun) {

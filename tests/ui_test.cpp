@@ -323,6 +323,30 @@ TEST_F(UiTest, TheConsoleRefusesWhatAPlayerCouldNotPress) {
   EXPECT_FALSE(ui().isHeld(b));
 }
 
+TEST_F(UiTest, AConsoleHoldKeptAcrossFramesIsACheckedHandle) {
+  std::string why;
+  // The button destroyed while held: the release still reaches the bindings that got the press.
+  Button& doomed = button("doomed", {200, 200});
+  UiSystem::HeldPress held;
+  ASSERT_TRUE(ui().pressButton(doomed, why, &held)) << why;
+  scene().destroy(&doomed.gameObject());
+  frame();
+  EXPECT_TRUE(UiSystem::release(held, why)) << why;
+  EXPECT_EQ(probe.total, 101);
+  EXPECT_EQ(probe.hits, 0);
+  EXPECT_FALSE(UiSystem::release(held, why));
+  EXPECT_EQ(why, "it was already released");
+
+  // The scene replaced while held: nothing of the old one is touched.
+  Button& b = button("b", {200, 200});
+  ASSERT_TRUE(ui().pressButton(b, why, &held)) << why;
+  engine.registerScene(1, [](Scene&) {});
+  engine.loadScene(1);
+  frame();
+  EXPECT_FALSE(UiSystem::release(held, why));
+  EXPECT_EQ(why, "the scene it was pressed in is gone");
+}
+
 TEST_F(UiTest, BindingsReadAndWriteAsTextAndInvokeTheirOperations) {
   GameObject& panel = scene().create("Panel");
   Button& b = button("b", {0, 0});

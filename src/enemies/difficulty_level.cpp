@@ -100,7 +100,7 @@ PresetTable PresetTable::fromConfig(const Config& cfg) {
 float PresetTable::value(const std::string& row, const std::string& field, int preset) const {
   std::string key = row + "." + field;
   auto it = entries.find(key);
-  if (it == entries.end()) throw DataError(file + ": field " + key + ": expected three numbers 'easy, normal, hard'");
+  if (it == entries.end()) throw DataError(file + ": field " + key + " is missing (expected three numbers 'easy, normal, hard')");
   if (preset < 0 || preset > 2) throw DataError("preset " + std::to_string(preset) + " is not 0, 1 or 2");
   return it->second.values[static_cast<size_t>(preset)];
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/labels.hpp"
 #include "progress/choesn_hero.hpp"
+#include "progress/combat.hpp"
 #include "progress/fight_hero.hpp"
 
 namespace tt {
@@ -15,8 +16,8 @@ namespace tt {
 void EnemyStats::reflect(TypeBuilder<EnemyStats>& b) {
   b.field("cam", &EnemyStats::cam)
       .field("Damage", &EnemyStats::Damage)
-      .field("Armor", &EnemyStats::Armor)
-      .field("StartArmor", &EnemyStats::StartArmor)
+      .field("Armor", &EnemyStats::Armor, kArmorRange)
+      .field("StartArmor", &EnemyStats::StartArmor, kArmorRange)
       .field("damageResist", &EnemyStats::damageResist)
       .field("damageResistEnd", &EnemyStats::damageResistEnd)
       .field("StartMagicResist", &EnemyStats::StartMagicResist)

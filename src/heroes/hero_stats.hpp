@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/game_object.hpp"
+#include "progress/combat.hpp"
 #include "progress/fight_hero.hpp"
 
 namespace tt {
@@ -59,6 +60,7 @@ class HeroStats : public HeroPurse {
   template <class T>
   static void reflectDefence(TypeBuilder<T>& b) {
     sharedField(b, "Armor", &HeroStats::Armor);
+    b.limit("Armor", kArmorRange);
     sharedField(b, "ArmorText", &HeroStats::ArmorText);
     sharedField(b, "damageResist", &HeroStats::damageResist);
     sharedField(b, "damageResistEnd", &HeroStats::damageResistEnd);

@@ -59,7 +59,7 @@ void WarriorShieldStats::reflect(TypeBuilder<WarriorShieldStats>& b) {
       .field("col", &WarriorShieldStats::col)
       .field("Health", &WarriorShieldStats::Health)
       .field("MaxHealth", &WarriorShieldStats::MaxHealth)
-      .field("Armor", &WarriorShieldStats::Armor)
+      .field("Armor", &WarriorShieldStats::Armor, kArmorRange)
       .field("damageResist", &WarriorShieldStats::damageResist)
       .field("damageResistEnd", &WarriorShieldStats::damageResistEnd)
       .field("MagicResist", &WarriorShieldStats::MagicResist)

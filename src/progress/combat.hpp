@@ -1,6 +1,7 @@
 #pragma once
 // Numbers every fighter shares: damage kinds, rounding, the armour curve, damage numbers and gold sums.
 #include "platform/core/ref.hpp"
+#include "platform/core/reflection.hpp"
 
 namespace tt {
 
@@ -14,6 +15,7 @@ float roundHalfEven(float v);
 
 // Fraction of physical damage that armour A stops: 0.02A / (0.02A + 1) (every stats' damageResist).
 float armorResist(float armor);
+inline constexpr ValueRange kArmorRange{-49.9f, 1000000};  // the curve holds above -50: the fields' range
 // Percent of physical damage that gets through armour A: 100 - 100 * armorResist(A).
 float damageResistEnd(float armor);
 

@@ -27,14 +27,14 @@ MissileView::Kind parseLook(const Config& cfg, const std::string& key) {
   if (v == "bubble") return MissileView::Kind::Bubble;
   if (v == "burst") return MissileView::Kind::ElectricBurst;
   if (v == "spirit") return MissileView::Kind::SpiritBolt;
-  throw DataError(cfg.file() + ": field " + key + ": expected stone, bomb, fireball, cogwheel, bubble, burst or spirit");
+  cfg.fail(key, "stone, bomb, fireball, cogwheel, bubble, burst or spirit");
 }
 
 StoneDestroyed::Type parseDamageType(const Config& cfg, const std::string& key) {
   const std::string v = cfg.str(key);
   if (v == "Physical") return StoneDestroyed::Type::Physical;
   if (v == "Magic") return StoneDestroyed::Type::Magic;
-  throw DataError(cfg.file() + ": field " + key + ": expected Physical or Magic");
+  cfg.fail(key, "Physical or Magic");
 }
 
 GameObject& makeTemplate(Scene& scene, const std::string& name, GameObject* parent) {

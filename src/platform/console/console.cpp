@@ -1,5 +1,6 @@
 #include "platform/console/console.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -58,7 +59,21 @@ bool splitMember(const std::string& s, std::string& comp, std::string& member) {
 Console::Console(Engine& engine, float frameSeconds, Hooks hooks)
     : engine_(engine), dt_(frameSeconds), hooks_(std::move(hooks)) {}
 
-long Console::framesFor(float seconds) const { return static_cast<long>(std::ceil(seconds / dt_ - 1e-6)); }
+long Console::framesFor(float seconds) const {
+  // Bounded before the conversion: a float past what a long holds has no defined conversion.
+  const double n = std::ceil(static_cast<double>(seconds) / dt_ - 1e-6);
+  return n > 0 ? static_cast<long>(std::min(n, static_cast<double>(kMaxFrames) + 1)) : 0;
+}
+
+std::string Console::framesArg(const std::string& text, const std::string& cmd, long& frames) const {
+  const std::string rule = cmd + " takes a number of seconds from 0 to " + formatFloat(kMaxSeconds);
+  auto s = parseFloat(text);
+  if (!s || *s < 0 || *s > kMaxSeconds) return rule;
+  frames = framesFor(*s);
+  if (frames > kMaxFrames)
+    return cmd + " " + text + " is more than " + std::to_string(kMaxFrames) + " frames of " + formatFloat(dt_) + " s";
+  return {};
+}
 
 void Console::advanceFrames(long n) {
   for (long i = 0; i < n && !quit_; ++i) {
@@ -147,9 +162,8 @@ bool Console::run(const std::string& rawLine, std::string& answer) {
 
   if (cmd == "wait") {
     if (w.size() != 2) return err("wait takes one number of seconds, e.g. 'wait 1.5'");
-    auto s = parseFloat(w[1]);
-    if (!s || *s < 0) return err("wait takes a number of seconds that is 0 or more");
-    long n = framesFor(*s);
+    long n = 0;
+    if (std::string e = framesArg(w[1], "wait", n); !e.empty()) return err(e);
     advanceFrames(n);
     answer = "ok " + std::to_string(n) + " frames";
     return true;
@@ -157,7 +171,8 @@ bool Console::run(const std::string& rawLine, std::string& answer) {
   if (cmd == "frames") {
     if (w.size() != 2) return err("frames takes one whole number, e.g. 'frames 10'");
     auto n = parseInt(w[1]);
-    if (!n || *n < 0) return err("frames takes a whole number that is 0 or more");
+    if (!n || *n < 0 || *n > kMaxFrames)
+      return err("frames takes a whole number from 0 to " + std::to_string(kMaxFrames));
     advanceFrames(*n);
     answer = "ok";
     return true;
@@ -178,12 +193,18 @@ bool Console::run(const std::string& rawLine, std::string& answer) {
     if (cmd == "release") ok = ui.releaseButton(*b, why);
     if (cmd == "click") ok = ui.clickButton(*b, why);
     if (cmd == "hold") {
-      auto s = parseFloat(w[2]);
-      if (!s || *s < 0) return err("hold takes a number of seconds that is 0 or more");
-      ok = ui.pressButton(*b, why);
+      long n = 0;
+      if (std::string e = framesArg(w[2], "hold", n); !e.empty()) return err(e);
+      // The frames may load another scene: only the checked handle of the hold is kept across them.
+      UiSystem::HeldPress held;
+      ok = ui.pressButton(*b, why, &held);
       if (ok) {
-        advanceFrames(framesFor(*s));
-        ok = ui.releaseButton(*b, why);
+        const std::string path = o->path();
+        advanceFrames(n);
+        if (!UiSystem::release(held, why)) {
+          answer = "ok (button '" + path + "' was not released: " + why + ")";
+          return true;
+        }
       }
     }
     if (!ok) return err("button '" + o->path() + "' refused: " + why);
@@ -345,6 +366,11 @@ bool Console::run(const std::string& rawLine, std::string& answer) {
     if (w.size() != 2) return err("scene takes a scene number");
     auto n = parseInt(w[1]);
     if (!n) return err("scene takes a whole number");
+    if (!engine_.hasSceneNumber(*n)) {
+      std::string known;
+      for (int k : engine_.sceneNumbers()) known += (known.empty() ? "" : ", ") + std::to_string(k);
+      return err("there is no scene " + w[1] + " (the scenes are " + known + ")");
+    }
     engine_.app().loadScene(*n);
     advanceFrames(1);
     answer = "ok";

@@ -27,15 +27,23 @@ class Console {
   void setExtra(std::function<void(const std::string&, std::string&)> f) { hooks_.extra = std::move(f); }
   int lineNumber() const { return line_; }
 
+  // The longest a single wait, hold or frames command may run: an hour of game time, and no more
+  // frames than an hour at the default frame time.
+  static constexpr float kMaxSeconds = 3600;
+  static constexpr long kMaxFrames = 3600L * 64;
+
   // Advances the game by whole frames of the console's frame time.
   void advanceFrames(long n);
-  // The whole frames that cover a span of seconds.
+  // The whole frames that cover a span of seconds (kMaxFrames + 1 at most).
   long framesFor(float seconds) const;
 
   // Resolves "hub", "hub:Comp.Field[:Comp.Field...]" or a scene path "A/B/C".
   GameObject* resolveObject(const std::string& path, std::string& error) const;
 
  private:
+  // Reads a span of seconds into frames; an error text when it is out of bounds.
+  std::string framesArg(const std::string& text, const std::string& cmd, long& frames) const;
+
   Engine& engine_;
   float dt_;
   Hooks hooks_;

@@ -1,6 +1,7 @@
 #include "platform/core/config.hpp"
 
 #include <cstdlib>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 
@@ -101,6 +102,13 @@ int Config::integer(const std::string& key) const {
   return *v;
 }
 
+int Config::integer(const std::string& key, int min, int max) const {
+  const std::string expected = "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+  auto v = parseInt(raw(key, expected));
+  if (!v || *v < min || *v > max) fail(key, expected);
+  return *v;
+}
+
 bool Config::flag(const std::string& key) const {
   auto v = parseBool(raw(key, "true or false"));
   if (!v) fail(key, "true or false");
@@ -121,16 +129,74 @@ std::vector<float> Config::list(const std::string& key) const {
   return out;
 }
 
+namespace {
+const char* countWord(std::size_t n) {
+  static const char* const words[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+  return n < std::size(words) ? words[n] : nullptr;
+}
+std::string numbersText(std::size_t count, const std::string& shape) {
+  const char* word = countWord(count);
+  std::string n = word ? word : std::to_string(count);
+  return n + (count == 1 ? " number" : " numbers") + (shape.empty() ? "" : " " + shape);
+}
+}  // namespace
+
+std::vector<float> Config::list(const std::string& key, std::size_t count, const std::string& shape) const {
+  const std::string expected = numbersText(count, shape);
+  std::vector<float> out;
+  std::istringstream in(raw(key, expected));
+  for (std::string item; std::getline(in, item, ',');) {
+    auto v = parseFloat(trim(item));
+    if (!v) fail(key, expected);
+    out.push_back(*v);
+  }
+  if (out.size() != count) fail(key, expected);
+  return out;
+}
+
+std::vector<float> Config::list(const std::string& key, std::size_t count, float min, float max,
+                                const std::string& shape) const {
+  const std::string expected =
+      numbersText(count, shape) + (count == 1 ? " " : ", each ") + "from " + formatFloat(min) + " to " + formatFloat(max);
+  std::vector<float> out;
+  std::istringstream in(raw(key, expected));
+  for (std::string item; std::getline(in, item, ',');) {
+    auto v = parseFloat(trim(item));
+    if (!v || *v < min || *v > max) fail(key, expected);
+    out.push_back(*v);
+  }
+  if (out.size() != count) fail(key, expected);
+  return out;
+}
+
 Vec2 Config::vec2(const std::string& key) const {
-  auto l = list(key);
-  if (l.size() != 2) fail(key, "two numbers 'x, y'");
+  auto l = list(key, 2, "'x, y'");
+  return {l[0], l[1]};
+}
+
+Vec2 Config::vec2(const std::string& key, float min, float max) const {
+  auto l = list(key, 2, min, max, "'x, y'");
   return {l[0], l[1]};
 }
 
 Vec3 Config::vec3(const std::string& key) const {
-  auto l = list(key);
-  if (l.size() != 3) fail(key, "three numbers 'x, y, z'");
+  auto l = list(key, 3, "'x, y, z'");
   return {l[0], l[1], l[2]};
+}
+
+Vec3 Config::vec3(const std::string& key, float min, float max) const {
+  auto l = list(key, 3, min, max, "'x, y, z'");
+  return {l[0], l[1], l[2]};
+}
+
+std::string Config::choice(const std::string& key, const std::vector<std::string>& words) const {
+  std::string expected;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    expected += (i == 0 ? "" : (i + 1 == words.size() ? " or " : ", ")) + words[i];
+  const std::string& v = raw(key, expected);
+  for (const auto& w : words)
+    if (v == w) return v;
+  fail(key, expected);
 }
 
 std::vector<std::string> Config::keys(const std::string& section) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -30,10 +31,20 @@ class Config {
   float num(const std::string& key) const;
   float num(const std::string& key, float min, float max) const;  // also checks the range
   int integer(const std::string& key) const;
+  int integer(const std::string& key, int min, int max) const;
   bool flag(const std::string& key) const;
   Vec2 vec2(const std::string& key) const;
+  Vec2 vec2(const std::string& key, float min, float max) const;  // each number in the range
   Vec3 vec3(const std::string& key) const;
+  Vec3 vec3(const std::string& key, float min, float max) const;
   std::vector<float> list(const std::string& key) const;
+  // Exactly `count` numbers, each in [min, max]; `shape` names them for the message ("'easy, normal,
+  // hard'"), e.g. "expected three numbers 'easy, normal, hard', each from 0 to 10".
+  std::vector<float> list(const std::string& key, std::size_t count, const std::string& shape) const;
+  std::vector<float> list(const std::string& key, std::size_t count, float min, float max,
+                          const std::string& shape) const;
+  // One of the given words, e.g. "expected stone, bomb or fireball, found 'rock'".
+  std::string choice(const std::string& key, const std::vector<std::string>& words) const;
   std::vector<std::string> keys(const std::string& section) const;  // keys of a section, in file order
   const std::string& file() const { return file_; }
   // The line a key was given on, 0 when it is not in the file.
@@ -42,8 +53,11 @@ class Config {
     return it == lines_.end() ? 0 : it->second;
   }
 
- private:
+  // Stops with "file:line: field KEY: expected WHAT, found 'VALUE'" (or that the key is missing): for
+  // the checks a caller makes itself, so that every message names the line like the ones above.
   [[noreturn]] void fail(const std::string& key, const std::string& expected) const;
+
+ private:
   // The value's text; a missing key fails with what was expected.
   const std::string& raw(const std::string& key, const std::string& expected) const;
   std::string file_;

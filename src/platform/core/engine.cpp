@@ -16,6 +16,12 @@ Engine::~Engine() { scene_.reset(); }
 
 void Engine::registerScene(int number, SceneBuilder build) { builders_[number] = std::move(build); }
 
+std::vector<int> Engine::sceneNumbers() const {
+  std::vector<int> out;
+  for (auto& entry : builders_) out.push_back(entry.first);
+  return out;
+}
+
 void Engine::loadScene(int number) {
   if (!scene_)
     performLoad(number);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ads/ad_service.hpp"
 #include "platform/app/app_services.hpp"
@@ -27,6 +28,8 @@ class Engine {
   ~Engine();
 
   void registerScene(int number, SceneBuilder build);
+  bool hasSceneNumber(int number) const { return builders_.count(number) != 0; }
+  std::vector<int> sceneNumbers() const;
   // Before the first frame: loads at once. During play: at the end of the current frame.
   void loadScene(int number);
   bool hasScene() const { return scene_ != nullptr; }

@@ -31,6 +31,8 @@ std::string formatFloat(float v) {
   return std::string(buf, formatFloatTo(v, buf));
 }
 
+std::string ValueRange::text() const { return "from " + formatFloat(min) + " to " + formatFloat(max); }
+
 std::optional<int> parseInt(std::string_view s) {
   int v = 0;
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);

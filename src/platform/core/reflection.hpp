@@ -27,10 +27,24 @@ struct ValueContext {
   std::function<AudioClip(std::string_view)> findClip;
 };
 
+// The values a number field accepts, both ends included; vector fields apply it to each component.
+// Setting by text (the console, scripts, game code that sets fields by name) refuses anything outside.
+struct ValueRange {
+  float min = 0;
+  float max = 0;
+  constexpr bool contains(float v) const { return v >= min && v <= max; }
+  // The nearest value inside; `otherwise` for a value that is not a number at all.
+  constexpr float clamp(float v, float otherwise) const {
+    return v != v ? otherwise : (v < min ? min : (v > max ? max : v));
+  }
+  std::string text() const;  // "from MIN to MAX"
+};
+
 struct FieldInfo {
   std::string name;
   FieldKind kind = FieldKind::Other;
   bool isPrivate = false;
+  std::optional<ValueRange> range;
   std::function<std::string(const Component&)> get;
   // Returns an error text, empty on success.
   std::function<std::string(Component&, std::string_view, const ValueContext&)> set;
@@ -167,6 +181,19 @@ class TypeBuilder {
     info_.fields.push_back(std::move(f));
     return *this;
   }
+  // A number (or vector) field that accepts only values in the range.
+  template <class M>
+  TypeBuilder& field(std::string name, M T::*member, ValueRange range) {
+    static_assert(std::is_same_v<M, int> || std::is_same_v<M, float> || std::is_same_v<M, Vec2> ||
+                      std::is_same_v<M, Vec3> || std::is_enum_v<M>,
+                  "a range applies to number and vector fields");
+    FieldInfo f;
+    f.name = std::move(name);
+    f.range = range;
+    bind<M>(f, [member](T& t) -> M& { return t.*member; });
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
   // A field that is not a plain member (an element of an array, say), reached through an accessor.
   template <class M>
   TypeBuilder& fieldAt(std::string name, std::function<M&(T&)> access, bool isPrivate = false) {
@@ -180,6 +207,23 @@ class TypeBuilder {
   template <class M>
   TypeBuilder& privateField(std::string name, M T::*member) {
     return field(std::move(name), member, true);
+  }
+
+  // Narrows a number field already registered (by a helper shared between types) to a range: setting it
+  // by text outside the range is refused like any ranged field's.
+  TypeBuilder& limit(std::string_view name, ValueRange range) {
+    for (FieldInfo& f : info_.fields) {
+      if (f.name != name || (f.kind != FieldKind::Int && f.kind != FieldKind::Float)) continue;
+      f.range = range;
+      const std::string rule =
+          std::string(f.kind == FieldKind::Int ? "expected a whole number " : "expected a number ") + range.text();
+      f.set = [set = std::move(f.set), rule, range](Component& c, std::string_view s, const ValueContext& ctx) {
+        std::optional<float> v = parseFloat(s);
+        if (!v || !range.contains(*v)) return rule + ", found " + std::string(s);
+        return set(c, s, ctx);
+      };
+    }
+    return *this;
   }
 
   // A field with hand-written accessors (a clamping setter, a list of bindings, a type bind() does not know).
@@ -222,12 +266,27 @@ class TypeBuilder {
   static void textValue(FieldInfo& f, FieldKind kind, Acc acc, Format format, Parse parse, const char* expected) {
     f.kind = kind;
     f.get = [acc, format](const Component& c) -> std::string { return format(acc(self(c))); };
-    f.set = [acc, parse, expected](Component& c, std::string_view s, const ValueContext&) -> std::string {
+    std::string rule = expected;
+    std::optional<ValueRange> range = f.range;
+    if (range) rule += (kind == FieldKind::Int || kind == FieldKind::Float ? " " : ", each ") + range->text();
+    f.set = [acc, parse, rule, range](Component& c, std::string_view s, const ValueContext&) -> std::string {
       std::optional<M> v = parse(s);
-      if (!v) return expected;
+      if (!v || (range && !inRange(*v, *range))) return range ? rule + ", found " + std::string(s) : rule;
       acc(static_cast<T&>(c)) = *v;
       return {};
     };
+  }
+
+  static bool inRange(int v, const ValueRange& r) { return r.contains(static_cast<float>(v)); }
+  static bool inRange(float v, const ValueRange& r) { return r.contains(v); }
+  static bool inRange(Vec2 v, const ValueRange& r) { return r.contains(v.x) && r.contains(v.y); }
+  static bool inRange(Vec3 v, const ValueRange& r) { return r.contains(v.x) && r.contains(v.y) && r.contains(v.z); }
+  template <class E>
+  static bool inRange(E v, const ValueRange& r) {
+    if constexpr (std::is_enum_v<E>)
+      return r.contains(static_cast<float>(static_cast<int>(v)));
+    else
+      return true;  // colours have their own bounds
   }
 
   // The parsers that fill an out-parameter, as an optional.

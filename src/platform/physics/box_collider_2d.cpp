@@ -6,7 +6,8 @@ namespace tt {
 
 void BoxCollider2D::reflect(TypeBuilder<BoxCollider2D>& b) {
   reflectCommon(b);
-  b.field("size", &BoxCollider2D::size).field("offset", &BoxCollider2D::offset);
+  b.field("size", &BoxCollider2D::size, PhysicsLimits::kSize)
+      .field("offset", &BoxCollider2D::offset, PhysicsLimits::kOffset);
 }
 TT_REGISTER(BoxCollider2D)
 

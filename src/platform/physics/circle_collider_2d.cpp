@@ -6,7 +6,8 @@ namespace tt {
 
 void CircleCollider2D::reflect(TypeBuilder<CircleCollider2D>& b) {
   reflectCommon(b);
-  b.field("radius", &CircleCollider2D::radius).field("offset", &CircleCollider2D::offset);
+  b.field("radius", &CircleCollider2D::radius, PhysicsLimits::kSize)
+      .field("offset", &CircleCollider2D::offset, PhysicsLimits::kOffset);
 }
 TT_REGISTER(CircleCollider2D)
 

@@ -4,6 +4,7 @@
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/physics/physics_limits.hpp"
 #include "platform/physics/physics_world.hpp"
 
 namespace tt {
@@ -53,8 +54,8 @@ class Collider2D : public Component {
   template <class D>
   static void reflectCommon(TypeBuilder<D>& b) {
     b.template field<bool>("isTrigger", &Collider2D::isTrigger)
-        .template field<float>("friction", &Collider2D::friction)
-        .template field<float>("bounciness", &Collider2D::bounciness)
+        .template field<float>("friction", &Collider2D::friction, PhysicsLimits::kFriction)
+        .template field<float>("bounciness", &Collider2D::bounciness, PhysicsLimits::kBounciness)
         .template privateField<Ref<Component>>("forwardTriggersTo", &Collider2D::forwardTo_);
   }
 

@@ -12,6 +12,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider_2d.hpp"
+#include "platform/physics/physics_limits.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 
 namespace tt {
@@ -94,6 +95,14 @@ int clampLayer(int l) {
   return l < 0 ? 0 : (l >= PhysicsWorld::kLayerCount ? PhysicsWorld::kLayerCount - 1 : l);
 }
 
+// Every number handed to Box2D goes through these: it asserts on some values out of range (negative
+// friction, degenerate polygons, zero inertia) and turns others into NaN positions that spread.
+using Limits = PhysicsLimits;
+b2Vec2 coordinate(Vec2 v) { return {Limits::kCoordinate.clamp(v.x, 0), Limits::kCoordinate.clamp(v.y, 0)}; }
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+float finiteAngle(float a) { return std::isfinite(a) ? a : 0.0f; }
+Vec2 bounded(Vec2 v, const ValueRange& r) { return {r.clamp(v.x, 0), r.clamp(v.y, 0)}; }
+
 // The angle of an object's up axis in the view plane: a facing turn of 180 degrees about y leaves it 0.
 float inPlaneAngle(const GameObject& o) {
   Vec3 u = o.up();
@@ -107,11 +116,12 @@ bool isMirrored(const GameObject& o) {
 
 void teleport(BodyRec& b) {
   Vec3 p = b.owner->position();
-  float angle = inPlaneAngle(*b.owner);
+  const float angle = finiteAngle(inPlaneAngle(*b.owner));
+  const b2Vec2 to = coordinate(p.xy());
   // Game code writes the same place and facing again every frame: that is no move, and telling Box2D of
   // one would make it refresh every fixture of the body.
   const b2Vec2& at = b.body->GetPosition();
-  if (at.x != p.x || at.y != p.y || b.body->GetAngle() != angle) b.body->SetTransform(b2Vec2(p.x, p.y), angle);
+  if (at.x != to.x || at.y != to.y || b.body->GetAngle() != angle) b.body->SetTransform(to, angle);
   b.body->SetAwake(true);
   b.syncedVersion = b.owner->transformVersion();
 }
@@ -154,7 +164,11 @@ Vec2 toBodySpace(const GameObject& obj, const BodyRec& body, Vec3 p) {
   return {c * p.x + s * p.y, -s * p.x + c * p.y};
 }
 
-Geometry computeGeometry(const ColliderRec& r, const ColliderShape& s) {
+Geometry computeGeometry(const ColliderRec& r, const ColliderShape& given) {
+  ColliderShape s = given;
+  s.offset = bounded(s.offset, Limits::kOffset);
+  s.size = bounded(s.size, {-Limits::kSize.max, Limits::kSize.max});
+  s.radius = Limits::kSize.clamp(std::fabs(s.radius), 0);
   Geometry g;
   Vec3 o{s.offset.x, s.offset.y, 0};
   g.centre = toBodySpace(*r.obj, *r.body, o);
@@ -168,6 +182,12 @@ Geometry computeGeometry(const ColliderRec& r, const ColliderShape& s) {
     g.axisX = toBodySpace(*r.obj, *r.body, o + Vec3{hx, 0, 0}) - g.centre;
     g.axisY = toBodySpace(*r.obj, *r.body, o + Vec3{0, hy, 0}) - g.centre;
   }
+  // The hierarchy's scales and places can still carry it out of bounds.
+  const ValueRange extent{-Limits::kSize.max, Limits::kSize.max};
+  g.centre = bounded(g.centre, Limits::kOffset);
+  g.axisX = bounded(g.axisX, extent);
+  g.axisY = bounded(g.axisY, extent);
+  g.radius = Limits::kSize.clamp(g.radius, 0);
   return g;
 }
 
@@ -210,6 +230,18 @@ void makePolygon(const Geometry& g, b2PolygonShape& poly) {
                    {c.x - ax.x + ay.x, c.y - ax.y + ay.y},
                    {c.x - ax.x - ay.x, c.y - ax.y - ay.y},
                    {c.x + ax.x - ay.x, c.y + ax.y - ay.y}};
+  // Box2D asserts on a hull it cannot make: corners that rounding merged or laid on one line.
+  const float weld = 4 * b2_linearSlop * b2_linearSlop;
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j)
+      if (b2DistanceSquared(pts[i], pts[j]) < weld) {
+        poly.SetAsBox(ax.length(), ay.length(), b2Vec2(c.x, c.y), std::atan2(ax.y, ax.x));
+        return;
+      }
+  if (std::fabs(b2Cross(pts[1] - pts[0], pts[2] - pts[0])) < weld) {
+    poly.SetAsBox(ax.length(), ay.length(), b2Vec2(c.x, c.y), std::atan2(ax.y, ax.x));
+    return;
+  }
   poly.Set(pts, 4);
 }
 
@@ -377,10 +409,11 @@ Vec2 bodyVelocity(BodyRec& b) {
   b2Vec2 v = b.body->GetLinearVelocity();
   return {v.x, v.y};
 }
-void setBodyVelocity(BodyRec& b, Vec2 v) { b.body->SetLinearVelocity(b2Vec2(v.x, v.y)); }
+void setBodyVelocity(BodyRec& b, Vec2 v) { b.body->SetLinearVelocity(finite(v) ? coordinate(v) : b2Vec2(0, 0)); }
 void pushBody(BodyRec& rec, Vec2 v, bool relative, bool impulse) {
+  if (!finite(v)) return;
   BodyRec& b = fresh(rec);
-  b2Vec2 w(v.x, v.y);
+  b2Vec2 w = coordinate(v);
   if (relative) w = b.body->GetWorldVector(w);
   if (impulse)
     b.body->ApplyLinearImpulseToCenter(w, true);
@@ -488,8 +521,8 @@ struct PhysicsWorld::Impl {
     b2BodyDef def;
     def.type = b2_staticBody;
     Vec3 p = o.position();
-    def.position.Set(p.x, p.y);
-    def.angle = inPlaneAngle(o);
+    def.position = coordinate(p.xy());
+    def.angle = finiteAngle(inPlaneAngle(o));
     rec->body = world.CreateBody(&def);
     rec->syncedVersion = o.transformVersion();
     bodies.push_back(std::move(rec));
@@ -523,9 +556,9 @@ struct PhysicsWorld::Impl {
       makePolygon(r.geo, poly);
       fd.shape = &poly;
     }
-    fd.density = r.isTrigger ? 0.0f : 1.0f;  // triggers do not weigh
-    fd.friction = r.friction;
-    fd.restitution = r.bounciness;
+    fd.density = 0;  // applyMass weighs the solid fixtures: Box2D's own mass pass never runs on them
+    fd.friction = Limits::kFriction.clamp(r.friction, 0.4f);
+    fd.restitution = Limits::kBounciness.clamp(r.bounciness, 0);
     fd.isSensor = r.isTrigger;
     fd.filter = filterFor(r);
     fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&r);
@@ -579,32 +612,48 @@ struct PhysicsWorld::Impl {
       b.body->SetFixedRotation(b.fixedRotation);
       b.massDirty = true;
     }
-    if (rb.mass != b.mass) {
-      b.mass = rb.mass;
+    const float mass = Limits::kMass.clamp(rb.mass, 1);
+    if (mass != b.mass) {
+      b.mass = mass;
       b.massDirty = true;
     }
-    if (rb.gravityScale != b.gravityScale) b.body->SetGravityScale(b.gravityScale = rb.gravityScale);
-    if (rb.linearDrag != b.linearDrag) b.body->SetLinearDamping(b.linearDrag = std::max(0.0f, rb.linearDrag));
-    if (rb.angularDrag != b.angularDrag)
-      b.body->SetAngularDamping(b.angularDrag = std::max(0.0f, rb.angularDrag));
+    const float gravityScale = Limits::kGravityScale.clamp(rb.gravityScale, 1);
+    const float linearDrag = Limits::kDrag.clamp(rb.linearDrag, 0);
+    const float angularDrag = Limits::kDrag.clamp(rb.angularDrag, 0);
+    if (gravityScale != b.gravityScale) b.body->SetGravityScale(b.gravityScale = gravityScale);
+    if (linearDrag != b.linearDrag) b.body->SetLinearDamping(b.linearDrag = linearDrag);
+    if (angularDrag != b.angularDrag) b.body->SetAngularDamping(b.angularDrag = angularDrag);
   }
 
   // The body weighs its configured mass whatever its fixtures; they only set the centre and the inertia.
+  // Summed here rather than by Box2D's own pass, which asserts when rounding leaves a small shape far from
+  // its body with no inertia about its centre (see rebuild: the fixtures have no density of their own).
   void applyMass(BodyRec& b) {
     b.massDirty = false;
     if (!b.comp || b.body->GetType() != b2_dynamicBody) return;
-    b.body->ResetMassData();
-    b2MassData md;
-    b.body->GetMassData(&md);
-    float m = std::max(b.mass, 1e-4f);
-    if (md.mass > 0) {
-      md.I *= m / md.mass;
-      md.mass = m;
-    } else {
-      md.mass = m;
-      md.center.SetZero();
-      md.I = m * 0.1f;
+    float area = 0, inertia = 0;  // at unit density; the inertia about the body's origin
+    b2Vec2 moment(0, 0);
+    for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext()) {
+      if (recOf(f)->isTrigger) continue;  // triggers do not weigh
+      b2MassData fm;
+      f->GetShape()->ComputeMass(&fm, 1.0f);
+      area += fm.mass;
+      moment += fm.mass * fm.center;
+      inertia += fm.I;
     }
+    const float m = Limits::kMass.clamp(b.mass, 1);
+    b2MassData md;
+    md.mass = m;
+    md.center.SetZero();
+    md.I = m * 0.1f;
+    if (area > 0 && std::isfinite(area) && std::isfinite(inertia)) {
+      md.center = (1.0f / area) * moment;
+      const float offCentre = m * b2Dot(md.center, md.center);
+      const float own = std::max((inertia / area) * m - offCentre, m * 1e-4f);
+      md.I = own + offCentre;
+      if (!(md.I - offCentre > 0)) md.I = offCentre * 1.001f + own;
+    }
+    if (b.fixedRotation) md.I = 0;
     b.body->SetMassData(&md);
   }
 
@@ -868,7 +917,9 @@ Vec2 PhysicsWorld::gravity() const {
   return {g.x, g.y};
 }
 
-void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(b2Vec2(g.x, g.y)); }
+void PhysicsWorld::setGravity(Vec2 g) {
+  if (finite(g)) impl_->world.SetGravity(coordinate(g));
+}
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool on) {
   a = clampLayer(a);
@@ -887,6 +938,7 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool on) {
 bool PhysicsWorld::layersCollide(int a, int b) const { return impl_->collide(a, b); }
 
 std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 p, std::uint32_t layerMask, bool includeTriggers) {
+  if (!finite(p)) return {};
   Impl& w = *impl_;
   w.sync();
   b2Vec2 q(p.x, p.y);
@@ -904,9 +956,10 @@ std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 p, std::uint32_t layerM
 
 std::vector<Collider2D*> PhysicsWorld::overlapBox(Vec2 centre, Vec2 size, std::uint32_t layerMask,
                                                   bool includeTriggers) {
+  if (!finite(centre) || !finite(size)) return {};
   b2PolygonShape box;
-  box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, kMinHalfExtent),
-               std::max(std::fabs(size.y) * 0.5f, kMinHalfExtent), b2Vec2(centre.x, centre.y), 0);
+  box.SetAsBox(std::max(Limits::kSize.clamp(std::fabs(size.x), 0) * 0.5f, kMinHalfExtent),
+               std::max(Limits::kSize.clamp(std::fabs(size.y), 0) * 0.5f, kMinHalfExtent), coordinate(centre), 0);
   b2Transform id;
   id.SetIdentity();
   return impl_->overlapping(box, id, layerMask, includeTriggers);
@@ -914,9 +967,10 @@ std::vector<Collider2D*> PhysicsWorld::overlapBox(Vec2 centre, Vec2 size, std::u
 
 std::vector<Collider2D*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, std::uint32_t layerMask,
                                                      bool includeTriggers) {
+  if (!finite(centre) || !std::isfinite(radius)) return {};
   b2CircleShape c;
-  c.m_p.Set(centre.x, centre.y);
-  c.m_radius = std::max(std::fabs(radius), kMinHalfExtent);
+  c.m_p = coordinate(centre);
+  c.m_radius = std::max(Limits::kSize.clamp(std::fabs(radius), 0), kMinHalfExtent);
   b2Transform id;
   id.SetIdentity();
   return impl_->overlapping(c, id, layerMask, includeTriggers);
@@ -925,7 +979,9 @@ std::vector<Collider2D*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, 
 std::optional<RaycastHit2D> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float maxDistance,
                                                   std::uint32_t layerMask, bool includeTriggers) {
   float len = direction.length();
-  if (len < 1e-9f || !(maxDistance > 0)) return std::nullopt;
+  if (!finite(origin) || !std::isfinite(len) || len < 1e-9f || !(maxDistance > 0)) return std::nullopt;
+  origin = bounded(origin, Limits::kCoordinate);
+  maxDistance = std::min(maxDistance, 2 * Limits::kCoordinate.max);
   Impl& w = *impl_;
   w.sync();
   Vec2 d = direction * (1.0f / len);
@@ -977,17 +1033,17 @@ void PhysicsWorld::addBody(RigidBody2D& rb) {
   b2BodyDef def;
   def.type = toB2(rb.bodyType);
   Vec3 p = rec->owner->position();
-  def.position.Set(p.x, p.y);
-  def.angle = inPlaneAngle(*rec->owner);
-  def.linearVelocity.Set(rb.velocity_.x, rb.velocity_.y);
+  def.position = coordinate(p.xy());
+  def.angle = finiteAngle(inPlaneAngle(*rec->owner));
+  def.linearVelocity = finite(rb.velocity_) ? coordinate(rb.velocity_) : b2Vec2(0, 0);
   def.fixedRotation = rb.fixedRotation;
-  def.gravityScale = rb.gravityScale;
-  def.linearDamping = std::max(0.0f, rb.linearDrag);
-  def.angularDamping = std::max(0.0f, rb.angularDrag);
+  def.gravityScale = Limits::kGravityScale.clamp(rb.gravityScale, 1);
+  def.linearDamping = Limits::kDrag.clamp(rb.linearDrag, 0);
+  def.angularDamping = Limits::kDrag.clamp(rb.angularDrag, 0);
   rec->body = w.world.CreateBody(&def);
   rec->type = rb.bodyType;
-  rec->mass = rb.mass;
-  rec->gravityScale = rb.gravityScale;
+  rec->mass = Limits::kMass.clamp(rb.mass, 1);
+  rec->gravityScale = def.gravityScale;
   rec->linearDrag = def.linearDamping;
   rec->angularDrag = def.angularDamping;
   rec->fixedRotation = rb.fixedRotation;

@@ -4,15 +4,16 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/physics_limits.hpp"
 
 namespace tt {
 
 void RigidBody2D::reflect(TypeBuilder<RigidBody2D>& b) {
-  b.field("bodyType", &RigidBody2D::bodyType)
-      .field("mass", &RigidBody2D::mass)
-      .field("gravityScale", &RigidBody2D::gravityScale)
-      .field("linearDrag", &RigidBody2D::linearDrag)
-      .field("angularDrag", &RigidBody2D::angularDrag)
+  b.field("bodyType", &RigidBody2D::bodyType, PhysicsLimits::kBodyType)
+      .field("mass", &RigidBody2D::mass, PhysicsLimits::kMass)
+      .field("gravityScale", &RigidBody2D::gravityScale, PhysicsLimits::kGravityScale)
+      .field("linearDrag", &RigidBody2D::linearDrag, PhysicsLimits::kDrag)
+      .field("angularDrag", &RigidBody2D::angularDrag, PhysicsLimits::kDrag)
       .field("fixedRotation", &RigidBody2D::fixedRotation);
 }
 TT_REGISTER(RigidBody2D)

@@ -3,9 +3,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <random>
+#include <system_error>
 #include <vector>
 
 namespace tt {
@@ -54,10 +58,36 @@ bool writePng(const std::string& path, int w, int h, const unsigned char* rgba) 
   chunk(out, "IDAT", packed.data(), packedSize);
   chunk(out, "IEND", nullptr, 0);
 
-  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!f) return false;
-  if (std::fwrite(out.data(), 1, out.size(), f.get()) != out.size()) return false;
-  return std::fclose(f.release()) == 0;
+  return replaceFile(path, out);
+}
+
+bool replaceFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+  // Written to a new file beside it, then renamed over the name: a symlink (or a hard link) standing at
+  // the name is replaced, never followed, and a reader never sees half a file.
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  if (target.filename().empty()) return false;
+  std::random_device seed;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    fs::path temp = target;
+    temp.replace_filename("." + target.filename().string() + "." + std::to_string(seed()) + ".tmp");
+    // "x": made new, never an existing file or a link someone left at the name.
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(temp.c_str(), "wbx"), &std::fclose);
+    if (!f) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
+    std::error_code ec;
+    if (std::fclose(f.release()) != 0 || !written) {
+      fs::remove(temp, ec);
+      return false;
+    }
+    fs::rename(temp, target, ec);
+    if (ec) fs::remove(temp, ec);
+    return !ec;
+  }
+  return false;
 }
 
 }  // namespace tt

@@ -5,6 +5,18 @@
 
 namespace tt {
 
+// Which kind each saved key must be stored with. A row of the other kind is a bad row like any other:
+// reported when the store opens and read as missing, never as a silent 0.
+struct KeyKinds {
+  std::vector<std::string> floats;  // keys that hold a float
+  bool othersAreInts = false;       // every other key holds a whole number; else either kind is taken
+  bool accepts(const std::string& key, bool isFloat) const {
+    for (const auto& f : floats)
+      if (f == key) return isFloat;
+    return !othersAreInts || !isFloat;
+  }
+};
+
 // The saved-progress store: 32-bit ints and floats under case-sensitive text keys.
 // Writes are visible to reads at once; commit() makes everything written so far durable in one step.
 class PrefsStore {

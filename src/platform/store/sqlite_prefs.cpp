@@ -78,48 +78,36 @@ Attempt give(Attempt a, sqlite3* db, Outcome outcome, std::string reason) {
   return a;
 }
 
-// Reads every row first, so that a file we may not write still hands its values to the fallback.
-Attempt tryOpen(const std::string& path) {
-  Attempt a;
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return give(std::move(a), db, Outcome::Unwritable,
-                "the save file " + inQuotes(path) + " cannot be opened (" + why + ")");
-  }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  // Closing would checkpoint the log into a file we may yet set aside untouched.
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+// Checks the file and reads every row into `a`; false, with the outcome and reason set, when it cannot.
+bool readAll(sqlite3* db, const std::string& path, const KeyKinds& kinds, Attempt& a, bool& fresh) {
   const std::string unreadable = "the saved progress in " + inQuotes(path) + " cannot be read";
+  auto fail = [&](Outcome outcome, std::string reason) {
+    a.values.clear();
+    a.unreadableRows = 0;
+    a.outcome = outcome;
+    a.reason = std::move(reason);
+    return false;
+  };
 
   std::string check;
-  rc = queryOne(db, "PRAGMA quick_check", nullptr, &check);
-  if (isDamage(rc))
-    return give(std::move(a), db, Outcome::Damaged, unreadable + " (" + sqlite3_errmsg(db) + ")");
-  if (rc != SQLITE_OK)
-    return give(std::move(a), db, Outcome::Unwritable, unreadable + " (" + sqlite3_errmsg(db) + ")");
-  if (check != "ok")
-    return give(std::move(a), db, Outcome::Damaged, unreadable + " (it fails the integrity check)");
+  int rc = queryOne(db, "PRAGMA quick_check", nullptr, &check);
+  if (isDamage(rc)) return fail(Outcome::Damaged, unreadable + " (" + sqlite3_errmsg(db) + ")");
+  if (rc != SQLITE_OK) return fail(Outcome::Unwritable, unreadable + " (" + sqlite3_errmsg(db) + ")");
+  if (check != "ok") return fail(Outcome::Damaged, unreadable + " (it fails the integrity check)");
 
   std::int64_t appId = 0;
   std::int64_t objects = 0;
   rc = queryOne(db, "PRAGMA application_id", &appId, nullptr);
   if (rc == SQLITE_OK) rc = queryOne(db, "SELECT count(*) FROM sqlite_master", &objects, nullptr);
-  if (rc != SQLITE_OK) {
-    return give(std::move(a), db, isDamage(rc) ? Outcome::Damaged : Outcome::Unwritable,
-                unreadable + " (" + sqlite3_errmsg(db) + ")");
-  }
-  const bool fresh = objects == 0;
-  if (!fresh && appId != kApplicationId) {
-    return give(std::move(a), db, Outcome::Damaged, unreadable + " (it is not a saved-progress file)");
-  }
+  if (rc != SQLITE_OK)
+    return fail(isDamage(rc) ? Outcome::Damaged : Outcome::Unwritable, unreadable + " (" + sqlite3_errmsg(db) + ")");
+  fresh = objects == 0;
+  if (!fresh && appId != kApplicationId) return fail(Outcome::Damaged, unreadable + " (it is not a saved-progress file)");
 
   if (!fresh) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
-      return give(std::move(a), db, Outcome::Damaged, unreadable + " (its layout is not the expected one)");
-    }
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK)
+      return fail(Outcome::Damaged, unreadable + " (its layout is not the expected one)");
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       const bool textKey = sqlite3_column_type(st, 0) == SQLITE_TEXT;
       const bool intKind = sqlite3_column_type(st, 1) == SQLITE_INTEGER;
@@ -134,20 +122,43 @@ Attempt tryOpen(const std::string& path) {
       }
       std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
                       static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+      if (!kinds.accepts(key, kind == 1)) {
+        ++a.unreadableRows;  // a whole number stored as a float, or the reverse
+        continue;
+      }
       a.values.set(key, PrefsValues::Value{kind == 1, static_cast<std::int32_t>(value)});
     }
     sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) {
-      a.values.clear();
-      a.unreadableRows = 0;
-      return give(std::move(a), db, isDamage(rc) ? Outcome::Damaged : Outcome::Unwritable,
-                  unreadable + " (" + sqlite3_errmsg(db) + ")");
-    }
+    if (rc != SQLITE_DONE)
+      return fail(isDamage(rc) ? Outcome::Damaged : Outcome::Unwritable, unreadable + " (" + sqlite3_errmsg(db) + ")");
+  }
+  return true;
+}
+
+// Reads every row first, so that a file we may not write still hands its values to the fallback.
+Attempt tryOpen(const std::string& path, const KeyKinds& kinds) {
+  Attempt a;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return give(std::move(a), db, Outcome::Unwritable,
+                "the save file " + inQuotes(path) + " cannot be opened (" + why + ")");
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  // Closing would checkpoint the log into a file we may yet set aside untouched.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  bool fresh = false;
+  if (!readAll(db, path, kinds, a, fresh)) {
+    // Taken out first: the order in which a call's arguments are made is not fixed.
+    const Outcome outcome = a.outcome;
+    std::string reason = a.reason;
+    return give(std::move(a), db, outcome, std::move(reason));
   }
 
   if (sqlite3_db_readonly(db, "main") == 1) {
     return give(std::move(a), db, Outcome::Unwritable,
-                "the save file " + inQuotes(path) + " cannot be written");
+                "the save file " + inQuotes(path) + " cannot be written (it is read-only)");
   }
   // WAL keeps a killed commit from touching the main file; where WAL is unavailable the default
   // rollback journal is still atomic, so any mode the pragma settles on is accepted.
@@ -163,6 +174,49 @@ Attempt tryOpen(const std::string& path) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   a.outcome = Outcome::Ready;
   a.db = db;
+  return a;
+}
+
+// SQLite's own words at the end of a reason, "... (attempt to write a readonly database)".
+std::string innermost(const std::string& reason) {
+  const auto open = reason.rfind(" (");
+  if (open == std::string::npos || reason.back() != ')') return reason;
+  return reason.substr(open + 2, reason.size() - open - 3);
+}
+
+// A file we may not write (a read-only file or folder): its progress is still read, without a write of
+// any kind. SQLite needs to write beside a file in WAL mode even to read it; where it cannot, the file is
+// read as it stands, without the log's latest commits.
+Attempt tryRead(const std::string& path, const KeyKinds& kinds) {
+  Attempt a;
+  // As a URI the path's own '%', '?' and '#' must be escaped, or they would end it.
+  std::string escaped;
+  for (char ch : path) {
+    if (ch == '%' || ch == '?' || ch == '#') {
+      static const char hex[] = "0123456789ABCDEF";
+      escaped += '%';
+      escaped += hex[static_cast<unsigned char>(ch) >> 4];
+      escaped += hex[static_cast<unsigned char>(ch) & 15];
+    } else {
+      escaped += ch;
+    }
+  }
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    const std::string name = "file:" + escaped + query;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    a = Attempt{};
+    bool fresh = false;
+    if (rc == SQLITE_OK && readAll(db, path, kinds, a, fresh)) {
+      sqlite3_close(db);
+      a.outcome = Outcome::Ready;
+      return a;
+    }
+    if (rc != SQLITE_OK) a.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    if (a.outcome == Outcome::Damaged) return a;
+  }
+  a.outcome = Outcome::Unwritable;
   return a;
 }
 
@@ -212,7 +266,7 @@ struct Opened {
   std::string failure;     // why nothing could be opened for writing
 };
 
-Opened openFile(const std::string& folder, const std::string& path) {
+Opened openFile(const std::string& folder, const std::string& path, const KeyKinds& kinds) {
   Opened o;
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -221,7 +275,18 @@ Opened openFile(const std::string& folder, const std::string& path) {
                 (ec ? ec.message() : std::string("a file is in the way")) + ")";
     return o;
   }
-  Attempt a = tryOpen(path);
+  Attempt a = tryOpen(path, kinds);
+  if (a.outcome == Outcome::Unwritable && pathExists(path)) {
+    // Not ours to write, yet the progress in it is the player's: show it, and keep new progress in memory.
+    Attempt r = tryRead(path, kinds);
+    if (r.outcome == Outcome::Ready) {
+      o.values = std::move(r.values);
+      o.unreadableRows = r.unreadableRows;
+      o.failure = "the saved progress in " + inQuotes(path) + " can be read but not written (" + innermost(a.reason) + ")";
+      return o;
+    }
+    if (r.outcome == Outcome::Damaged) a = std::move(r);
+  }
   if (a.outcome == Outcome::Damaged) {
     const std::string dest = damagedName(path);
     std::string why;
@@ -231,7 +296,7 @@ Opened openFile(const std::string& folder, const std::string& path) {
     }
     o.damageNote = capitalized(a.reason) + ", so it was moved to " + inQuotes(dest) +
                    " and play starts from a fresh store.";
-    a = tryOpen(path);
+    a = tryOpen(path, kinds);
   }
   if (a.outcome != Outcome::Ready) {
     o.values = std::move(a.values);
@@ -253,20 +318,20 @@ int stepReset(sqlite3_stmt* st) {
 
 }  // namespace
 
-SqlitePrefs::OpenResult SqlitePrefs::open(const std::string& folder, const std::string& fileName) {
+SqlitePrefs::OpenResult SqlitePrefs::open(const std::string& folder, const std::string& fileName,
+                                          const KeyKinds& kinds) {
   const std::string path = (fs::path(folder) / fileName).string();
-  Opened o = openFile(folder, path);
+  Opened o = openFile(folder, path, kinds);
   OpenResult result;
+  const std::string badRows =
+      o.unreadableRows == 0 ? ""
+                            : std::to_string(o.unreadableRows) +
+                                  (o.unreadableRows == 1 ? " saved entry in " : " saved entries in ") + inQuotes(path) +
+                                  " could not be read and count as missing.";
   if (o.ok) {
-    std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(folder, path, o.db, std::move(o.values)));
+    std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(folder, path, o.db, std::move(o.values), kinds));
     if (store->prepareStatements()) {
-      if (!o.damageNote.empty()) {
-        result.message = o.damageNote;
-      } else if (o.unreadableRows > 0) {
-        result.message = std::to_string(o.unreadableRows) +
-                         (o.unreadableRows == 1 ? " saved entry in " : " saved entries in ") +
-                         inQuotes(path) + " could not be read and count as missing.";
-      }
+      result.message = o.damageNote.empty() ? badRows : o.damageNote;
       result.store = std::move(store);
       return result;
     }
@@ -276,12 +341,17 @@ SqlitePrefs::OpenResult SqlitePrefs::open(const std::string& folder, const std::
   }
   result.message = o.damageNote.empty() ? "" : o.damageNote + " ";
   result.message += capitalized(o.failure) + ", so progress will be kept in memory only for this run.";
+  if (!badRows.empty()) result.message += " " + badRows;
   result.store = std::make_unique<MemoryPrefs>(o.values.entries());
   return result;
 }
 
-SqlitePrefs::SqlitePrefs(std::string folder, std::string path, sqlite3* db, PrefsValues values)
-    : folder_(std::move(folder)), path_(std::move(path)), db_(db), values_(std::move(values)) {}
+SqlitePrefs::SqlitePrefs(std::string folder, std::string path, sqlite3* db, PrefsValues values, KeyKinds kinds)
+    : folder_(std::move(folder)),
+      path_(std::move(path)),
+      kinds_(std::move(kinds)),
+      db_(db),
+      values_(std::move(values)) {}
 
 SqlitePrefs::~SqlitePrefs() {
   commit();
@@ -338,7 +408,7 @@ void SqlitePrefs::commit() {
   }
   std::string note;
   if (!db_) {
-    Opened o = openFile(folder_, path_);
+    Opened o = openFile(folder_, path_, kinds_);
     if (!o.ok) {
       lastError_ = "Progress could not be saved because " + o.failure +
                    "; it is kept in memory and will be saved at the next commit.";

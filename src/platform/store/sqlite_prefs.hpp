@@ -24,9 +24,11 @@ class SqlitePrefs final : public PrefsStore {
   };
 
   // folder comes from the platform (the per-user data folder); the file name is fixed by the caller.
-  // A damaged file is moved aside and play starts from a fresh store; an unwritable folder gives an
-  // in-memory store for this run.
-  static OpenResult open(const std::string& folder, const std::string& fileName = "progress.db");
+  // A damaged file is moved aside and play starts from a fresh store. A file or folder that cannot be
+  // written gives an in-memory store for this run that starts from whatever progress could be read.
+  // Rows of a kind `kinds` does not accept count as missing and are reported like any other bad row.
+  static OpenResult open(const std::string& folder, const std::string& fileName = "progress.db",
+                         const KeyKinds& kinds = {});
 
   ~SqlitePrefs() override;  // commits what is pending, as a normal quit should
   SqlitePrefs(const SqlitePrefs&) = delete;
@@ -53,7 +55,7 @@ class SqlitePrefs final : public PrefsStore {
   const std::string& filePath() const { return path_; }
 
  private:
-  SqlitePrefs(std::string folder, std::string path, sqlite3* db, PrefsValues values);
+  SqlitePrefs(std::string folder, std::string path, sqlite3* db, PrefsValues values, KeyKinds kinds);
   void set(const std::string& key, PrefsValues::Value v);
   bool prepareStatements();
   void closeDb();
@@ -62,6 +64,7 @@ class SqlitePrefs final : public PrefsStore {
 
   std::string folder_;
   std::string path_;
+  KeyKinds kinds_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;

@@ -183,6 +183,8 @@ struct UiSystem::Impl {
     if (buttonAt(*at) == b) invokeAll(b->onClick);
   }
 
+  void finishConsole(std::int64_t pointer, Button* b);
+
   void pointerDown(std::int64_t id, Vec2 ref, const UiScreen& screen) {
     if (findHold(id)) finish(id, nullptr, screen);  // a lost lift: end the old hold first
     collect(screen);
@@ -474,15 +476,17 @@ struct UiSystem::Impl {
   }
 };
 
-UiSystem::UiSystem(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
+UiSystem::UiSystem(Scene& scene) : impl_(std::make_shared<Impl>(scene)) {}
 UiSystem::~UiSystem() = default;
 
 void UiSystem::adjustHeld(Button& b, int delta) { b.held_.n = std::max(0, b.held_.n + delta); }
 
-UiScreen UiSystem::screen() const {
-  Engine& e = impl_->scene.engine();
+UiScreen UiSystem::screenOf(Scene& scene) {
+  Engine& e = scene.engine();
   return {e.screenWidth(), e.screenHeight()};
 }
+
+UiScreen UiSystem::screen() const { return screenOf(impl_->scene); }
 
 Rect UiSystem::referenceRect(const RectTransform& rt) const { return rt.rect(screen()); }
 Rect UiSystem::screenRect(const RectTransform& rt) const {
@@ -516,7 +520,7 @@ void UiSystem::handlePointers(const std::vector<PointerEvent>& events, int scree
   }
 }
 
-bool UiSystem::pressButton(Button& b, std::string& why) {
+bool UiSystem::pressButton(Button& b, std::string& why, HeldPress* held) {
   GameObject& o = b.gameObject();
   if (std::string hidden = hiddenReason(o); !hidden.empty()) {
     why = "button " + hidden;
@@ -549,22 +553,46 @@ bool UiSystem::pressButton(Button& b, std::string& why) {
               : "button '" + o.path() + "' is off screen or has no size";
     return false;
   }
-  impl_->press(b, impl_->nextConsolePointer--, true);
+  const std::int64_t pointer = impl_->nextConsolePointer--;
+  impl_->press(b, pointer, true);
+  if (held) *held = {impl_, pointer};
   return true;
+}
+
+void UiSystem::Impl::finishConsole(std::int64_t pointer, Button* b) {
+  UiScreen s = UiSystem::screenOf(scene);
+  // The lift happens where the button is now; a hidden or destroyed button gets its release but no click.
+  if (b && b->gameObject().activeInHierarchy()) {
+    Vec2 at = rectOf(b->gameObject(), s).centre();
+    finish(pointer, &at, s);
+  } else {
+    finish(pointer, nullptr, s);
+  }
 }
 
 bool UiSystem::releaseButton(Button& b, std::string& why) {
   for (auto& h : impl_->holds)
     if (h.console && h.button.get() == &b) {
-      UiScreen s = screen();
-      // The lift happens where the button is now; a hidden button gets its release but no click.
-      Vec2 at = Impl::rectOf(b.gameObject(), s).centre();
-      bool shown = b.gameObject().activeInHierarchy();
-      impl_->finish(h.pointer, shown ? &at : nullptr, s);
+      impl_->finishConsole(h.pointer, &b);
       return true;
     }
   why = "button '" + b.gameObject().path() + "' is not held";
   return false;
+}
+
+bool UiSystem::release(const HeldPress& held, std::string& why) {
+  std::shared_ptr<Impl> ui = held.ui.lock();
+  if (!ui) {
+    why = "the scene it was pressed in is gone";
+    return false;
+  }
+  Hold* h = ui->findHold(held.pointer);
+  if (!h) {
+    why = "it was already released";
+    return false;
+  }
+  ui->finishConsole(held.pointer, h->button.get());
+  return true;
 }
 
 bool UiSystem::clickButton(Button& b, std::string& why) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ class GameObject;
 // objects neither draw nor take touches. Each pointer id is tracked on its own.
 class UiSystem {
  public:
+  struct Impl;
   explicit UiSystem(Scene& scene);
   ~UiSystem();
   // Called once per frame, before the updates, with the frame's pointer events (window pixels).
@@ -44,8 +46,17 @@ class UiSystem {
   // A player's press, release and tap on a button, for the console and tests. Each refuses, with the
   // reason in `why`, a button that is hidden, not interactable, or covered at its centre by another
   // element; a release refuses only a button it does not hold, and is delivered whatever became of it.
-  bool pressButton(Button& b, std::string& why);
+  // A console press, as a checked handle that the caller may keep across frames: it reads as ended once
+  // the hold is released or its scene (and with it this interface) is gone.
+  struct HeldPress {
+    std::weak_ptr<Impl> ui;
+    std::int64_t pointer = 0;
+  };
+  bool pressButton(Button& b, std::string& why, HeldPress* held = nullptr);
   bool releaseButton(Button& b, std::string& why);
+  // Ends a hold made by pressButton whatever the frames since did to the button or the scene. False, with
+  // the reason, when nothing was left to release (the scene changed, or the hold had already ended).
+  static bool release(const HeldPress& held, std::string& why);
   bool clickButton(Button& b, std::string& why);
   bool isHeld(const Button& b) const;
   // Lifts every pointer and console hold (the app lost focus): releases are delivered, clicks are not.
@@ -60,12 +71,12 @@ class UiSystem {
   // The object with the focus while it is shown, else null.
   GameObject* focused() const;
 
-  struct Impl;
   Impl& impl() { return *impl_; }
 
  private:
   static void adjustHeld(Button& b, int delta);
-  std::unique_ptr<Impl> impl_;
+  static UiScreen screenOf(Scene& scene);
+  std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace tt
