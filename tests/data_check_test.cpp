@@ -100,3 +100,45 @@ TEST(DataCheck, ListsAndWordsNameTheirLineAndAMissingOneItsField) {
 
 }  // namespace
 }  // namespace tt
+
+namespace tt {
+namespace {
+
+// Numbers that read well but that the game cannot stay sound with stop the start with their range.
+TEST(DataCheck, ANumberOutOfItsRangeStopsTheStartWithItsLineAndRange) {
+  struct Case {
+    const char* file;
+    const char* pattern;
+    const char* replacement;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"heroes.cfg", R"(bodySize\s*=\s*[^#\n]+)", "bodySize = 1e30, 1e30 ", "warrior.bodySize"},
+      {"heroes.cfg", R"(shieldOffset\s*=\s*[^#\n]+)", "shieldOffset = 0.9, 1e30 ", "warrior.shieldOffset"},
+      {"heroes.cfg", R"(mass\s*=\s*[^\s#]+)", "mass = 3.4e38", "warrior.mass"},
+      {"heroes.cfg", R"(gravityScale\s*=\s*[^\s#]+)", "gravityScale = 3.4e38", "warrior.gravityScale"},
+      {"heroes.cfg", R"(manaRegeneration\s*=\s*[^\s#]+)", "manaRegeneration = -5", "wizard.manaRegeneration"},
+      {"bosses.cfg", R"(bodySize\s*=\s*[^#\n]+)", "bodySize = 2.6, 0 ", "golem.bodySize"},
+      {"bosses.cfg", R"(placeOffset\s*=\s*[^#\n]+)", "placeOffset = 1000000, 0 ", "golemArena.placeOffset"},
+      {"presets.cfg", R"(Armor = -4, 0, 5)", "Armor = -50, 0, 5", "golem.Armor"},
+      {"presets.cfg", R"(MaxHealth = 100, 125, 150)", "MaxHealth = -1e30, 125, 150", "golem.MaxHealth"},
+      {"missiles.cfg", R"(lifetime\s*=\s*[^\s#]+)", "lifetime = -1", "golemStone.lifetime"},
+      {"missiles.cfg", R"(radius\s*=\s*[^\s#]+)", "radius = 1e30", "golemStone.radius"},
+  };
+  for (const Case& c : cases) {
+    BrokenData data(c.file, c.pattern, c.replacement);
+    std::string error;
+    try {
+      GameContent content(testing::sharedSounds());
+      error = checkDataFiles(content);
+    } catch (const DataError& e) {
+      error = e.what();
+    }
+    EXPECT_NE(error.find(std::string(c.file) + ":"), std::string::npos) << c.field << ": " << error;
+    EXPECT_NE(error.find("field " + std::string(c.field) + ": expected "), std::string::npos) << error;
+    EXPECT_NE(error.find(" from "), std::string::npos) << "the range is named: " << error;
+  }
+}
+
+}  // namespace
+}  // namespace tt

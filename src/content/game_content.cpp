@@ -6,6 +6,7 @@
 #include "content/autoplay.hpp"
 #include "content/boss_marker.hpp"
 #include "content/content_tables.hpp"
+#include "content/data_ranges.hpp"
 #include "content/scene_parts.hpp"
 #include "content/screens/screen_components.hpp"
 #include "content/ui_kit.hpp"
@@ -118,6 +119,9 @@ void GameContent::buildStartScene(Scene& s) {
 // ---- Scene 1: the game ----------------------------------------------------------------------------
 
 void GameContent::buildGameScene(Scene& s) {
+  // Every number in range before anything is built from them.
+  for (const Config* c : {&tables_->heroes, &tables_->bosses, &tables_->missiles, &tables_->presets})
+    checkDataRanges(*c);
   GameSceneParts p{.s = s, .snd = *sounds_, .data = *tables_, .notice = notice_};
   buildHub(p);
   buildHeroes(p);

@@ -46,6 +46,7 @@ class Config {
   // One of the given words, e.g. "expected stone, bomb or fireball, found 'rock'".
   std::string choice(const std::string& key, const std::vector<std::string>& words) const;
   std::vector<std::string> keys(const std::string& section) const;  // keys of a section, in file order
+  const std::vector<std::string>& allKeys() const { return order_; }  // "section.key", in file order
   const std::string& file() const { return file_; }
   // The line a key was given on, 0 when it is not in the file.
   int line(const std::string& key) const {
