@@ -512,7 +512,8 @@ std::string runAutoplayFight(Engine& engine, Console& console, const std::string
   if (std::string e = click("Canvas/Menu/Play"); !e.empty()) return fail(e);
   const std::string card = hero == "wizard" ? "WizardCard" : "WarriorCard";
   if (std::string e = click("Canvas/HeroChoice/" + card); !e.empty()) return fail(e);
-  GameObject* me = currentHero(engine);
+  // Checked references: a scene load during the fight (a reset from the console, say) empties them.
+  ObjRef me(currentHero(engine));
   if (!me) return fail("no hero was chosen");
   if (std::string e = attachBot(*me); !e.empty()) return fail(e);
   if (HeroBot* bot = botOn(*me)) bot->reaction = reaction;
@@ -520,8 +521,8 @@ std::string runAutoplayFight(Engine& engine, Console& console, const std::string
 
   const std::string n = std::to_string(level), m = std::to_string(mode);
   std::string why;
-  GameObject* boss = console.resolveObject("hub:ToLevel_1.Level_" + n + "_Enemy", why);
-  if (!bossDefinition(level) || !bossFrame(boss)) return fail("level " + n + " has no boss yet");
+  ObjRef boss(console.resolveObject("hub:ToLevel_1.Level_" + n + "_Enemy", why));
+  if (!bossDefinition(level) || !bossFrame(boss.get())) return fail("level " + n + " has no boss yet");
   if (std::string e = click("Canvas/LevelSelect/Level_" + n); !e.empty()) {
     if (e == "locked") return fail("level " + n + " is locked: win mode 1 of level " + std::to_string(level - 1) + " first");
     return fail(e);
@@ -534,12 +535,15 @@ std::string runAutoplayFight(Engine& engine, Console& console, const std::string
   const float goldBefore = numberField(*me, "Gold");
   if (std::string e = click("Canvas/Level_" + n + "_Type/Play"); !e.empty()) return fail(e);
 
-  HeroControllerBase* ctl = heroControllerOn(me);
-  if (!ctl || !framesUntil([&] { return ctl->enemy.get() == boss; }, 5)) return fail("the level was not entered");
+  Ref<HeroControllerBase> ctl(heroControllerOn(me.get()));
+  if (!ctl || !framesUntil([&] { return !ctl || ctl->enemy == boss; }, 5) || !ctl)
+    return fail("the level was not entered");
   const double entered = engine.time().time();
-  GameObject* result = find("Canvas/Rewards");
+  ObjRef result(find("Canvas/Rewards"));
   if (!result) return fail("the game has no result panel");
-  if (!framesUntil([&] { return result->activeSelf(); }, kFightLimit)) {
+  const bool ended = framesUntil([&] { return !result || !me || result->activeSelf(); }, kFightLimit);
+  if (!result || !me) return fail("the game scene was replaced during the fight");
+  if (!ended) {
     if (HeroBot* bot = botOn(*me)) bot->setEnabled(false);
     char line[96];
     std::snprintf(line, sizeof line, "the fight did not end within %.0f s of game time", kFightLimit);
