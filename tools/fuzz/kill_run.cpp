@@ -112,10 +112,11 @@ int killRun(const Options& o) {
       ++faults;
     }
     // Most kills come after a random number of answers, a few microseconds into the next commit;
-    // the rest at a random moment from the start (start-up, data check, opening the store).
+    // the rest at a random moment within the start-up (the data check, opening the store), which takes
+    // a few tens of milliseconds (a second under the sanitizers).
     const bool byAnswers = chance(r, 0.75);
     const size_t killAfter = pick(r, script.lines.size());
-    const auto delay = std::chrono::microseconds(pick(r, byAnswers ? 3000 : (sanitized() ? 3000000 : 700000)));
+    const auto delay = std::chrono::microseconds(pick(r, byAnswers ? 3000 : (sanitized() ? 1200000 : 120000)));
     const auto started = std::chrono::steady_clock::now();
     std::string out;
     size_t answers = 0;
