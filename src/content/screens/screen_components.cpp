@@ -15,6 +15,7 @@
 #include "progress/choesn_hero.hpp"
 #include "progress/fight_boss.hpp"
 #include "progress/to_level_1.hpp"
+#include "skills/load_skills.hpp"
 
 namespace tt {
 
@@ -182,6 +183,14 @@ TT_FORWARD(SneakUp)
 TT_FORWARD(Jump)
 TT_FORWARD(JumpingOff)
 #undef TT_FORWARD
+
+void LoadingCover::reflect(TypeBuilder<LoadingCover>& b) { b.field("cam", &LoadingCover::cam); }
+TT_REGISTER(LoadingCover)
+
+void LoadingCover::update() {
+  auto* pass = hubGet<LoadSkills>(cam);
+  if (!pass || !pass->enabled()) gameObject().setActive(false);
+}
 
 namespace kit {
 Binding showOnly(std::vector<GameObject*> show, std::vector<GameObject*> hide) {

@@ -116,6 +116,15 @@ class FightButtons : public ComponentOf<FightButtons> {
   void JumpingOff();
 };
 
+// Covers the screen while the start-up pass (the hub's LoadSkills) shows the hidden screens for a moment,
+// and goes when the pass has switched itself off: those screens never flash up, and nothing is pressed
+// before everything has loaded.
+class LoadingCover : public ComponentOf<LoadingCover> {
+  TT_COMPONENT(LoadingCover)
+  ObjRef cam;
+  void update() override;
+};
+
 namespace kit {
 // A click binding that shows the first objects and hides the second.
 Binding showOnly(std::vector<GameObject*> show, std::vector<GameObject*> hide);
