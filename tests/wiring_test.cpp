@@ -26,7 +26,7 @@ const std::set<std::string>& emptyByDesign() {
       "WarriorController.GroundCheck", "WarriorController.canv", "WarriorController.enemy",
       "WizardController.canv", "WizardController.enemy",
       "WizardController.Lava",  // the lava pool, while one lies in the arena
-      "EnemyStats.canv", "EnemyStats.ArmorReducedEffect", "EnemyStats.MagicResistReducedEffect",
+      "EnemyStats.canv",
       "GolemController.level_1",
       "ToLevel_1.warriorEquipments", "ToLevel_1.warriorStats", "ToLevel_1.warriorSkills",
       "ToLevel_1.wizardEquipments", "ToLevel_1.wizardStats", "ToLevel_1.wizardSkills",
@@ -96,6 +96,17 @@ TEST(Wiring, EveryReferenceFieldPointsAtSomethingUnlessItIsEmptyByDesign) {
         EXPECT_NE(f.getObject(*c), nullptr) << o->path() << ": " << name << " is empty";
       }
     }
+}
+
+TEST(Wiring, EverySoundFieldHoldsAClipSoThatAMisspeltNameIsCaught) {
+  GameScene g;
+  for (auto& o : g.f.scene().objects())
+    for (auto& c : o->components())
+      for (const FieldInfo& f : c->type().fields) {
+        if (f.kind != FieldKind::Clip || f.isPrivate || !f.get) continue;
+        if (c->type().name == "AudioSource") continue;  // the effects source plays one-shots only
+        EXPECT_NE(f.get(*c), "none") << o->path() << ": " << c->type().name << "." << f.name << " has no clip";
+      }
 }
 
 TEST(Wiring, EveryAnimatorDeclaresItsParametersSoThatAMisspeltOneIsCaught) {

@@ -70,6 +70,8 @@ void SkillEffectView::draw(Painter& p) {
     case Kind::BlastBurst: drawSkillBurst(p, t, life, r, {255, 240, 120, 255}, {255, 255, 220, 255}); break;
     case Kind::ManaBurst: drawSkillBurst(p, t, life, r, {80, 150, 255, 255}, {190, 225, 255, 255}); break;
     case Kind::ResistBurst: drawSkillBurst(p, t, life, r, {130, 230, 130, 255}, {200, 160, 255, 255}); break;
+    case Kind::ArmourBroken: drawArmourBroken(p, size.x, size.y, t); break;
+    case Kind::ResistOpened: drawResistOpened(p, size.x, size.y, t); break;
   }
 }
 
@@ -181,7 +183,7 @@ void pictureShape(Painter& p, bool wizard, int n) {
       p.ellipse({0, -0.28f}, {0.38f, 0.09f}, Color{240, 90, 20, 255});
       p.push();
       p.translate({0, 0.05f});
-      look::drawLavaFlask(p, 0.42f, 0);
+      look::drawLavaFlask(p, 0.42f, 0, false);
       p.pop();
       break;
     case 4: bolt(p, 0.95f, Color{255, 240, 120, 255}); break;

@@ -13,7 +13,7 @@ class SkillEffectView : public ComponentOf<SkillEffectView, Drawable> {
   enum class Kind {
     Dagger, Flask, GroundFire, Axe, Snowstorm, Charge, EnergyMissile, LavaFlask, LavaPool, Blast, ManaMissile,
     ResistMissile, Thorn, DaggerBurst, FlaskBurst, AxeBurst, EnergyBurst, LavaSplash, BlastBurst, ManaBurst,
-    ResistBurst
+    ResistBurst, ArmourBroken, ResistOpened
   };
   Kind kind = Kind::Dagger;
   Vec2 size{1, 1};  // width and height of an area, or the radius in x

@@ -184,9 +184,9 @@ void drawEnergyMissile(Painter& p, float radius, float time) {
   }
 }
 
-void drawLavaFlask(Painter& p, float radius, float age) {
+void drawLavaFlask(Painter& p, float radius, float age, bool withTrail) {
   const float s = radius / 0.35f;
-  trail(p, 1.0f * s, 0.2f * s, Color{255, 110, 30, 120});
+  if (withTrail) trail(p, 1.0f * s, 0.2f * s, Color{255, 110, 30, 120});
   p.push();
   p.rotate(age * 600.0f);
   p.circleOutlined({0, 0}, 0.24f * s, Color{60, 30, 30, 230}, Color{20, 10, 10, 255}, 0.035f * s);
@@ -204,6 +204,15 @@ void drawLavaPool(Painter& p, float width, float time, float fade) {
   p.ellipse({0, 0.05f}, {hw, 0.2f}, Color{150, 30, 10, alphaOf(0.95f * life)});
   p.ellipse({0, 0.07f}, {hw * 0.85f, 0.14f}, Color{240, 90, 20, alphaOf(life)});
   p.ellipse({0, 0.09f}, {hw * 0.5f, 0.07f}, Color{255, 200, 80, alphaOf(life)});
+  // Low flames licking along the surface, so the pool reads as burning from afar.
+  for (int i = 0; i < 7; ++i) {
+    auto u = static_cast<std::uint32_t>(i + 50);
+    const float x = -hw * 0.85f + hw * 1.7f * (static_cast<float>(i) + 0.5f) / 7;
+    const float flick = 0.5f + 0.5f * std::sin(time * (8 + 4 * hash01(36, u)) + hash01(37, u) * 6.3f);
+    flame(p, {x, 0.08f}, hw * 0.12f, 0.25f + 0.35f * flick, 0.06f * std::sin(time * 6 + static_cast<float>(i)),
+          Color{255, 140, 40, alphaOf(0.75f * life)});
+    flame(p, {x, 0.08f}, hw * 0.07f, 0.12f + 0.2f * flick, 0, Color{255, 220, 110, alphaOf(0.85f * life)});
+  }
   // Bubbles swell and pop; heat shimmers above.
   for (int i = 0; i < 7; ++i) {
     auto u = static_cast<std::uint32_t>(i);
@@ -259,6 +268,42 @@ void drawResistMissile(Painter& p, float radius, float time) {
     const float a = time * 260 + 90.0f * static_cast<float>(i);
     const Vec2 at = dirDeg(a) * (radius * 1.35f);
     p.rect(at - Vec2{radius * 0.12f, radius * 0.12f}, at + Vec2{radius * 0.12f, radius * 0.12f}, Color{200, 255, 200, 220});
+  }
+}
+
+void drawArmourBroken(Painter& p, float width, float height, float time) {
+  const float rx = width * 0.5f + 0.45f, ry = height * 0.42f;
+  p.ellipse({0, 0}, {rx, ry}, Color{255, 90, 40, 26});
+  const Tone plate = makeTone({170, 150, 140, 255});
+  constexpr int kShards = 6;
+  for (int i = 0; i < kShards; ++i) {
+    const float a = time * 1.6f + 2 * kPi * static_cast<float>(i) / kShards;
+    const float depth = std::sin(a);
+    const Vec2 at{std::cos(a) * rx, std::sin(a * 2) * ry * 0.25f + (static_cast<float>(i % 3) - 1) * ry * 0.45f};
+    const float s = 0.22f + 0.06f * depth;
+    std::array<Vec2, 4> shard{at + Vec2{-s, -s * 0.5f}, at + Vec2{s * 0.2f, -s}, at + Vec2{s, s * 0.3f},
+                              at + Vec2{-s * 0.3f, s}};
+    p.polygonOutlined(shard, withAlpha(plate.light, alphaOf(0.65f + 0.3f * depth)), Color{200, 60, 30, 230}, 0.05f);
+    p.line(at + Vec2{-s * 0.4f, 0}, at + Vec2{s * 0.4f, s * 0.2f}, 0.04f, Color{120, 30, 20, 220});
+  }
+}
+
+void drawResistOpened(Painter& p, float width, float height, float time) {
+  const float rx = width * 0.5f + 0.55f, ry = 0.35f;
+  p.ellipse({0, 0}, {width * 0.5f + 0.3f, height * 0.45f}, Color{120, 230, 120, 24});
+  for (float y : {-height * 0.25f, height * 0.2f}) {
+    p.push();
+    p.translate({0, y});
+    p.scale({rx / ry, 1});
+    p.arc({0, 0}, ry, 0, 360, 0.03f, Color{150, 110, 230, 110});
+    p.pop();
+    for (int i = 0; i < 5; ++i) {
+      const float a = time * (y > 0 ? 2.2f : -1.8f) + 2 * kPi * static_cast<float>(i) / 5;
+      const Vec2 at{std::cos(a) * rx, y + std::sin(a) * ry};
+      const float s = 0.11f + 0.04f * std::sin(a);
+      p.rect(at - Vec2{s, s}, at + Vec2{s, s}, Color{170, 250, 170, 210});
+      p.line(at - Vec2{s, 0}, at + Vec2{s, 0}, 0.03f, Color{90, 60, 170, 230});
+    }
   }
 }
 

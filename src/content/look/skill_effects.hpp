@@ -21,12 +21,17 @@ void drawSnowstorm(Painter& p, float width, float height, float time);
 // The charge gathering at the rod for the energy missile, growing over `age` seconds.
 void drawChargeGlow(Painter& p, float age);
 void drawEnergyMissile(Painter& p, float radius, float time);
-void drawLavaFlask(Painter& p, float radius, float age);
+void drawLavaFlask(Painter& p, float radius, float age, bool withTrail = true);
 // A molten pool on the ground line y = 0; `fade` (0..1) as it cools away at the end of its life.
 void drawLavaPool(Painter& p, float width, float time, float fade);
 void drawStunBlast(Painter& p, float radius, float time);
 void drawManaBurnMissile(Painter& p, float radius, float time);
 void drawResistMissile(Painter& p, float radius, float time);
+
+// What the skills leave on a boss for a while, round a body `width` x `height` centred on (0, 0): its
+// armour broken open (shards of it circling), its guard against magic undone (runes circling).
+void drawArmourBroken(Painter& p, float width, float height, float time);
+void drawResistOpened(Painter& p, float width, float height, float time);
 
 // The scorpion's thorn, rising out of the ground line y = 0.
 void drawThornSpike(Painter& p, float width, float height, float age);

@@ -15,7 +15,9 @@
 #include "progress/choesn_hero.hpp"
 #include "progress/fight_boss.hpp"
 #include "progress/to_level_1.hpp"
+#include "content/ui_kit.hpp"
 #include "skills/load_skills.hpp"
+#include "skills/warrior_skills.hpp"
 
 namespace tt {
 
@@ -190,6 +192,20 @@ TT_REGISTER(LoadingCover)
 void LoadingCover::update() {
   auto* pass = hubGet<LoadSkills>(cam);
   if (!pass || !pass->enabled()) gameObject().setActive(false);
+}
+
+void QuickSlotMark::reflect(TypeBuilder<QuickSlotMark>& b) {
+  b.field("bar", &QuickSlotMark::bar).field("skill", &QuickSlotMark::skill).field("slot", &QuickSlotMark::slot);
+}
+TT_REGISTER(QuickSlotMark)
+
+void QuickSlotMark::update() {
+  auto* slots = bar ? bar->getComponent<WarriorSkills>() : nullptr;
+  auto* img = gameObject().getComponent<Image>();
+  if (!slots || !img || slot < 1 || slot > 3) return;
+  const bool here = skill && slots->slot[static_cast<std::size_t>(slot - 1)] == skill;
+  img->outlineColor = here ? kit::palette::kGold : kit::palette::kButtonEdge;
+  img->outlineWidth = here ? 4.0f : 2.5f;
 }
 
 namespace kit {

@@ -125,6 +125,16 @@ class LoadingCover : public ComponentOf<LoadingCover> {
   void update() override;
 };
 
+// On a quick-slot button of a skill's entry: its edge turns gold while that skill sits in that slot, so
+// the skill screen tells where each skill is.
+class QuickSlotMark : public ComponentOf<QuickSlotMark> {
+  TT_COMPONENT(QuickSlotMark)
+  ObjRef bar;    // carries the hero's WarriorSkills
+  ObjRef skill;  // the skill's button
+  int slot = 1;  // 1..3
+  void update() override;
+};
+
 namespace kit {
 // A click binding that shows the first objects and hides the second.
 Binding showOnly(std::vector<GameObject*> show, std::vector<GameObject*> hide);

@@ -11,7 +11,9 @@
 #include "content/skill_tables.hpp"
 #include "content/skill_views.hpp"
 #include "content/ui_kit.hpp"
+#include "enemies/enemy_stats.hpp"
 #include "heroes/warrior_controller.hpp"
+#include "platform/physics/box_collider_2d.hpp"
 #include "heroes/wizard_controller.hpp"
 #include "progress/to_level_1.hpp"
 #include "skills/load_skills.hpp"
@@ -152,8 +154,13 @@ void wireEntries(GameSceneParts& p, bool wizard, const Bar& bar, const GameScene
     for (int k = 1; k <= 3; ++k) {
       const std::string num = std::to_string(k);
       GameObject* slot = entry->findChild(wizard ? "Skill_In_" + num + "_Icon" : "skill_In_Icon_" + num);
-      if (auto* b = slot ? slot->getComponent<Button>() : nullptr)
+      if (auto* b = slot ? slot->getComponent<Button>() : nullptr) {
         b->onClick.push_back(op(button, "WarriorSkill_fastIcon", "InIcon_" + num));
+        auto& mark = slot->addComponent<QuickSlotMark>();
+        mark.bar = bar.bar;
+        mark.skill = button;
+        mark.slot = k;
+      }
     }
   }
 }
@@ -221,6 +228,27 @@ void buildSkillBars(GameSceneParts& p) {
       pass.WarriorStats = stats->warriorGroup;
       pass.WizardStats = stats->wizardGroup;
     }
+  // What the skills leave on every boss for a while: its armour broken open, its guard against magic undone.
+  for (const BuiltBoss& built : p.bosses) {
+    auto* stats = built.boss ? built.boss->getComponent<EnemyStats>() : nullptr;
+    if (!stats) continue;
+    Vec2 size{3, 5}, centre{0, 2.5f};
+    for (auto& c : built.boss->components())
+      if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && !box->isTrigger) size = box->size, centre = box->offset;
+    auto effect = [&](const char* name, SkillEffectView::Kind kind) -> GameObject* {
+      GameObject& o = p.s.create(name, built.boss);
+      o.setLocalPosition({centre.x, centre.y, 0});
+      auto& view = o.addComponent<SkillEffectView>();
+      view.kind = kind;
+      view.size = size;
+      view.order = 12;
+      o.setActive(false);
+      return &o;
+    };
+    stats->ArmorReducedEffect = effect("ArmorReducedEffect", SkillEffectView::Kind::ArmourBroken);
+    stats->MagicResistReducedEffect = effect("MagicResistReducedEffect", SkillEffectView::Kind::ResistOpened);
+  }
+
   GameObject& cover = stretched(p.s, p.canvas, "LoadingCover");
   cover.addComponent<Image>().color = Color{20, 22, 30, 255};
   cover.addComponent<LoadingCover>().cam = p.hub;
