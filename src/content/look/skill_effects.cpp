@@ -15,18 +15,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float hash01(std::uint32_t seed, std::uint32_t i) {
-  std::uint32_t h = seed * 0x9E3779B9u ^ (i + 0x7F4A7C15u) * 0x85EBCA6Bu;
-  h ^= h >> 16;
-  h *= 0x7FEB352Du;
-  h ^= h >> 15;
-  h *= 0x846CA68Bu;
-  h ^= h >> 16;
-  return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
-}
-
-unsigned char alphaOf(float a) { return static_cast<unsigned char>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 // A streak of fading segments behind a flying object (towards -x).
 void trail(Painter& p, float length, float width, Color c) {
   constexpr int kSteps = 5;

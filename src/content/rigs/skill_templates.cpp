@@ -67,13 +67,21 @@ GameObject& flyerTemplate(Scene& s, GameObject& parent, const std::string& name,
   return o;
 }
 
-// A trigger box for a lasting area, drawn by its look.
-BoxCollider2D& areaBox(GameObject& o, const Config& cfg, const std::string& section) {
+// A lasting area's template (switched off): a trigger box of <section>.size at <section>.offset, drawn by
+// its look over the box.
+GameObject& areaTemplate(Scene& s, GameObject& parent, const std::string& name, const Config& cfg,
+                         const std::string& section, Kind look, int order) {
+  GameObject& o = s.create(name, &parent);
+  o.setActive(false);
   auto& box = o.addComponent<BoxCollider2D>();
   box.isTrigger = true;
   box.size = cfg.vec2(section + ".size");
   box.offset = cfg.vec2(section + ".offset");
-  return box;
+  auto& view = o.addComponent<SkillEffectView>();
+  view.kind = look;
+  view.size = box.size;
+  view.order = order;
+  return o;
 }
 
 // The wizard's rod missiles: each flies along its own x axis at its speed and ends in its own burst.
@@ -122,9 +130,7 @@ WarriorSkillParts buildWarriorSkillParts(Scene& s, WarriorController& ctrl, cons
 
   // The flask, and the fire it leaves on the ground: the fire strikes once, dies down and goes; one the
   // boss never walks into burns out.
-  GameObject& fire = s.create("Skill_3_Fire", &w);
-  fire.setActive(false);
-  areaBox(fire, cfg, "fire");
+  GameObject& fire = areaTemplate(s, w, "Skill_3_Fire", cfg, "fire", Kind::GroundFire, 14);
   auto& fireAnim = fire.addComponent<Animator>();
   fireAnim.addBool("Hide");
   auto& f = fire.addComponent<WarriorSkill_3_Fire>();
@@ -136,10 +142,6 @@ WarriorSkillParts buildWarriorSkillParts(Scene& s, WarriorController& ctrl, cons
   auto& burnOut = fire.addComponent<ObjectDestroyed>();
   burnOut.LifeTime = cfg.num("fire.burnOut");
   burnOut.TimerOn = true;
-  auto& fireView = fire.addComponent<SkillEffectView>();
-  fireView.kind = Kind::GroundFire;
-  fireView.size = cfg.vec2("fire.size");
-  fireView.order = 14;
   GameObject& flaskBurst = burstTemplate(s, w, "FlaskBurst", Kind::FlaskBurst, 0.5f, cfg.num("flask.burstLife"));
   GameObject& flask = flyerTemplate(s, w, "Skill_3_Flask", Kind::Flask, cfg.num("flask.radius"),
                                     cfg.num("flask.lifetime"), true, cfg.num("flask.gravity"));
@@ -200,19 +202,14 @@ WizardSkillParts buildWizardSkillParts(Scene& s, WizardController& ctrl, const O
   GameObject& w = ctrl.gameObject();
 
   // The snowstorm round the wizard, switched on while he holds it.
-  GameObject& storm = s.create("Snowstorm", &w);
-  storm.setActive(false);
-  areaBox(storm, cfg, "snowstorm");
+  GameObject& storm = areaTemplate(s, w, "Snowstorm", cfg, "snowstorm", Kind::Snowstorm, 13);
   auto& se = storm.addComponent<SnowstormEnter>();
   se.cam = cam;
   se.Wizard = &w;
   se.cast = rigClip(sounds, "snowstorm");
-  auto& stormView = storm.addComponent<SkillEffectView>();
-  stormView.kind = Kind::Snowstorm;
-  stormView.size = cfg.vec2("snowstorm.size");
-  stormView.order = 13;
+  // Centred on its own place, so that its look (drawn round the object) covers its box.
   storm.setLocalPosition({cfg.vec2("snowstorm.offset").x, cfg.vec2("snowstorm.offset").y, 0});
-  if (auto* box = storm.getComponent<BoxCollider2D>()) box->offset = {0, 0};
+  storm.getComponent<BoxCollider2D>()->offset = {0, 0};
   ctrl.Snowstorm = &storm;
   parts.snowstorm = &storm;
 
@@ -250,17 +247,11 @@ WizardSkillParts buildWizardSkillParts(Scene& s, WizardController& ctrl, const O
   parts.resistMissile = &resist;
 
   // The lava flask, thrown down at the boss, and the pool it leaves.
-  GameObject& pool = s.create("Skill_3_Lava", &w);
-  pool.setActive(false);
-  areaBox(pool, cfg, "lavaPool");
+  GameObject& pool = areaTemplate(s, w, "Skill_3_Lava", cfg, "lavaPool", Kind::LavaPool, 14);
   auto& le = pool.addComponent<LavaEnter>();
   le.cam = cam;
   le.Wizard = &w;
   le.cast = rigClip(sounds, "lava_burn");
-  auto& poolView = pool.addComponent<SkillEffectView>();
-  poolView.kind = Kind::LavaPool;
-  poolView.size = cfg.vec2("lavaPool.size");
-  poolView.order = 14;
   GameObject& splash = burstTemplate(s, w, "LavaSplash", Kind::LavaSplash, 0.6f, cfg.num("lavaFlask.burstLife"));
   GameObject& flask = flyerTemplate(s, w, "Lava_Missle", Kind::LavaFlask, cfg.num("lavaFlask.radius"),
                                     cfg.num("lavaFlask.lifetime"), true, cfg.num("lavaFlask.gravity"));
