@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game_scene.hpp"
+#include "platform/console/console.hpp"
 #include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
@@ -66,6 +67,31 @@ struct Skills : GameScene {
   }
   std::string text(const Ref<Text>& t) { return t ? t->text : "(none)"; }
 };
+
+TEST(SkillShop, AStepTakenThroughTheConsoleIsSavedAndReadBackAfterAReload) {
+  for (const char* hero : {"Warrior", "Wizard"}) {
+    SCOPED_TRACE(hero);
+    testing::GameScene g({}, 0);
+    Console console{g.f.engine, 1.0f / 64, {}};
+    const std::string h = hero;
+    const std::string entry = "hub:LoadSkills.BackGround_" + h + "_Skill_2";
+    const std::string shop = h + "Skill_2_Shop";
+    auto run = [&](const std::string& line) {
+      std::string answer;
+      EXPECT_TRUE(console.run(line, answer)) << line << ": " << answer;
+      return answer;
+    };
+    run("store set " + h + "Gold 100000");
+    run("scene 1");
+    run("frames 2");
+    run("call " + entry + " " + shop + ".Upgrade");
+    EXPECT_EQ(run("store get " + h + "Skill_2_Level"), "1");
+    EXPECT_EQ(run("store get " + h + "Gold"), std::to_string(100000 - (h == "Warrior" ? 120 : 110)));
+    run("scene 1");
+    run("frames 1");
+    EXPECT_EQ(run("get " + entry + " " + shop + ".level"), "1") << "read back from the store at load";
+  }
+}
 
 TEST(SkillLoading, AHerosGoldAndSkillsAreRightOnTheFirstFrameAfterAReloadWithTheHeroesNeverShown) {
   Skills g({{"WarriorGold", 500}, {"WizardGold", 300}, {"WarriorSkill_3_Level", 4}, {"WizardSkill_6_Level", 2},

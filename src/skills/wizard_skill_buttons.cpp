@@ -4,6 +4,7 @@
 #include "heroes/wizard_stats.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/labels.hpp"
 #include "platform/ui/text.hpp"
 
 namespace tt {
@@ -70,6 +71,7 @@ void WizardSkill_1::UseSkill_1() {
   if (cooldownImage) cooldownImage->setFillAmount(1);
   if (cooldown_Text) cooldown_Text->gameObject().setActive(true);
   cooldown_On_Text = cooldown;
+  setLabel(cooldown_Text, cooldown_On_Text);  // the whole cooldown shows while the storm is held
   c->Skill_1_Use = true;
 }
 

@@ -78,10 +78,8 @@ void HeroGoldText::refresh() {
     if (!t->text.empty()) t->text.clear();
     return;
   }
-  int gold = stats->Gold;
-  PrefsStore& store = engine().store();
-  if (!stats->started() && store.hasKey(stats->goldKey())) gold = store.getInt(stats->goldKey());
-  std::string shown = std::to_string(gold);
+  // The start-up pass has loaded every hero's gold by the first frame, shown or not.
+  std::string shown = std::to_string(stats->Gold);
   if (t->text != shown) t->text = std::move(shown);
 }
 

@@ -43,8 +43,7 @@ class FightReady : public ComponentOf<FightReady> {
 };
 
 // Writes a hero's gold into the Text on its object: the given hero's, or with none given the current
-// hero's (empty while none is chosen). A hero whose stats have not started yet shows the gold he will
-// load from his saved key.
+// hero's (empty while none is chosen).
 class HeroGoldText : public ComponentOf<HeroGoldText> {
   TT_COMPONENT(HeroGoldText)
   ObjRef cam;
