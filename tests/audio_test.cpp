@@ -152,6 +152,10 @@ const std::vector<std::string>& expectedNames() {
         "boss_dead",    "boss_step",      "spell_cast",    "victory",           "defeat",
         "fireball_fly", "fireball_burst", "menu_music",   "ghost_dash",        "ghost_hit",
         "ghost_swipe",  "ghost_spell",    "ghost_spell_break", "ghost_dead"};
+    for (const char* skill : {"dagger_whir", "dagger_break", "flask_break", "fire_burn", "axe_whir", "axe_hit",
+                              "snowstorm", "charge", "energy_cast", "energy_burst", "lava_splash", "lava_burn",
+                              "blast_cast", "blast_hit", "mana_hum", "mana_burst", "resist_burst", "thorn_rise"})
+      n.push_back(skill);
     for (int i = 1; i <= 10; ++i) n.push_back("level_" + std::to_string(i) + "_music");
     std::sort(n.begin(), n.end());
     return n;

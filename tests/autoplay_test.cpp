@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 #include "content/autoplay.hpp"
@@ -10,6 +13,8 @@
 #include "content/content_tables.hpp"
 #include "platform/console/console.hpp"
 #include "platform/ui/text.hpp"
+#include "progress/choesn_hero.hpp"
+#include "progress/fight_hero.hpp"
 #include "progress/to_level_1.hpp"
 #include "store_temp_folder.hpp"
 
@@ -82,6 +87,50 @@ TEST(Autoplay, AnIdleHeroLosesModeThreeAndNothingIsPaidOrWritten) {
   EXPECT_EQ(saved.getInt("rewards"), 1);
   EXPECT_FALSE(saved.hasKey(levelKey(1, 3)));
   EXPECT_FALSE(g.f.store.hasKey(levelKey(1, 3)));
+}
+
+TEST(Autoplay, TheBotsUseTheSkillsInTheirSlotsAndWin) {
+  struct Case {
+    const char* hero;
+    const char* card;
+    std::vector<int> slotted;
+    std::vector<int> mustUse;  // skills the bot is expected to use against the golem
+  };
+  for (const Case& c : {Case{"warrior", "WarriorCard", {1, 2, 4}, {1, 2, 4}},
+                        Case{"wizard", "WizardCard", {4, 5, 6}, {4, 6}}}) {
+    SCOPED_TRACE(c.hero);
+    const bool wizard = std::string(c.hero) == "wizard";
+    const std::string prefix = wizard ? "WizardSkill_" : "WarriorSkill_";
+    testing::SavedKeys keys{{levelKey(1, 1), 1}, {"DLevelChose", 1}, {"difLevel", 1}, {prefix + "1", 0}};
+    int slot = 1;
+    for (int n : c.slotted) {
+      keys.emplace_back(prefix + std::to_string(n) + "_Level", 1);
+      keys.emplace_back(prefix + std::to_string(n), slot++);
+    }
+    Game g(keys);
+    for (std::string step : {std::string("click Canvas/DefaultQuality"), std::string("wait 0.2"),
+                             std::string("click Canvas/Menu/Play"), "click Canvas/HeroChoice/" + std::string(c.card),
+                             std::string("click Canvas/HeroChoice/ToLevels"), std::string("click Canvas/LevelSelect/Level_1"),
+                             std::string("click Canvas/Level_1_Type/Level_1_Type_1_Chose"),
+                             std::string("click Canvas/Level_1_Type/Play"), std::string("autoplay on")})
+      ASSERT_EQ(g.run(step).rfind("ok", 0), 0u) << step;
+    auto* hero = fightHeroOn(g.f.scene().mainCamera()->getComponent<ChoesnHero>()->Hero.get());
+    ASSERT_NE(hero, nullptr);
+    std::set<int> used;
+    GameObject* result = g.find("Canvas/Rewards");
+    for (int i = 0; i < 64 * 120 && !result->activeSelf(); ++i) {
+      g.console.advanceFrames(1);
+      const bool* flags[] = {&hero->Skill_1_Use, &hero->Skill_2_Use, &hero->Skill_3_Use,
+                             &hero->Skill_4_Use, &hero->Skill_5_Use, &hero->Skill_6_Use};
+      for (int n = 1; n <= 6; ++n)
+        if (*flags[n - 1]) used.insert(n);
+    }
+    ASSERT_TRUE(result->activeSelf());
+    EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
+    for (int n : c.mustUse) EXPECT_TRUE(used.count(n)) << "skill " << n << " was never used";
+    for (int n : used)
+      EXPECT_NE(std::find(c.slotted.begin(), c.slotted.end(), n), c.slotted.end()) << "skill " << n << " is not slotted";
+  }
 }
 
 TEST(Autoplay, FightsItCannotPlayEndInAClearError) {

@@ -15,16 +15,18 @@ namespace tt::testing {
 
 using SavedKeys = std::vector<std::pair<std::string, int>>;
 
-// The given keys saved and committed, then scene `scene` loaded; no frame has run yet.
+// The given keys saved and committed, then scene `scene` loaded. The game scene's start-up pass (its
+// first two frames, under a loading cover) has run unless `startUpPass` is false; then no frame has.
 struct GameScene {
   TestEngine f;
   GameContent content{sharedSounds()};
 
-  explicit GameScene(const SavedKeys& keys = {}, int scene = 1) {
+  explicit GameScene(const SavedKeys& keys = {}, int scene = 1, bool startUpPass = true) {
     for (auto& [k, v] : keys) f.store.setInt(k, v);
     f.store.commit();
     content.registerScenes(f.engine);
     f.engine.loadScene(scene);
+    if (scene == 1 && startUpPass) f.frames(2);
   }
   GameScene(const GameScene&) = delete;
   GameScene& operator=(const GameScene&) = delete;

@@ -36,6 +36,7 @@ TEST(Language, AChoiceAppliesAtOnceIsSavedAndSpeaksFromTheFirstFrameAfterAReload
   g.f.engine.loadScene(1);
   g.f.frames(1, 1.0f / 64);
   EXPECT_EQ(textOf(g, "Canvas/Menu/Play/Label"), "Играть");
+  g.f.frames(2, 1.0f / 64);  // the start-up pass lifts its cover
   open(g, "Canvas/Menu/SettingsButton");
   open(g, "Canvas/Settings/Panel/LanguageSystem");
   EXPECT_EQ(textOf(g, "Canvas/Menu/Play/Label"), "Play") << "back to the system's language";

@@ -145,8 +145,11 @@ TEST(HeroChoice, BothHeroesStandAtTheMenuPlaceAndTheChosenOneIsShown) {
   auto* hub = g.f.scene().mainCamera();
   auto* heroes = hub->getComponent<ChoesnHero>();
   Vec3 place = g.flow().characterMenuPlace->position();
-  EXPECT_EQ(heroes->warrior->position(), place);
-  EXPECT_EQ(heroes->wizard->position(), place);
+  // Both woke for the start-up pass and stand on the menu's floor at the place.
+  for (GameObject* h : {heroes->warrior.get(), heroes->wizard.get()}) {
+    EXPECT_EQ(h->position().x, place.x) << h->name;
+    EXPECT_NEAR(h->position().y, place.y, 0.05f) << h->name;
+  }
   EXPECT_FALSE(heroes->Hero);
   ASSERT_TRUE(click(g, "Canvas/Menu/Play"));
   std::string why;

@@ -24,16 +24,21 @@ const std::set<std::string>& emptyByDesign() {
       "ChoesnHero.Hero", "ChoesnHero.archer", "ChoesnHero.robot",
       "HeroGoldText.hero",  // empty where it shows the current hero's gold
       "WarriorController.GroundCheck", "WarriorController.canv", "WarriorController.enemy",
-      "WarriorController.Skill_1", "WarriorController.Skill_2", "WarriorController.Skill_2_Dagger",
-      "WarriorController.Skill_3", "WarriorController.Skill_3_Flask", "WarriorController.Skill_4",
-      "WarriorController.Skill_5", "WarriorController.Skill_6", "WizardController.canv", "WizardController.enemy",
-      "EnemyStats.canv", "EnemyStats.ArmorReducedEffect", "EnemyStats.MagicResistReducedEffect",
+      "WizardController.canv", "WizardController.enemy",
+      "WizardController.Lava",  // the lava pool, while one lies in the arena
+      "EnemyStats.canv",
       "GolemController.level_1",
       "ToLevel_1.warriorEquipments", "ToLevel_1.warriorStats", "ToLevel_1.warriorSkills",
       "ToLevel_1.wizardEquipments", "ToLevel_1.wizardStats", "ToLevel_1.wizardSkills",
-      "ToLevel_1.WarSkill_1_Col", "ToLevel_1.WarSkill_2_Col", "ToLevel_1.WarSkill_3_Col", "ToLevel_1.WarSkill_4_Col",
-      "ToLevel_1.WarSkill_5_Col", "ToLevel_1.WarSkill_6_Col", "ToLevel_1.WizSkill_1_Col", "ToLevel_1.WizSkill_2_Col",
-      "ToLevel_1.WizSkill_3_Col", "ToLevel_1.WizSkill_4_Col", "ToLevel_1.WizSkill_5_Col", "ToLevel_1.WizSkill_6_Col",
+      // A quick slot is empty until a skill is put there.
+      "WarriorSkills.slot_1", "WarriorSkills.slot_2", "WarriorSkills.slot_3",
+      // The warrior's axes and the wizard's snowstorm refuse a press by themselves: they have no blocker.
+      "ToLevel_1.WarSkill_4_Col", "ToLevel_1.WizSkill_1_Col",
+      // The equipment shop lists come with the equipment.
+      "LoadSkills.HelmsShop", "LoadSkills.SwordsShop", "LoadSkills.ShieldsShop", "LoadSkills.ArmorShop",
+      "LoadSkills.ShouldersShop", "LoadSkills.BootsShop", "LoadSkills.BracersShop", "LoadSkills.WizardHatsShop",
+      "LoadSkills.WizardRodsShop", "LoadSkills.WizardStaffsShop", "LoadSkills.WizardArmorShop",
+      "LoadSkills.WizardShouldersShop", "LoadSkills.WizardBootsShop", "LoadSkills.WizardBracersShop",
   };
   return fields;
 }
@@ -91,6 +96,17 @@ TEST(Wiring, EveryReferenceFieldPointsAtSomethingUnlessItIsEmptyByDesign) {
         EXPECT_NE(f.getObject(*c), nullptr) << o->path() << ": " << name << " is empty";
       }
     }
+}
+
+TEST(Wiring, EverySoundFieldHoldsAClipSoThatAMisspeltNameIsCaught) {
+  GameScene g;
+  for (auto& o : g.f.scene().objects())
+    for (auto& c : o->components())
+      for (const FieldInfo& f : c->type().fields) {
+        if (f.kind != FieldKind::Clip || f.isPrivate || !f.get) continue;
+        if (c->type().name == "AudioSource") continue;  // the effects source plays one-shots only
+        EXPECT_NE(f.get(*c), "none") << o->path() << ": " << c->type().name << "." << f.name << " has no clip";
+      }
 }
 
 TEST(Wiring, EveryAnimatorDeclaresItsParametersSoThatAMisspeltOneIsCaught) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Renders every menu screen and the moments of the fights through the real renderer off-screen into
-# out/screens/ (both languages).
+# Renders every menu screen, the moments of the fights, both skill screens and every skill in a fight
+# through the real renderer off-screen into out/screens/ (both languages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exe=${TT_EXE:-build/release/tentrials}

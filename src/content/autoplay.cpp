@@ -24,8 +24,12 @@
 #include "platform/physics/circle_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "progress/choesn_hero.hpp"
+#include "skills/skill_button.hpp"
+#include "skills/wizard_skill_buttons.hpp"
 
 namespace tt {
 
@@ -101,6 +105,7 @@ constexpr float kStoneJumpEta = 0.3f;
 constexpr float kStoneSpeed = 50.0f;      // its stones fly flat at 50 units/s
 constexpr float kStoneStart = 2.65f;      // from in front of its body: the far edge of a stone as it leaves
 constexpr float kShieldReserve = 15.0f;   // mana kept for the shield: the hardest level-1 stone costs 14
+constexpr float kChargeTime = 3.2f;       // the charged missile's charge and release
 
 // Which bot plays which hero controller.
 struct BotKind {
@@ -155,6 +160,9 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
     v.bossStunned = shown == BossMove::Stunned;
     v.bossDash = shown == BossMove::Dash;
     v.bossVanish = shown == BossMove::Vanish;
+    v.armourBroken = stats->ArmorReduced;
+    v.guardOpened = stats->MagicResistReduced;
+    v.bossHasMana = stats->MaxMana > 0 && stats->Mana > 0;
     pose = v.bossDash      ? FightView::Dash
            : v.bossVanish  ? FightView::Vanish
            : v.bossStrike  ? FightView::Strike
@@ -233,6 +241,36 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
   view_.contactEta = view_.bossDash ? v.contactEta : 1e9f;
   view_.arenaHalf = v.arenaHalf;
   view_.heroFromMid = v.heroFromMid;
+  view_.armourBroken = v.armourBroken;
+  view_.guardOpened = v.guardOpened;
+  view_.bossHasMana = v.bossHasMana;
+}
+
+bool HeroBot::skillReady(GameObject* o, bool blockerLags) const {
+  if (!o || !o->activeInHierarchy()) return false;
+  auto* b = o->getComponent<Button>();
+  SkillButton* skill = skillButtonOn(o);
+  if (!b || !skill || !b->interactable) return false;
+  if (!blockerLags && skill->SkillCollider && skill->SkillCollider->gameObject().activeSelf()) return false;
+  return !skill->On_cooldown && !skill->cooldownShown();
+}
+
+bool HeroBot::pressSkill(GameObject* o) {
+  auto* b = o ? o->getComponent<Button>() : nullptr;
+  std::string why;
+  return b && scene().ui().pressButton(*b, why);
+}
+
+void HeroBot::releaseSkill(GameObject* o) {
+  auto* b = o ? o->getComponent<Button>() : nullptr;
+  std::string why;
+  if (b && scene().ui().isHeld(*b)) scene().ui().releaseButton(*b, why);
+}
+
+bool HeroBot::tapSkill(GameObject* o) {
+  if (!pressSkill(o)) return false;
+  releaseSkill(o);
+  return true;
 }
 
 void HeroBot::holdRuns(HeroControllerBase& h, bool toward, bool away, float towardSign) {
@@ -326,11 +364,23 @@ void WarriorBot::decide(WarriorController& w) {
   if (backTurned && v.pose == FightView::Idle) opening = true;
 
   bool wantSwing = false, lowerShield = false;
-  if (!swinging && opening && v.gap <= reach) {
+  const bool skillRunning = w.Skill_1_Use || w.Skill_2_Use || w.Skill_3_Use || w.Skill_4_Use || w.Skill_5_Use ||
+                            w.Skill_6_Use;
+  if (!swinging && !skillRunning && opening && v.gap <= reach) {
     // The swing rises from rest: lowering the shield first is quicker than swinging up from -1.
     if (w.shieldFloat < 0) lowerShield = true;
     else wantSwing = true;
   }
+  // An opening in reach goes to a skill strike when one is ready; the axes fly at the boss from anywhere
+  // it cannot strike at once, the dagger from out of its reach with no stone on the way.
+  GameObject* skill = nullptr;
+  if (wantSwing) skill = openingSkill(w);
+  if (!skill && !swinging && !skillRunning && w.shieldFloat >= 0 && w.OnGround) {
+    const bool calm = !v.bossStrike && !v.bossCast && v.missileEta > 1.1f;
+    if ((opening || (!inZone && calm)) && skillReady(w.Skill_4.object())) skill = w.Skill_4.object();
+    else if (!inZone && calm && skillReady(w.Skill_2.object())) skill = w.Skill_2.object();
+  }
+  if (skill && tapSkill(skill)) wantSwing = false;
 
   // A stone from afar is jumped (the shield keeps its health); one thrown from close by, or anything
   // inside the slam's reach, meets the raised shield.
@@ -340,7 +390,9 @@ void WarriorBot::decide(WarriorController& w) {
   const bool charge = v.bossVanish || (v.bossDash && v.contactEta < kChargeShieldEta);
   const bool threat = (!backTurned && (inZone || v.bossCast)) || charge ||
                       (v.missileEta < kMissileShieldEta && !farMissile);
-  const bool wantShield = threat && !swinging && !wantSwing && !lowerShield && shieldUsable;
+  // Nor while a skill strike is on its way (the shield would hold its blade down), but for a charge.
+  const bool wantShield =
+      threat && !swinging && (!skillRunning || charge) && !wantSwing && !lowerShield && shieldUsable;
   const bool wantJump =
       w.OnGround && (closeThrow || (v.missileEta < kMissileJumpEta && (farMissile || swinging || !shieldUsable)));
 
@@ -360,6 +412,21 @@ void WarriorBot::decide(WarriorController& w) {
   hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
   if (wantSwing) w.attacking();
   jumpStep(w, wantJump, dt);
+}
+
+GameObject* WarriorBot::openingSkill(WarriorController& w) const {
+  const FightView& v = view_;
+  const WarriorStats* st = w.stats();
+  const bool hurt = st && st->Health < st->MaxHealth * 0.8f;
+  // A stun first (it makes the next opening), then the armour while it is whole, the heal when hurt, the
+  // flask's fire under the boss's feet.
+  if (!v.bossStunned && skillReady(w.Skill_1.object())) return w.Skill_1.object();
+  if (!v.armourBroken && skillReady(w.Skill_5.object())) return w.Skill_5.object();
+  if (hurt && skillReady(w.Skill_6.object())) return w.Skill_6.object();
+  if (skillReady(w.Skill_3.object())) return w.Skill_3.object();
+  // Thrown from close by, the dagger lands at once.
+  if (skillReady(w.Skill_2.object())) return w.Skill_2.object();
+  return nullptr;
 }
 
 void WarriorBot::letGo() {
@@ -436,14 +503,74 @@ void WizardBot::decide(WizardController& w) {
   bool away = v.gap - drift < keepAway, toward = false;
   meetCharge(v.gap - drift > keepAway, charge, toward, away);
 
-  holdRuns(w, toward, away, v.toward);
-  hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
-  if (wantCast) w.attacking();
-  jumpStep(w, wantJump, dt);
+  // The snowstorm is held when the boss corners the wizard against a wall: it slows the boss, but held,
+  // the wizard can neither run nor raise his shield nor cast, so only while nothing is coming. A rod skill
+  // takes the place of a fireball when one fits.
+  GameObject* storm = w.Skill_1.object();
+  const float stormReach = w.Snowstorm && w.Snowstorm->getComponent<BoxCollider2D>()
+                               ? w.Snowstorm->getComponent<BoxCollider2D>()->size.x * 0.5f
+                               : 0.0f;
+  const bool inStorm = v.gap < stormReach + v.bossHalfWidth - 0.5f;
+  const bool cornered = w.LeftWall || w.RightWall;
+  const bool stormSafe = inStorm && !v.bossStrike && !v.bossCast && arrival > kShieldRaise + 0.35f &&
+                         (cornered || stormHeld_ >= 0) && !v.bossStunned;
+  const float reserve = staffOn ? kShieldReserve : 0.0f;
+  if (stormHeld_ >= 0) {
+    stormHeld_ += dt;
+    if (!w.Skill_1_Use || !stormSafe || !v.bossChase || stormHeld_ > 3) {
+      releaseSkill(storm);
+      stormHeld_ = -1;
+    }
+  } else if (stormSafe && v.bossChase && !w.attack && !w.shielding && w.shieldFloat > -0.3f && skillReady(storm) &&
+             st->Mana - skillButtonOn(storm)->cost >= reserve && pressSkill(storm)) {
+    stormHeld_ = 0;
+  }
+  const bool holding = stormHeld_ >= 0;
+
+  holdRuns(w, toward && !holding, away && !holding, v.toward);
+  hold(wantShield && !holding, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
+  if (wantCast && !holding && !castSkill(w, arrival, reserve)) w.attacking();
+  jumpStep(w, wantJump && !holding, dt);
+}
+
+bool WizardBot::castSkill(WizardController& w, float arrival, float reserve) {
+  const FightView& v = view_;
+  const WizardStats* st = w.stats();
+  if (!st || w.Skill_2_Use || w.Skill_3_Use || w.Skill_4_Use || w.Skill_5_Use || w.Skill_6_Use || w.Skill_2_Forward)
+    return false;
+  auto affordable = [&](const Ref<Button>& b) {
+    SkillButton* skill = b ? skillButtonOn(b.object()) : nullptr;
+    return skill && skillReady(b.object(), true) && st->Mana - skill->cost >= reserve;
+  };
+  // The stun lands best as the boss sets off (a chase or a back-off ends in a swing or a throw): it buys
+  // seconds of casting with no shield to pay for. The others spend what the fireballs run on, so they
+  // are worth it only from mana that would otherwise fill up unused: the guard undone only from full
+  // mana, so that the fireballs it helps can still be paid; the mana burn on a boss that has mana; the
+  // pool, which lies in front of the wizard, for a boss close enough to step into it; the charge when its
+  // missile outweighs the fireballs cast meanwhile.
+  GameObject* pick = nullptr;
+  const bool surplus = st->Mana >= st->MaxMana * 0.75f;
+  if (!v.bossStunned && (v.bossChase || v.bossBackOff) && affordable(w.Skill_4)) pick = w.Skill_4.object();
+  else if (!surplus) return false;
+  else if (!v.guardOpened && st->Mana >= st->MaxMana * 0.95f && affordable(w.Skill_6)) pick = w.Skill_6.object();
+  else if (v.bossHasMana && affordable(w.Skill_5)) pick = w.Skill_5.object();
+  else if (v.gap < 7 && affordable(w.Skill_3)) pick = w.Skill_3.object();
+  else if (arrival > 3.9f && affordable(w.Skill_2) &&
+           w.Skill_2.object()->getComponent<WizardSkill_2>()->addDamage >= st->SpellDamage * kChargeTime / kCastTime)
+    pick = w.Skill_2.object();
+  if (!pick) return false;
+  // The frame the last cast ends, the blocker is still over the button: wait for it rather than start a
+  // fireball that would keep it there.
+  if (!tapSkill(pick)) return !w.attack;
+  return true;
 }
 
 void WizardBot::letGo() {
-  if (auto* w = gameObject().getComponent<WizardController>()) letGoMoves(*w);
+  auto* w = gameObject().getComponent<WizardController>();
+  if (!w) return;
+  letGoMoves(*w);
+  if (stormHeld_ >= 0) releaseSkill(w->Skill_1.object());
+  stormHeld_ = -1;
 }
 
 // ---- attaching ------------------------------------------------------------------------------------

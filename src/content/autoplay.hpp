@@ -43,6 +43,11 @@ struct FightView {
   int pose = Down, previousPose = Down;  // the boss's pose and the one before it
   float poseTime = 0;         // seconds the boss has held its current pose
   float missileEta = 1e9f;    // seconds until the nearest incoming missile reaches the hero
+  // What the skills have left on the boss, as its look shows: armour broken, the guard against magic
+  // undone; and whether it has mana to burn.
+  bool armourBroken = false;
+  bool guardOpened = false;
+  bool bossHasMana = false;
 };
 
 // What every hero's bot shares: it reads the fight the same way each frame, `reaction` seconds late as a
@@ -95,6 +100,15 @@ class HeroBot : public Component {
   // back to him (every boss turns away from the end it is nearer). Sets the run wishes (never toward a
   // charge under way); false when the rule does not apply.
   bool meetCharge(bool outOfReach, bool charge, bool& toward, bool& away) const;
+  // A slotted skill a player could press now: its button on the bar, pressable (the hero can pay), not
+  // counting down and not under its blocker. The blocker goes a frame after the hero is free again, so
+  // with `blockerLags` a blocker still up is no reason not to wait for it.
+  bool skillReady(GameObject* button, bool blockerLags = false) const;
+  // A thumb on a skill's button, through the interface as a player's press goes: a tap, or a press held
+  // until released. False when the interface refuses the press.
+  bool tapSkill(GameObject* button);
+  bool pressSkill(GameObject* button);
+  void releaseSkill(GameObject* button);
 
   FightView view_;
 
@@ -135,6 +149,8 @@ class WarriorBot : public ComponentOf<WarriorBot, HeroBot> {
 
  private:
   void decide(WarriorController& w);
+  // The skill strike (or throw) an opening in reach is best spent on; null for a plain swing.
+  GameObject* openingSkill(WarriorController& w) const;
 };
 
 // The wizard's bot. It keeps out of the boss's reach and casts from there, but starts no cast it could not
@@ -152,6 +168,10 @@ class WizardBot : public ComponentOf<WizardBot, HeroBot> {
   void decide(WizardController& w);
   // Seconds until the boss could let a missile go, judged from the move it is seen in.
   float throwIn() const;
+  // The rod skills, when one fits before the next stone; true when one was cast.
+  bool castSkill(WizardController& w, float arrival, float reserve);
+
+  float stormHeld_ = -1;  // seconds the snowstorm has been held; < 0 not held
 };
 
 // Puts the bot for the hero's controller on the hero (or switches its existing one on). Empty on

@@ -13,6 +13,7 @@ std::shared_ptr<const ContentTables> ContentTables::load() {
   t->missiles = Config::loadData("missiles.cfg");
   t->presets = Config::loadData("presets.cfg");
   t->settings = Config::loadData("settings.cfg");
+  t->skills = Config::loadData("skills.cfg");
   return t;
 }
 

@@ -12,6 +12,7 @@ struct ContentTables {
   Config missiles;
   Config presets;
   Config settings;
+  Config skills;
 
   // Reads the data folder's files; throws DataError naming the file and line of the first bad one.
   static std::shared_ptr<const ContentTables> load();

@@ -132,9 +132,11 @@ void GameContent::buildGameScene(Scene& s) {
   buildScreens(p);
   buildMainMenu(p);
   buildHeroChoice(p);
+  buildSkillScreens(p);
   buildLevelSelect(p);
   buildSettings(p);
   buildFightScreen(p);
+  buildSkillBars(p);
   buildDifficultyChoice(p);
   buildAdvertCorner(p);
 
@@ -158,7 +160,7 @@ void GameContent::buildGameScene(Scene& s) {
 
   auto& menuHeroes = p.hub->addComponent<MenuHeroesView>();
   menuHeroes.heroes = {p.warrior, p.wizard};
-  menuHeroes.coveringScreens = {p.heroChoice, p.levels};
+  menuHeroes.coveringScreens = {p.heroChoice, p.levels, p.warriorSkills.screen, p.wizardSkills.screen};
 
   // The back key: the top-most way out first.
   auto& backKey = canvas.addComponent<BackKey>();
@@ -172,6 +174,8 @@ void GameContent::buildGameScene(Scene& s) {
   backTo(p.back.pause);
   for (int n = 1; n <= 10; ++n) backTo(p.modePanels[n]->findChild("Close"));
   backTo(p.back.levelsBack);
+  backTo(p.warriorSkills.back);
+  backTo(p.wizardSkills.back);
   backTo(p.back.heroBack);
   backTo(p.back.settingsBack);
 

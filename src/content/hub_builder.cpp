@@ -6,6 +6,7 @@
 #include "content/sound_bank.hpp"
 #include "content/ui_kit.hpp"
 #include "content/views.hpp"
+#include "heroes/warrior_controller.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics/box_collider_2d.hpp"
@@ -73,6 +74,10 @@ void buildHeroes(GameSceneParts& p) {
   CharacterView& warriorView = heroView(warrior, CharacterView::Kind::Warrior);
   warriorView.weapon = p.warriorRig.sword;
   warriorView.shield = p.warriorRig.shield;
+  if (auto* ctrl = warrior.getComponent<WarriorController>()) {
+    warriorView.dagger = ctrl->Skill_2_InHand;
+    warriorView.flask = ctrl->Skill_3_InHand;
+  }
   // The heroes stand on an invisible floor while the menus are shown.
   GameObject& menuFloor = s.create("MenuFloor");
   menuFloor.tag = "Ground";

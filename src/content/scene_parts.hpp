@@ -48,6 +48,14 @@ struct GameSceneParts {
   GameObject* settings = nullptr;
   GameObject* fight = nullptr;
   std::array<GameObject*, 11> modePanels{};
+  // Each hero's skill screen: the screen, its six entries (1..6) and the three slot pictures.
+  struct SkillScreen {
+    GameObject* screen = nullptr;
+    std::array<GameObject*, 7> entries{};
+    std::array<GameObject*, 3> slotPictures{};
+    GameObject* back = nullptr;
+  };
+  SkillScreen warriorSkills, wizardSkills;
 
   // The ways out the back key presses, top-most first (filled as the screens are built).
   struct BackButtons {
@@ -74,9 +82,14 @@ void buildLevels(GameSceneParts& p);
 void buildScreens(GameSceneParts& p);  // the canvas and the empty screens
 void buildMainMenu(GameSceneParts& p);
 void buildHeroChoice(GameSceneParts& p);
+// Each hero's skill screen, reached from the hero choice (built after it, drawn over it).
+void buildSkillScreens(GameSceneParts& p);
 void buildLevelSelect(GameSceneParts& p);
 void buildSettings(GameSceneParts& p);
 void buildFightScreen(GameSceneParts& p);
+// Each hero's quick-slot bar on the fight screen with his six skill buttons, wired to his controller and
+// his skill screen, and the start-up pass that loads every hidden screen.
+void buildSkillBars(GameSceneParts& p);
 // Built after the fight screen, so that their panels lie over it: the difficulty choice (the menu's
 // buttons and the first-run panel) and the rewarded-advert corner with its messages.
 void buildDifficultyChoice(GameSceneParts& p);

@@ -568,6 +568,147 @@ Buffer ghostDead() {
   return finish(b, 0.005f, 0.2f);
 }
 
+// ---- Skills.
+
+Buffer daggerWhir() {
+  // A short airy flutter, repeated while the dagger turns over in flight.
+  return finish(whoosh(0.07f, 1800.0f, 3600.0f, 2200.0f, 2.5f, 0.03f, 301), 0.002f, 0.02f);
+}
+
+Buffer daggerBreak() {
+  static constexpr float kRatios[] = {1.0f, 2.76f, 5.4f};
+  Buffer b = clang(0.25f, 1450.0f, kRatios, 0.05f, 302);
+  add(b, thump(0.12f, 180.0f, 90.0f, 0.03f, 1500.0f, 0.4f, 303), 0.6f);
+  return finish(b, 0.001f, 0.05f);
+}
+
+Buffer flaskBreak() {
+  // Glass shattering, then the oil catching.
+  Buffer b = debris(0.35f, {{0.0f, 900.0f}, {0.05f, 500.0f}, {0.35f, 20.0f}}, 3200.0f, 6800.0f, 311);
+  Buffer whump = pinkNoise(0.5f, 312);
+  bandPass(whump, curve(0.5f, {{0.0f, 300.0f}, {0.15f, 900.0f}, {0.5f, 400.0f}}, true), 1.2f);
+  multiply(whump, curve(0.5f, {{0.0f, 0.0f}, {0.08f, 1.0f}, {0.5f, 0.0f}}));
+  add(b, whump, 0.9f, 0.03f);
+  return finish(b, 0.001f, 0.08f);
+}
+
+Buffer fireBurn() {
+  Buffer roar = pinkNoise(0.7f, 321);
+  bandPass(roar, curve(0.7f, {{0.0f, 500.0f}, {0.2f, 1200.0f}, {0.7f, 600.0f}}, true), 0.9f);
+  multiply(roar, curve(0.7f, {{0.0f, 0.0f}, {0.06f, 1.0f}, {0.3f, 0.7f}, {0.7f, 0.0f}}));
+  add(roar, debris(0.7f, {{0.0f, 160.0f}, {0.7f, 40.0f}}, 1800.0f, 4200.0f, 322), 0.5f);
+  return finish(roar, 0.002f, 0.1f);
+}
+
+Buffer axeWhir() {
+  // Blades cutting the air round the warrior: a low, fast-beating swish.
+  Buffer b = whoosh(0.1f, 500.0f, 1300.0f, 700.0f, 1.8f, 0.05f, 331, true);
+  multiply(b, oscillator(Wave::Sine, constant(0.1f, 30.0f)));
+  return finish(b, 0.002f, 0.02f);
+}
+
+Buffer axeHit() {
+  static constexpr float kRatios[] = {1.0f, 2.3f, 3.9f};
+  Buffer b = clang(0.3f, 620.0f, kRatios, 0.07f, 341);
+  add(b, thump(0.2f, 140.0f, 60.0f, 0.05f, 900.0f, 0.6f, 342), 0.9f);
+  return finish(b, 0.001f, 0.06f);
+}
+
+Buffer snowstorm() {
+  // The howl of the storm, every 0.7 s while it is held: wind and a glittering hiss.
+  Buffer wind = pinkNoise(0.75f, 351);
+  bandPass(wind, curve(0.75f, {{0.0f, 600.0f}, {0.35f, 1100.0f}, {0.75f, 700.0f}}, true), 2.0f);
+  multiply(wind, curve(0.75f, {{0.0f, 0.2f}, {0.3f, 1.0f}, {0.75f, 0.2f}}));
+  Buffer glitter = whiteNoise(0.75f, 352);
+  highPass(glitter, 6000.0f);
+  multiply(glitter, curve(0.75f, {{0.0f, 0.1f}, {0.4f, 0.35f}, {0.75f, 0.1f}}));
+  add(wind, glitter, 0.5f);
+  return finish(wind, 0.03f, 0.05f);
+}
+
+Buffer charge() {
+  // One pulse of the gathering charge, rising; repeated faster and faster.
+  Buffer b = oscillator(Wave::Sine, curve(0.09f, {{0.0f, 420.0f}, {0.09f, 760.0f}}, true));
+  add(b, oscillator(Wave::Triangle, curve(0.09f, {{0.0f, 840.0f}, {0.09f, 1520.0f}}, true)), 0.3f);
+  applyDecay(b, 0.005f, 0.04f);
+  return finish(b, 0.002f, 0.02f);
+}
+
+Buffer energyCast() {
+  Buffer b = oscillator(Wave::Saw, curve(0.4f, {{0.0f, 900.0f}, {0.4f, 180.0f}}, true));
+  resonantLowPass(b, curve(0.4f, {{0.0f, 4000.0f}, {0.4f, 500.0f}}, true), 4.0f);
+  add(b, whoosh(0.4f, 900.0f, 2600.0f, 600.0f, 1.5f, 0.08f, 361), 0.8f);
+  applyDecay(b, 0.004f, 0.15f);
+  return finish(b, 0.002f, 0.06f);
+}
+
+Buffer energyBurst() {
+  Buffer b = thump(0.5f, 260.0f, 70.0f, 0.12f, 2400.0f, 0.7f, 371);
+  add(b, whoosh(0.5f, 3000.0f, 1800.0f, 400.0f, 1.0f, 0.02f, 372), 0.6f);
+  return finish(b, 0.001f, 0.1f);
+}
+
+Buffer lavaSplash() {
+  Buffer b = thump(0.45f, 160.0f, 55.0f, 0.1f, 700.0f, 0.9f, 381);
+  add(b, debris(0.45f, {{0.0f, 400.0f}, {0.45f, 30.0f}}, 700.0f, 1800.0f, 382), 0.7f, 0.02f);
+  return finish(b, 0.001f, 0.08f);
+}
+
+Buffer lavaBurn() {
+  // A bubbling sizzle as the pool bites.
+  Buffer b = debris(0.5f, {{0.0f, 300.0f}, {0.5f, 80.0f}}, 2500.0f, 5200.0f, 391);
+  Buffer blub = oscillator(Wave::Sine, curve(0.5f, {{0.0f, 90.0f}, {0.25f, 140.0f}, {0.5f, 80.0f}}));
+  applyDecay(blub, 0.01f, 0.2f);
+  add(b, blub, 0.8f);
+  return finish(b, 0.003f, 0.08f);
+}
+
+Buffer blastCast() {
+  // A crackling charge let go.
+  Buffer b = crackle(curve(0.35f, {{0.0f, 2500.0f}, {0.35f, 200.0f}}), 401);
+  bandPass(b, 3000.0f, 1.2f);
+  add(b, oscillator(Wave::Square, curve(0.35f, {{0.0f, 220.0f}, {0.35f, 110.0f}}, true), 0.3f), 0.35f);
+  applyDecay(b, 0.002f, 0.12f);
+  return finish(b, 0.001f, 0.05f);
+}
+
+Buffer blastHit() {
+  Buffer b = crackle(curve(0.6f, {{0.0f, 4000.0f}, {0.6f, 150.0f}}), 411);
+  bandPass(b, 2200.0f, 0.9f);
+  add(b, thump(0.6f, 120.0f, 50.0f, 0.12f, 900.0f, 0.5f, 412), 0.9f);
+  return finish(b, 0.001f, 0.1f);
+}
+
+Buffer manaHum() {
+  // The mana-burn missile's hum, every 0.7 s: two close tones beating.
+  Buffer b = tone(Wave::Sine, 0.6f, 330.0f);
+  add(b, tone(Wave::Sine, 0.6f, 337.0f), 1.0f);
+  add(b, tone(Wave::Triangle, 0.6f, 660.0f), 0.2f);
+  multiply(b, curve(0.6f, {{0.0f, 0.0f}, {0.08f, 1.0f}, {0.45f, 0.8f}, {0.6f, 0.0f}}));
+  return finish(b, 0.01f, 0.05f);
+}
+
+Buffer manaBurst() {
+  Buffer b = oscillator(Wave::Sine, curve(0.5f, {{0.0f, 1200.0f}, {0.5f, 300.0f}}, true));
+  applyDecay(b, 0.002f, 0.15f);
+  add(b, whoosh(0.5f, 2000.0f, 1200.0f, 500.0f, 2.0f, 0.03f, 421), 0.7f);
+  return finish(b, 0.001f, 0.08f);
+}
+
+Buffer resistBurst() {
+  // A glassy chord breaking: the guard undone.
+  Buffer b = chime(midiToHz(79), 0.6f, 0.18f);
+  add(b, chime(midiToHz(85), 0.6f, 0.16f), 0.7f, 0.01f);
+  add(b, debris(0.3f, {{0.0f, 800.0f}, {0.3f, 50.0f}}, 4000.0f, 8000.0f, 431), 0.5f);
+  return finish(b, 0.001f, 0.1f);
+}
+
+Buffer thornRise() {
+  Buffer b = whoosh(0.18f, 300.0f, 900.0f, 400.0f, 1.5f, 0.05f, 441);
+  add(b, debris(0.18f, {{0.0f, 600.0f}, {0.18f, 60.0f}}, 600.0f, 1600.0f, 442), 0.7f);
+  return finish(b, 0.001f, 0.04f);
+}
+
 // ---- Music: one engine, a style per place.
 
 struct Tune {
@@ -668,6 +809,24 @@ constexpr Effect kEffects[] = {
     {"ghost_spell", ghostSpell, 0.8f},
     {"ghost_spell_break", ghostSpellBreak, 0.8f},
     {"ghost_dead", ghostDead},
+    {"dagger_whir", daggerWhir, 0.35f},
+    {"dagger_break", daggerBreak},
+    {"flask_break", flaskBreak},
+    {"fire_burn", fireBurn},
+    {"axe_whir", axeWhir, 0.35f},
+    {"axe_hit", axeHit},
+    {"snowstorm", snowstorm, 0.6f},
+    {"charge", charge, 0.5f},
+    {"energy_cast", energyCast},
+    {"energy_burst", energyBurst},
+    {"lava_splash", lavaSplash},
+    {"lava_burn", lavaBurn, 0.8f},
+    {"blast_cast", blastCast},
+    {"blast_hit", blastHit},
+    {"mana_hum", manaHum, 0.5f},
+    {"mana_burst", manaBurst},
+    {"resist_burst", resistBurst},
+    {"thorn_rise", thornRise, 0.8f},
 };
 
 // What the menus play from their first frame; everything else can come a moment later.

@@ -60,6 +60,7 @@ void CharacterView::draw(Painter& p) {
   in.hitFlash = hitFlash;
   in.hasWeapon = !weapon.get() ? true : weapon->activeSelf();
   in.hasShield = !shield.get() ? true : shield->activeSelf();
+  in.held = dagger && dagger->activeSelf() ? 1 : flask && flask->activeSelf() ? 2 : 0;
   AnimState held;
   if (kind == Kind::Boss && a) {
     // Timed actions play out from the moment their flag went up, so a swing lands with its sound.

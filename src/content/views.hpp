@@ -18,6 +18,7 @@ class CharacterView : public ComponentOf<CharacterView, Drawable> {
   int level = 1;         // for bosses
   float hitFlash = 0;    // decays by itself; raised when the health on this object drops (or by a caller)
   ObjRef weapon, shield; // drawn only while these objects are active (empty = always)
+  ObjRef dagger, flask;  // the warrior's hand: what he is about to throw, while these objects are active
   void update() override;
   void draw(Painter& p) override;
 

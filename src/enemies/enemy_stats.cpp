@@ -10,6 +10,7 @@
 #include "progress/choesn_hero.hpp"
 #include "progress/combat.hpp"
 #include "progress/fight_hero.hpp"
+#include "world/snowstorm_enter.hpp"
 
 namespace tt {
 
@@ -109,8 +110,10 @@ void EnemyStats::update() {
     FightHero* wiz = fightHeroOn(heroes->Hero.get());
     if (wiz && wiz->enemy) {
       GameObject* storm = wiz->slowingArea();
-      if (storm && !storm->activeSelf())
+      if (storm && !storm->activeSelf()) {
+        if (auto* area = storm->getComponent<SnowstormEnter>()) area->Damage = false;
         if (auto* boss = wiz->enemy->getComponent<EnemyStats>()) boss->Slow = false;
+      }
     }
   }
 }

@@ -63,6 +63,7 @@ class EnemyStats : public ComponentOf<EnemyStats, BossTarget> {
   // Mana burn: takes MaxMana / 100 * percent from the boss's Mana (no clamp here) and returns it, for the
   // wizard's Mana.
   float manaBurn(float percent) override;
+  void setSlow(bool on) override { Slow = on; }
   float health() const override { return Health; }
   float contactDamage() const override { return Damage; }
   // Full health and mana, both reductions' clocks stopped.

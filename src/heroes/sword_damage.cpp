@@ -54,7 +54,7 @@ void SwordDamage::update() {
           strike([&] {
             boss->stun(skill->stunDuration());
             stats->gainWill(10);
-            boss->takeHit(skill->addDamage(), DamageKind::Physical);
+            boss->takeHit(skill->strikeDamage(), DamageKind::Physical);
             closeSwing();
             ctrl->SwordSlice();
             ctrl->attack = false;
@@ -64,7 +64,7 @@ void SwordDamage::update() {
           strike([&] {
             boss->reduceArmor(skill->minusArmor(), skill->reductionDuration());
             stats->gainWill(10);
-            boss->takeHit(skill->addDamage(), DamageKind::Physical);
+            boss->takeHit(skill->strikeDamage(), DamageKind::Physical);
             closeSwing();
             ctrl->SwordSlice();
             ctrl->attack = false;

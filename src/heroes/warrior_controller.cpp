@@ -231,6 +231,7 @@ void WarriorController::update() {
           GameObject& dagger =
               scene().instantiate(*Skill_2_Dagger, Skill_2_Spawn->position(), gameObject().eulerAngles());
           giveCam(dagger, Cam);
+          dagger.setActive(true);
           if (distanceToLeft > distanceToRight) setCopyVelocity(dagger, {50, 0});
           if (distanceToLeft < distanceToRight) setCopyVelocity(dagger, {-50, 0});
         }
@@ -268,6 +269,7 @@ void WarriorController::update() {
         if (Skill_3_Flask && Skill_2_Spawn) {
           GameObject& flask = scene().instantiate(*Skill_3_Flask, Skill_2_Spawn->position(), Vec3{});
           giveCam(flask, Cam);
+          flask.setActive(true);
           if (distanceToLeft > distanceToRight) setCopyVelocity(flask, {10, -20});
           if (distanceToLeft < distanceToRight) setCopyVelocity(flask, {-10, -20});
         }
@@ -387,6 +389,9 @@ namespace tt {
 
 void WarriorController::resetOwnParts(bool) {
   if (WarriorShieldStats* sh = shieldStats()) sh->repair();
+  // The skills' cooldown fills emptied, skill 4's axes put away.
+  for (const Ref<Image>* icon : {&Skill_1, &Skill_2, &Skill_3, &Skill_4, &Skill_5, &Skill_6})
+    if (WarriorSkillHook* hook = skillHook(*icon)) hook->resetForFlow();
 }
 
 }  // namespace tt

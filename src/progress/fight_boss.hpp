@@ -21,6 +21,8 @@ class BossTarget : public Component {
   virtual void reduceMagicResist(float reduce, float duration) = 0;
   // Takes MaxMana / 100 * percent from the boss's mana and returns it.
   virtual float manaBurn(float percent) = 0;
+  // The slow of a lasting area the boss stands in (the snowstorm): on while inside, off on leaving.
+  virtual void setSlow(bool on) = 0;
   virtual float health() const = 0;
   // What touching the boss's body costs a hero.
   virtual float contactDamage() const = 0;
@@ -32,8 +34,9 @@ class BossTarget : public Component {
   BossTarget(const BossTarget&) = default;
 };
 
-// Kinds of hero attacks a boss may turn aside.
-enum class HeroAttack { Sword, Spell };
+// Kinds of hero attacks a boss may turn aside: the sword, a cast spell, a lasting area's burn and slow
+// (the snowstorm, the lava pool).
+enum class HeroAttack { Sword, Spell, Zone };
 
 // The boss's fight as the level flow drives it.
 class FightBoss : public Component {

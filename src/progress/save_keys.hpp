@@ -22,4 +22,11 @@ inline std::string level(int levelNumber, int mode) {
   return "Level_" + std::to_string(levelNumber) + "_Type_" + std::to_string(mode);
 }
 
+// A hero's skill (1..6): the quick slot it sits in, "WarriorSkill_<n>" / "WizardSkill_<n>" (0 none, 1..3),
+// and its learned level, "WarriorSkill_<n>_Level" / "WizardSkill_<n>_Level" (0 not learned, 1..10).
+inline std::string skillSlot(bool wizard, int skill) {
+  return std::string(wizard ? "WizardSkill_" : "WarriorSkill_") + std::to_string(skill);
+}
+inline std::string skillLevel(bool wizard, int skill) { return skillSlot(wizard, skill) + "_Level"; }
+
 }  // namespace tt::keys

@@ -9,6 +9,8 @@ void useGameLayers(Scene& scene) {
   PhysicsWorld& w = scene.physics();
   w.setLayerCollision(kBossMissile, kBoss, false);
   w.setLayerCollision(kHeroProjectile, kHero, false);
+  // The two heroes never fight side by side; at scene load both are briefly awake at the menu place.
+  w.setLayerCollision(kHero, kHero, false);
 }
 
 void setLayer(GameObject& root, int layer) {

@@ -1,6 +1,6 @@
 #pragma once
 // Who may touch whom, by object layer: a boss's missiles pass through bosses (their thrower above all),
-// hero projectiles pass through heroes. Everything else, terrain included, stays on the default layer
+// hero projectiles pass through heroes, and the heroes pass through each other. Everything else, terrain included, stays on the default layer
 // and touches everything.
 namespace tt {
 

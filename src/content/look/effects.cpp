@@ -10,11 +10,6 @@
 
 namespace tt::look {
 
-namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
-
-// A fixed pseudo-random value in 0..1 per (seed, index): bursts look scattered yet repeat exactly.
 float hash01(std::uint32_t seed, std::uint32_t i) {
   std::uint32_t h = seed * 0x9E3779B9u ^ (i + 0x7F4A7C15u) * 0x85EBCA6Bu;
   h ^= h >> 16;
@@ -26,6 +21,10 @@ float hash01(std::uint32_t seed, std::uint32_t i) {
 }
 
 unsigned char alphaOf(float a) { return static_cast<unsigned char>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // A jagged bolt from a to b.
 void bolt(Painter& p, Vec2 a, Vec2 b, int kinks, float jitter, std::uint32_t seed, float width, Color c) {

@@ -1,9 +1,16 @@
 #pragma once
 // Missiles and short-lived effects, drawn around (0, 0) in the caller's y-up world space.
 // "age" is seconds since the effect appeared; every effect is a pure function of its inputs.
+#include <cstdint>
+
 #include "platform/render/painter.hpp"
 
 namespace tt::look {
+
+// A fixed pseudo-random value in 0..1 per (seed, index): bursts look scattered yet repeat exactly.
+float hash01(std::uint32_t seed, std::uint32_t i);
+// An opacity 0..1 as a colour's alpha.
+unsigned char alphaOf(float a);
 
 // How long the one-shot bursts last; after that they draw nothing.
 constexpr float kStoneShardsLife = 0.7f;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "content/look/effects.hpp"
+#include "content/look/skill_effects.hpp"
 #include "content/look/look.hpp"
 #include "content/look/skeleton.hpp"
 
@@ -616,6 +617,13 @@ void drawWarrior(Painter& p, const AnimState& a, const PoseInput& in) {
     Vec2 tip = j.frontArm.end + dirDeg(j.frontHand) * 1.45f;
     if (trail > 0) drawSwingTrail(p, j.shoulder, tip, 95, trail);
     drawSword(p, j.frontArm.end, j.frontHand, L, glow);
+  } else if (in.held != 0) {
+    p.push();
+    p.translate(j.frontArm.end);
+    p.rotate(j.frontHand);
+    if (in.held == 1) drawHeldDagger(p);
+    else drawHeldFlask(p);
+    p.pop();
   }
   drawWarriorArm(p, j.frontArm, true, L);
   if (in.hasShield && shieldUp) drawKiteShield(p, shieldAt + Vec2{0.25f, 0.0f}, shieldDeg, 1.0f, L);

@@ -16,6 +16,7 @@ struct PoseInput {
   bool hasWeapon = true; // sword / rod worn
   bool hasShield = true; // warrior's shield worn
   float stateTime = -1;  // seconds since the current action flag turned on (a boss swing or throw); < 0 unknown
+  int held = 0;          // the warrior's hand while his sword is put away: 1 a dagger, 2 a flask
 };
 
 // Run cycles per second: each cycle is two footfalls, one per foot, when the legs are at their widest.

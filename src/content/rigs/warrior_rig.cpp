@@ -70,6 +70,7 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   // His own projectiles fly through every part of him.
   layers::useGameLayers(scene);
   layers::setLayer(w, layers::kHero);
+  rig.skills = buildWarriorSkillParts(scene, ctrl, cam, (data ? *data : ContentTables::dataFolder()).skills, sounds);
   return rig;
 }
 

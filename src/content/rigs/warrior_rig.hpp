@@ -1,4 +1,5 @@
 #pragma once
+#include "content/rigs/skill_templates.hpp"
 #include "platform/core/game_object.hpp"
 
 namespace tt {
@@ -14,6 +15,7 @@ struct ContentTables;
 //     DamageTextSpawn, DamageText and DamageShieldText (Text templates, off), SkillSpawn,
 //     DaggerInHand and FlaskInHand (off)
 //   WarriorSides (a root that follows the warrior's position but never turns): leftPoint, RightPoint
+//   and his skills' templates and axe sets (skill_templates.hpp)
 // The side points stay out of the warrior's tree so that turning him never swaps them. The warrior's origin
 // is at his feet, like every character's: put on a ground line, he stands on it. Every part of him is on
 // the hero layer, which hero projectiles pass through.
@@ -23,6 +25,7 @@ struct WarriorRig {
   GameObject* shield = nullptr;
   GameObject* sword = nullptr;
   GameObject* foot = nullptr;
+  WarriorSkillParts skills;
 };
 
 // The tables default to the data folder's.

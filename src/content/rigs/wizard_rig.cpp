@@ -77,9 +77,12 @@ WizardRig buildWizard(Scene& scene, const ObjRef& cam, Vec3 position, const Soun
   auto& ctrl = w.addComponent<WizardController>();
 
   // The starter rod and staff, worn: the look draws them while their objects are on.
-  GameObject& rod = rigChild(scene, w, "Rod", {0, 0});
+  // The rod is held in the hand: the rod casts leave from it, the fireball and the other missiles from the
+  // spell point at the top of a cast (given from the feet).
+  const Vec2 hand = me.vec("rodOffset");
+  GameObject& rod = rigChild(scene, w, "Rod", hand);
   auto& spell = rod.addComponent<RodSkillsPosition>();
-  spell.SkillsPosition = &rigChild(scene, rod, "SkillsPosition", me.vec("spellPoint"));
+  spell.SkillsPosition = &rigChild(scene, rod, "SkillsPosition", me.vec("spellPoint") - hand);
   ctrl.Rod = &rod;
   rig.rod = &rod;
   GameObject& staff = rigChild(scene, w, "Staff", {0, 0});
@@ -112,6 +115,7 @@ WizardRig buildWizard(Scene& scene, const ObjRef& cam, Vec3 position, const Soun
   layers::setLayer(ball, layers::kHeroProjectile);
   ctrl.FireBall = &ball;
   rig.fireBall = &ball;
+  rig.skills = buildWizardSkillParts(scene, ctrl, cam, tables.skills, sounds);
   return rig;
 }
 

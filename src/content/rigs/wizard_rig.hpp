@@ -1,4 +1,5 @@
 #pragma once
+#include "content/rigs/skill_templates.hpp"
 #include "platform/core/game_object.hpp"
 
 namespace tt {
@@ -10,7 +11,7 @@ struct ContentTables;
 // The wizard as every scene builds him, with the numbers of data/heroes.cfg and his fireball's of
 // data/missiles.cfg:
 //   Wizard (tag "Wizard"; PosRot, RigidBody2D, body BoxCollider2D, Animator, WizardStats, WizardController)
-//     Rod (the worn starter rod; RodSkillsPosition) with SkillsPosition (the spell point)
+//     Rod (the worn starter rod, in the hand; RodSkillsPosition) with SkillsPosition (the spell point)
 //     Staff (the worn starter staff)
 //     ManaShield (tag "WizardShield"; trigger CircleCollider2D, ManaShieldContact, ManaShieldView; off until
 //       the shield is fully up)
@@ -19,6 +20,7 @@ struct ContentTables;
 //     FireBall (template, off: trigger CircleCollider2D, kinematic body, WizardFireBall, MissileView,
 //       ObjectDestroyed) and FireBallBurst (template, off)
 //   WizardSides (a root that follows the wizard's position but never turns): leftPoint, RightPoint
+//   and his skills' snowstorm, charge glow and templates (skill_templates.hpp)
 // Like the warrior, his origin is at his feet and every part of him is on the hero layer; the fireball is on
 // the hero projectile layer, so it passes through him and his shield.
 struct WizardRig {
@@ -29,6 +31,7 @@ struct WizardRig {
   GameObject* manaShield = nullptr;
   GameObject* foot = nullptr;
   GameObject* fireBall = nullptr;  // the template
+  WizardSkillParts skills;
 };
 
 // The tables default to the data folder's.

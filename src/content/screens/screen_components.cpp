@@ -15,6 +15,9 @@
 #include "progress/choesn_hero.hpp"
 #include "progress/fight_boss.hpp"
 #include "progress/to_level_1.hpp"
+#include "content/ui_kit.hpp"
+#include "skills/load_skills.hpp"
+#include "skills/warrior_skills.hpp"
 
 namespace tt {
 
@@ -75,10 +78,8 @@ void HeroGoldText::refresh() {
     if (!t->text.empty()) t->text.clear();
     return;
   }
-  int gold = stats->Gold;
-  PrefsStore& store = engine().store();
-  if (!stats->started() && store.hasKey(stats->goldKey())) gold = store.getInt(stats->goldKey());
-  std::string shown = std::to_string(gold);
+  // The start-up pass has loaded every hero's gold by the first frame, shown or not.
+  std::string shown = std::to_string(stats->Gold);
   if (t->text != shown) t->text = std::move(shown);
 }
 
@@ -182,6 +183,28 @@ TT_FORWARD(SneakUp)
 TT_FORWARD(Jump)
 TT_FORWARD(JumpingOff)
 #undef TT_FORWARD
+
+void LoadingCover::reflect(TypeBuilder<LoadingCover>& b) { b.field("cam", &LoadingCover::cam); }
+TT_REGISTER(LoadingCover)
+
+void LoadingCover::update() {
+  auto* pass = hubGet<LoadSkills>(cam);
+  if (!pass || !pass->enabled()) gameObject().setActive(false);
+}
+
+void QuickSlotMark::reflect(TypeBuilder<QuickSlotMark>& b) {
+  b.field("bar", &QuickSlotMark::bar).field("skill", &QuickSlotMark::skill).field("slot", &QuickSlotMark::slot);
+}
+TT_REGISTER(QuickSlotMark)
+
+void QuickSlotMark::update() {
+  auto* slots = bar ? bar->getComponent<WarriorSkills>() : nullptr;
+  auto* img = gameObject().getComponent<Image>();
+  if (!slots || !img || slot < 1 || slot > 3) return;
+  const bool here = skill && slots->slot[static_cast<std::size_t>(slot - 1)] == skill;
+  img->outlineColor = here ? kit::palette::kGold : kit::palette::kButtonEdge;
+  img->outlineWidth = here ? 4.0f : 2.5f;
+}
 
 namespace kit {
 Binding showOnly(std::vector<GameObject*> show, std::vector<GameObject*> hide) {

@@ -43,8 +43,7 @@ class FightReady : public ComponentOf<FightReady> {
 };
 
 // Writes a hero's gold into the Text on its object: the given hero's, or with none given the current
-// hero's (empty while none is chosen). A hero whose stats have not started yet shows the gold he will
-// load from his saved key.
+// hero's (empty while none is chosen).
 class HeroGoldText : public ComponentOf<HeroGoldText> {
   TT_COMPONENT(HeroGoldText)
   ObjRef cam;
@@ -114,6 +113,25 @@ class FightButtons : public ComponentOf<FightButtons> {
   void SneakUp();
   void Jump();
   void JumpingOff();
+};
+
+// Covers the screen while the start-up pass (the hub's LoadSkills) shows the hidden screens for a moment,
+// and goes when the pass has switched itself off: those screens never flash up, and nothing is pressed
+// before everything has loaded.
+class LoadingCover : public ComponentOf<LoadingCover> {
+  TT_COMPONENT(LoadingCover)
+  ObjRef cam;
+  void update() override;
+};
+
+// On a quick-slot button of a skill's entry: its edge turns gold while that skill sits in that slot, so
+// the skill screen tells where each skill is.
+class QuickSlotMark : public ComponentOf<QuickSlotMark> {
+  TT_COMPONENT(QuickSlotMark)
+  ObjRef bar;    // carries the hero's WarriorSkills
+  ObjRef skill;  // the skill's button
+  int slot = 1;  // 1..3
+  void update() override;
 };
 
 namespace kit {

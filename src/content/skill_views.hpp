@@ -1,0 +1,41 @@
+#pragma once
+// The look of what the skills leave in the arena, and of the skill pictures on the interface.
+#include "platform/render/drawable.hpp"
+#include "platform/ui/image.hpp"
+
+namespace tt {
+
+// Draws one skill object (a thrown dagger, an axe, the snowstorm, the lava pool, a burst ...) from its
+// age since it was last switched on. The ground fire dies down once its Animator says "Hide"; the lava
+// pool cools away over the last half second of its life.
+class SkillEffectView : public ComponentOf<SkillEffectView, Drawable> {
+  TT_COMPONENT(SkillEffectView)
+  enum class Kind {
+    Dagger, Flask, GroundFire, Axe, Snowstorm, Charge, EnergyMissile, LavaFlask, LavaPool, Blast, ManaMissile,
+    ResistMissile, Thorn, DaggerBurst, FlaskBurst, AxeBurst, EnergyBurst, LavaSplash, BlastBurst, ManaBurst,
+    ResistBurst, ArmourBroken, ResistOpened
+  };
+  Kind kind = Kind::Dagger;
+  Vec2 size{1, 1};  // width and height of an area, or the radius in x
+  float life = 0.5f;  // bursts: seconds they show
+
+  float age() const { return age_; }
+  void onEnable() override;
+  void update() override;
+  void draw(Painter& p) override;
+
+ private:
+  float age_ = 0;
+  float hiddenFor_ = -1;  // seconds since the fire's "Hide", < 0 before
+};
+
+// A skill's picture: skill `n` (1..6) of the warrior or the wizard, about `size` across, in the
+// interface's y-down space. `dim` greys it out (a skill not learned yet, a slot's faint outline).
+void drawSkillPicture(Painter& p, bool wizard, int n, Vec2 centre, float size, bool dim = false);
+// The same as an Image's picture, with its name.
+Image::IconDrawer skillPictureDrawer(bool wizard, int n);
+std::string skillPictureName(bool wizard, int n);
+// An empty quick slot.
+Image::IconDrawer emptySlotDrawer();
+
+}  // namespace tt

@@ -1,0 +1,41 @@
+#include "world/thorn.hpp"
+
+#include "platform/core/engine.hpp"
+#include "platform/physics/collider_2d.hpp"
+#include "shell/sound_play.hpp"
+
+namespace tt {
+
+void Thorn::reflect(TypeBuilder<Thorn>& b) {
+  b.field("cam", &Thorn::cam)
+      .field("TimerSpawn", &Thorn::TimerSpawn)
+      .field("thorn", &Thorn::thorn)
+      .field("thornSpawn", &Thorn::thornSpawn)
+      .field("isSpawn", &Thorn::isSpawn)
+      .field("inWall", &Thorn::inWall)
+      .field("sound", &Thorn::sound)
+      .privateField("link", &Thorn::link_);
+}
+TT_REGISTER(Thorn)
+
+void Thorn::start() { playSound(cam, sound); }
+
+void Thorn::update() {
+  if (inWall || isSpawn) return;
+  TimerSpawn += engine().time().deltaTime();
+  if (TimerSpawn < kSpawnAfter) return;
+  TimerSpawn = 0;
+  isSpawn = true;
+  if (!thorn || !thornSpawn || link_ + 1 >= kMaxLinks) return;
+  GameObject& next = scene().instantiate(*thorn, thornSpawn->position(), gameObject().eulerAngles());
+  if (auto* t = next.getComponent<Thorn>()) t->link_ = link_ + 1;
+  // Templates are kept switched off so that they never run; the raised thorn must.
+  next.setActive(true);
+}
+
+void Thorn::onTriggerStay(Collider2D& other) {
+  const std::string& tag = other.gameObject().tag;
+  if (tag == "RightWall" || tag == "LeftWall") inWall = true;
+}
+
+}  // namespace tt
