@@ -35,6 +35,8 @@ Range rangeOf(std::string_view name) {
       {"Size", true, {0.01f, 1000}},
       {"Radius", true, {0.01f, 1000}},
       {"radius", false, {0.01f, 1000}},
+      {"size", false, {0.01f, 1000}},
+      {"spacing", false, {0.01f, 1000}},
       {"halfWidth", false, {0.5f, 1000}},
       // Places: within a level's reach of its centre (levels lie 200 units apart).
       {"Offset", true, {-1000, 1000}},
@@ -42,6 +44,7 @@ Range rangeOf(std::string_view name) {
       {"Point", true, {-1000, 1000}},
       {"Inner", true, {-1000, 1000}},
       {"groundY", false, {-1000, 1000}},
+      {"offset", false, {-1000, 1000}},
       // Bodies.
       {"mass", false, {0.01f, 10000}},
       {"gravityScale", false, {-100, 100}},
@@ -77,6 +80,16 @@ Range rangeOf(std::string_view name) {
       {"Duration", true, {0.01f, 60}},
       {"cooldown", false, {0.01f, 600}},
       {"soundCycle", false, {0.01f, 60}},
+      {"Life", true, {0.01f, 600}},
+      {"Time", true, {0.01f, 600}},
+      {"burnOut", false, {0.01f, 600}},
+      {"afterStrike", false, {0.01f, 600}},
+      // Costs and prices: not negative.
+      {"need", false, {0, 1e6f}},
+      {"needWill", false, {0, 1e6f}},
+      {"needMana", false, {0, 1e6f}},
+      {"learnPrice", false, {0, 1e6f}},
+      {"next", false, {0, 1e6f}},
   };
   for (const Rule& r : rules)
     if (r.suffix ? endsWith(name, r.name) : name == r.name) return r.range;

@@ -9,8 +9,8 @@ class Config;
 
 // Throws DataError for the first number outside its range. A field is ranged by its name (the part of
 // its key after the section): sizes and masses positive and bounded, offsets bounded, armour above -50,
-// resistances, regeneration, lifetimes and durations not negative, and every other number finite and
-// within a million.
+// resistances, regeneration and prices not negative, lifetimes, durations and cooldowns positive, and
+// every other number finite and within a million.
 void checkDataRanges(const Config& cfg);
 
 }  // namespace tt

@@ -120,7 +120,7 @@ void GameContent::buildStartScene(Scene& s) {
 
 void GameContent::buildGameScene(Scene& s) {
   // Every number in range before anything is built from them.
-  for (const Config* c : {&tables_->heroes, &tables_->bosses, &tables_->missiles, &tables_->presets})
+  for (const Config* c : {&tables_->heroes, &tables_->bosses, &tables_->missiles, &tables_->presets, &tables_->skills})
     checkDataRanges(*c);
   GameSceneParts p{.s = s, .snd = *sounds_, .data = *tables_, .notice = notice_};
   buildHub(p);
