@@ -2,6 +2,7 @@
 // check must stop with a message naming the file and the line (or the missing field), or the game must
 // run clean through a short fight. A case that passes the check and then crashes, hangs or shows
 // impossible numbers is "late": the per-field ranges that catch those belong with the content tables.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -16,7 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kFiles[] = {"heroes.cfg", "bosses.cfg", "presets.cfg", "missiles.cfg", "settings.cfg"};
+// Every data file the game ships, so a file added later is mutated too (and copied, or the game stops
+// on the missing file before it reads the mutated one).
+std::vector<std::string> dataFiles(const std::string& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file() && e.path().extension() == ".cfg") out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
 
 // Into a fight and a few seconds of it, then the numbers that must stay sound.
 const char* kFight =
@@ -126,7 +135,9 @@ struct Case {
 
 Case makeCase(const Options& o, Rng& r, const std::map<std::string, std::string>& files) {
   Case c;
-  c.file = kFiles[pick(r, std::size(kFiles))];
+  auto it = files.begin();
+  std::advance(it, static_cast<long>(pick(r, files.size())));
+  c.file = it->first;
   std::vector<Line> lines = split(files.at(c.file));
   std::vector<size_t> values;
   for (size_t i = 0; i < lines.size(); ++i)
@@ -243,12 +254,12 @@ int dataFuzz(const Options& o) {
   const double limit = sanitized() ? 180 : 45;
   Clock clock;
   std::map<std::string, std::string> files;
-  for (const char* f : kFiles) files[f] = readFile(o.dataDir + "/" + f);
+  for (const auto& f : dataFiles(o.dataDir)) files[f] = readFile(o.dataDir + "/" + f);
   long run = 0, stopped = 0, clean = 0, faults = 0, late = 0, crashes = 0, hangs = 0;
   const std::regex named(R"(bad data file: (\S+)\.cfg:(\d+): )");
   const std::regex missing(R"(bad data file: (\S+)\.cfg: field \S+ is missing)");
   TempDir data("data");
-  for (const char* f : kFiles) writeFile(data.file(f), files[f]);
+  for (const auto& [f, text] : files) writeFile(data.file(f), text);
   for (long i = 0; i < cases; ++i) {
     if (o.only >= 0 && i != o.only) continue;
     Rng r = rngFor(o.seed, static_cast<std::uint64_t>(i));
