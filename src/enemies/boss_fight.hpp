@@ -83,6 +83,9 @@ class BossFight : public FightBoss {
   // live, a large number when nothing it does reaches there). Missiles already in flight are not counted:
   // they are seen. Negative when the boss does not tell, and the bots go by the moves they see.
   virtual float nextBlowIn(float /*gap*/, float /*halfWidth*/) const { return -1; }
+  // Where to stand, for the bots: how many of the boss's moves can reach a hero there (by the same
+  // measure), whenever they come; negative when the boss does not tell.
+  virtual int threatsAt(float /*gap*/, float /*halfWidth*/) const { return -1; }
 
   // The boss's level (1..10), which names its saved keys.
   virtual int bossLevel() const = 0;

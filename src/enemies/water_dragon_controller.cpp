@@ -418,69 +418,115 @@ float WaterDragonController::meleeReach() const {
   return -1;
 }
 
+namespace {
+
+// Where the dragon's blows land, as distances in front of it.
+struct Reach {
+  Span bite, ray;
+  float waveSpeed = 0, waveRadius = 0;
+  // A bubble flies from the mouth up at kBubbleRise and falls back to the water for `flight` seconds.
+  float flight = -1, mouth = 0, bubbleRadius = 0;
+  Span bubbles;   // where a whole volley comes down
+  Span surfaces;  // where the body comes up at the other end of a dive
+};
+
+Reach reachOf(const WaterDragonController& d) {
+  using W = WaterDragonController;
+  Reach r;
+  float bodyHalf = 0, bodyFront = 0;
+  if (auto* hull = d.gameObject().getComponent<BoxCollider2D>()) {
+    bodyHalf = hull->size.x * 0.5f;
+    bodyFront = -hull->offset.x;
+  }
+  for (GameObject* c : d.gameObject().children())
+    if (auto* head = c->getComponent<WaterDragonHead>()) {
+      auto* box = c->getComponent<BoxCollider2D>();
+      const float w = box ? box->size.x * 0.5f : 0;
+      r.bite = {-head->lunge.x - w, -head->lunge.x + w};
+    }
+  r.ray = frontSpan(d.RayDamage.get());
+  if (GameObject* w = d.DiveDamage.get()) {
+    if (auto* mover = w->getComponent<DiveDamageMove>()) r.waveSpeed = std::abs(mover->speed);
+    if (auto* c = w->getComponent<CircleCollider2D>()) r.waveRadius = c->radius;
+  }
+  if (GameObject* b = d.SpellObj.get(); b && d.SpellSpawn) {
+    auto* rb = b->getComponent<RigidBody2D>();
+    const float g = rb ? -rb->gravityScale * d.scene().physics().gravity().y : 0;
+    const float h = d.SpellSpawn->localPosition().y;
+    if (g > 0) r.flight = (W::kBubbleRise + std::sqrt(W::kBubbleRise * W::kBubbleRise + 2 * g * h)) / g;
+    r.mouth = -d.SpellSpawn->localPosition().x;
+    if (auto* c = b->getComponent<CircleCollider2D>()) r.bubbleRadius = c->radius;
+    if (r.flight > 0) {
+      const float first = W::kSpellVectStart + W::kSpellVectStep;
+      const float last = W::kSpellVectStart + W::kSpellVectStep * W::kBubbles;
+      r.bubbles = {r.mouth + first * r.flight - r.bubbleRadius, r.mouth + last * r.flight + r.bubbleRadius};
+    }
+  }
+  if (GameObject* far = d.divePoint(d.left ? 1 : W::kDivePoints)) {
+    const float away = std::abs(far->position().x - d.gameObject().position().x);
+    r.surfaces = {away - bodyFront - bodyHalf, away - bodyFront + bodyHalf};
+  }
+  return r;
+}
+
+}  // namespace
+
+int WaterDragonController::threatsAt(float gap, float halfWidth) const {
+  const EnemyStats* s = stats();
+  if (!s) return -1;
+  const Reach r = reachOf(*this);
+  const bool mana = s->Mana >= kSpellCost;
+  int n = 0;
+  if (r.bite.covers(gap, halfWidth)) ++n;
+  if ((mana || Ray) && r.ray.covers(gap, halfWidth)) ++n;
+  if ((mana || Spell) && r.bubbles.covers(gap, halfWidth)) ++n;
+  if (r.waveSpeed > 0) ++n;  // the wave runs the whole pool
+  if (r.surfaces.covers(gap, halfWidth)) ++n;
+  return n;
+}
+
 float WaterDragonController::nextBlowIn(float gap, float halfWidth) const {
   constexpr float kNever = 1e6f;
   const EnemyStats* s = stats();
   const BossMove m = move();
   if (!s || m == BossMove::Down || m == BossMove::Held) return kNever;
   auto covers = [&](const Span& z) { return z.covers(gap, halfWidth); };
-
-  // Where each blow lands: the head out on the snap, the ray, the bubbles coming down, the wave.
-  Span bite;
-  for (GameObject* c : gameObject().children())
-    if (auto* head = c->getComponent<WaterDragonHead>()) {
-      auto* box = c->getComponent<BoxCollider2D>();
-      const float w = box ? box->size.x * 0.5f : 0;
-      bite = {-head->lunge.x - w, -head->lunge.x + w};
-    }
-  const Span ray = frontSpan(RayDamage.get());
+  const Reach r = reachOf(*this);
   const BiteWindow window = biteWindow();
-  float waveSpeed = 0, waveRadius = 0;
-  if (GameObject* w = DiveDamage.get()) {
-    if (auto* mover = w->getComponent<DiveDamageMove>()) waveSpeed = std::abs(mover->speed);
-    if (auto* c = w->getComponent<CircleCollider2D>()) waveRadius = c->radius;
-  }
-  // A bubble flies from the mouth up at kBubbleRise and falls back to the water under its body's gravity.
-  float flight = -1, mouth = 0, bubbleRadius = 0;
-  if (GameObject* b = SpellObj.get(); b && SpellSpawn) {
-    auto* rb = b->getComponent<RigidBody2D>();
-    const float g = rb ? -rb->gravityScale * scene().physics().gravity().y : 0;
-    const float h = SpellSpawn->localPosition().y;
-    if (g > 0) flight = (kBubbleRise + std::sqrt(kBubbleRise * kBubbleRise + 2 * g * h)) / g;
-    mouth = -SpellSpawn->localPosition().x;
-    if (auto* c = b->getComponent<CircleCollider2D>()) bubbleRadius = c->radius;
-  }
+
   // Seconds until the next bubble of a volley lands on the hero, its first launch `firstIn` from now and
   // its horizontal speed growing from `vect`.
   auto bubbleIn = [&](float firstIn, float vect, int left) {
-    if (flight < 0) return kNever;
+    if (r.flight < 0) return kNever;
     for (int j = 0; j < left; ++j) {
       vect += kSpellVectStep;
-      const float lands = mouth + vect * flight;
-      if (std::abs(lands - gap) < halfWidth + bubbleRadius) return firstIn + kBubbleGap * static_cast<float>(j) + flight;
+      const float lands = r.mouth + vect * r.flight;
+      if (std::abs(lands - gap) < halfWidth + r.bubbleRadius)
+        return firstIn + kBubbleGap * static_cast<float>(j) + r.flight;
     }
     return kNever;
   };
   auto waveIn = [&](float setOff) {
-    return waveSpeed > 0 ? setOff + std::max(0.0f, gap - halfWidth - waveRadius) / waveSpeed : kNever;
+    return r.waveSpeed > 0 ? setOff + std::max(0.0f, gap - halfWidth - r.waveRadius) / r.waveSpeed : kNever;
   };
 
   // The earliest a freshly picked move can land there.
   const bool mana = s->Mana >= kSpellCost;
-  float soonest = waveIn(kDiveFirstSplash);
-  if (covers(bite)) soonest = std::min(soonest, window.from);
-  if (mana && covers(ray)) soonest = std::min(soonest, kRayOn);
+  float soonest = std::min(waveIn(kDiveFirstSplash), covers(r.surfaces) ? kDiveEnd : kNever);
+  if (covers(r.bite)) soonest = std::min(soonest, window.from);
+  if (mana && covers(r.ray)) soonest = std::min(soonest, kRayOn);
   if (mana) soonest = std::min(soonest, bubbleIn(kBubbleGap, kSpellVectStart, kBubbles));
   if (s->disabled) return s->disabledDuration + kPause + soonest;
 
   // The blows of the moves in progress.
   float in = kNever;
-  if (Ray && covers(ray)) {
+  if (Ray && covers(r.ray)) {
     if (!RaySoundPlay) in = kRayOn - RayTimer;
     else if (RayDamage && RayDamage->activeSelf()) in = 0;
   }
-  if (Attack && covers(bite) && AttackTimer < window.until) in = std::min(in, std::max(0.0f, window.from - AttackTimer));
+  if (Attack && covers(r.bite) && AttackTimer < window.until) in = std::min(in, std::max(0.0f, window.from - AttackTimer));
   if (Dive && WaterSplash_Dive_Play[0]) in = std::min(in, waveIn(std::max(0.0f, kDiveFirstSplash - DiveTimer)));
+  if (Dive && covers(r.surfaces)) in = std::min(in, std::max(0.0f, kDiveEnd - DiveTimer));
   if (Spell) in = std::min(in, bubbleIn(std::max(0.0f, kBubbleGap - SpellTimer), SpellVect, kBubbles - SpellCounter));
   // Then the pause after it (or the short wait after a dive) and a new pick.
   float rest = kNever;

@@ -80,6 +80,7 @@ class WaterDragonController : public ComponentOf<WaterDragonController, BossFigh
   AudioClip meleeLandClip() const override { return Swipe; }
   float meleeReach() const override;
   float nextBlowIn(float gap, float halfWidth) const override;
+  int threatsAt(float gap, float halfWidth) const override;
 
   // Whether a move's flag is set.
   bool inMove(Move m) const;

@@ -4,6 +4,7 @@
 
 #include "enemies/water_dragon_controller.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/collider_2d.hpp"
 #include "progress/fight_hero.hpp"
 
@@ -99,6 +100,26 @@ void WaterDragonHead::update() {
   const Vec2 at = placeAt(rest, lunge, k);
   const Vec3 now = gameObject().localPosition();
   if (now.x != at.x || now.y != at.y) gameObject().setLocalPosition({at.x, at.y, now.z});
+}
+
+void WaterDragonSubmerge::reflect(TypeBuilder<WaterDragonSubmerge>&) {}
+TT_REGISTER(WaterDragonSubmerge)
+
+bool WaterDragonSubmerge::underWater() const {
+  auto* dragon = gameObject().getComponent<WaterDragonController>();
+  return dragon && dragon->Dive && dragon->DiveTimer >= kSunk && dragon->move() == BossMove::Vanish;
+}
+
+void WaterDragonSubmerge::update() {
+  const bool reachable = !underWater();
+  auto solid = [reachable](GameObject& o) {
+    for (auto& c : o.components())
+      if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && !box->isTrigger && box->enabled() != reachable)
+        box->setEnabled(reachable);
+  };
+  solid(gameObject());
+  for (GameObject* part : gameObject().children())
+    if (part->tag == "Enemy") solid(*part);
 }
 
 }  // namespace tt

@@ -54,4 +54,16 @@ class WaterDragonHead : public ComponentOf<WaterDragonHead> {
   static constexpr float kDownFrom = 0.35f;  // ...and the point from which it comes down
 };
 
+// Under water the dragon is out of reach: from the moment it has sunk in a dive until it comes up at the
+// other end, its body's colliders (its own and its head's) are off, so nothing hits it and nobody touches
+// it there. The look has it sink over the same time.
+class WaterDragonSubmerge : public ComponentOf<WaterDragonSubmerge> {
+  TT_COMPONENT(WaterDragonSubmerge)
+  static constexpr float kSunk = 0.4f;  // seconds into a dive
+
+  void update() override;
+  // Whether the dragon on this object is under water now.
+  bool underWater() const;
+};
+
 }  // namespace tt

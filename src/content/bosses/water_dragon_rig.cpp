@@ -187,6 +187,8 @@ WaterDragonRig buildWaterDragon(Scene& scene, const BossRigOptions& o) {
   ctl.WaterSplash = &splash;
   rig.splashTemplate = &splash;
 
+  d.addComponent<WaterDragonSubmerge>();
+
   auto& off = d.addComponent<ObjectOff>();
   off.Level = o.arena;
   off.setEnabled(false);
