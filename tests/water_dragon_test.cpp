@@ -44,7 +44,7 @@ class DragonScene : public BossScene {
   void make(std::uint64_t seed = 1) {
     fresh();
     buildBoss = [this](Scene& sc) {
-      WaterDragonRigOptions o;
+      BossRigOptions o;
       o.cam = hub;
       rig = buildWaterDragon(sc, o);
       rig.dragon->setActive(true);
