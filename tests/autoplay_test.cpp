@@ -22,25 +22,14 @@ namespace tt {
 namespace {
 
 // The whole game from its start screen over an in-memory store, driven through the console.
-struct Game : testing::GameScene {
-  Console console{f.engine, 1.0f / 64, {}};
-
-  explicit Game(const testing::SavedKeys& keys = {}) : GameScene(keys, 0) { content.attachConsole(f.engine, console); }
-  std::string run(const std::string& line) {
-    std::string answer;
-    bool ok = console.run(line, answer);
-    return ok ? answer : "refused: " + answer;
-  }
+struct Game : testing::ConsoleGame {
+  using ConsoleGame::ConsoleGame;
   std::string fight(int level, int mode, const std::string& difficulty, const std::string& hero = "warrior") {
     return runAutoplayFight(f.engine, console, hero, level, mode, difficulty);
   }
   bool open(const std::string& path) {
     Button* b = button(path);
     return b && b->interactable;
-  }
-  std::string text(const std::string& path) {
-    GameObject* o = find(path);
-    return o && o->getComponent<Text>() ? o->getComponent<Text>()->text : "(none)";
   }
 };
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "content/game_content.hpp"
+#include "platform/console/console.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/text.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "shared_sounds.hpp"
 #include "test_support.hpp"
@@ -44,6 +46,24 @@ struct GameScene {
       return false;
     }
     return f.scene().ui().clickButton(*b, why);
+  }
+};
+
+// The same game driven line by line through the console, as a script drives it.
+struct ConsoleGame : GameScene {
+  Console console{f.engine, 1.0f / 64, {}};
+
+  explicit ConsoleGame(const SavedKeys& keys = {}, int scene = 0) : GameScene(keys, scene) {
+    content.attachConsole(f.engine, console);
+  }
+  // The console's answer, or "refused: " and why.
+  std::string run(const std::string& line) {
+    std::string answer;
+    return console.run(line, answer) ? answer : "refused: " + answer;
+  }
+  std::string text(const std::string& path) {
+    GameObject* o = find(path);
+    return o && o->getComponent<Text>() ? o->getComponent<Text>()->text : "(none)";
   }
 };
 

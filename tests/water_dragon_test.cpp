@@ -543,19 +543,8 @@ namespace tt {
 namespace {
 
 // The real game with the first two levels won: into level 3 through the menus.
-struct LevelThree : testing::GameScene {
-  Console console{f.engine, 1.0f / 64, {}};
-  LevelThree() : GameScene({{"DLevelChose", 1}, {"Level_1_Type_1", 1}, {"Level_2_Type_1", 1}}, 0) {
-    content.attachConsole(f.engine, console);
-  }
-  std::string run(const std::string& line) {
-    std::string answer;
-    return console.run(line, answer) ? answer : "refused: " + answer;
-  }
-  std::string text(const std::string& path) {
-    GameObject* o = find(path);
-    return o && o->getComponent<Text>() ? o->getComponent<Text>()->text : "(none)";
-  }
+struct LevelThree : testing::ConsoleGame {
+  LevelThree() : ConsoleGame({{"DLevelChose", 1}, {"Level_1_Type_1", 1}, {"Level_2_Type_1", 1}}) {}
 };
 
 // A scripted win: the dragon held still and down to its last points, the warrior walks up and swings; the

@@ -69,6 +69,20 @@ const BoxCollider2D* bodyBox(const GameObject& o) {
   return nullptr;
 }
 
+// Half the width of a bot's own hero.
+float halfWidthOf(const GameObject& hero) {
+  const BoxCollider2D* hull = bodyBox(hero);
+  return hull ? hull->size.x * 0.5f : 0.6f;
+}
+
+// How far in front of the warrior's centre he swings from: his blade well into the boss's body.
+float bladeReach(const WarriorController& w, float bossHalfWidth) {
+  float swordFront = 2.4f;
+  if (w.Sword)
+    if (auto* blade = w.Sword->getComponent<BoxCollider2D>()) swordFront = blade->offset.x + blade->size.x * 0.5f;
+  return swordFront + bossHalfWidth - 0.4f;
+}
+
 BossFight* bossFrame(GameObject* boss) { return boss ? boss->getComponent<BossFight>() : nullptr; }
 
 // How far in front of the boss's centre its melee strike lands: as the boss tells, or the far edge of its
@@ -453,12 +467,8 @@ void WarriorBot::update() {
 void WarriorBot::decideByRhythm(WarriorController& w) {
   const FightView& v = view_;
   const float dt = engine().time().deltaTime();
-  const BoxCollider2D* hull = bodyBox(gameObject());
-  const float half = hull ? hull->size.x * 0.5f : 0.6f;
-  float swordFront = 2.4f;
-  if (w.Sword)
-    if (auto* blade = w.Sword->getComponent<BoxCollider2D>()) swordFront = blade->offset.x + blade->size.x * 0.5f;
-  const float reach = swordFront + v.bossHalfWidth - 0.4f;
+  const float half = halfWidthOf(gameObject());
+  const float reach = bladeReach(w, v.bossHalfWidth);
   const float tooClose = half + v.bossHalfWidth + 0.3f;
   const WarriorStats* st = w.stats();
   const float rate = st && st->AttackSpeed > 0 ? st->AttackSpeed : 3.0f;
@@ -518,13 +528,9 @@ void WarriorBot::decide(WarriorController& w) {
     return;
   }
   const float dt = engine().time().deltaTime();
-  const BoxCollider2D* hull = bodyBox(gameObject());
-  const float half = hull ? hull->size.x * 0.5f : 0.6f;
-  float swordFront = 2.4f;
-  if (w.Sword)
-    if (auto* blade = w.Sword->getComponent<BoxCollider2D>()) swordFront = blade->offset.x + blade->size.x * 0.5f;
+  const float half = halfWidthOf(gameObject());
   // Swing from where the blade reaches well into the boss's body; never let the bodies touch.
-  const float reach = swordFront + v.bossHalfWidth - 0.4f;
+  const float reach = bladeReach(w, v.bossHalfWidth);
   const bool shieldUsable = w.Shield && w.Shield->activeSelf();
   // The raised shield stands out in front of the body: keep it off the boss's body too.
   float front = half;
@@ -657,8 +663,7 @@ void WizardBot::decideByRhythm(WizardController& w) {
   const float dt = engine().time().deltaTime();
   const WizardStats* st = w.stats();
   if (!st) return;
-  const BoxCollider2D* hull = bodyBox(gameObject());
-  const float half = hull ? hull->size.x * 0.5f : 0.6f;
+  const float half = halfWidthOf(gameObject());
   const bool staffOn = w.Staff && w.Staff->activeSelf();
   // Mana kept for the shield: enough for a blow it cannot jump (a spell or a ray).
   constexpr float kRhythmReserve = 25.0f;
@@ -715,8 +720,7 @@ void WizardBot::decide(WizardController& w) {
   const float dt = engine().time().deltaTime();
   const WizardStats* st = w.stats();
   if (!st) return;
-  const BoxCollider2D* hull = bodyBox(gameObject());
-  const float half = hull ? hull->size.x * 0.5f : 0.6f;
+  const float half = halfWidthOf(gameObject());
 
   // When the next stone reaches the hero: the nearest one in flight, where it has got to by now from where it
   // was seen; else the next one the boss can throw, from its rhythm and the flight across the gap.
