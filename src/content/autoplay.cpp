@@ -290,7 +290,6 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
         v.threatsAt[static_cast<size_t>(i)] =
             frame->threatsAt(FightView::kBlowStep * static_cast<float>(i), half + kStanceMargin);
     }
-    v.bossMana = stats->Mana;
     // The arena's end behind the hero: the boss's side point on his side.
     if (GameObject* end = (v.toward > 0 ? frame->leftPoint : frame->RightPoint).get())
       v.roomBehind = std::abs(it.x - end->position().x) - half;
@@ -486,12 +485,19 @@ void WarriorBot::decideByRhythm(WarriorController& w) {
   const float blow = blowNow(v.gap);
   const bool inReach = v.gap <= reach;
 
-  // A swing when the whole of it and the shield back up fit before the next blow.
+  // A swing (or a skill, which moves the arm as long) when the whole of it and the shield back up fit
+  // before the next blow: in reach a skill strike when one is ready, from anywhere the axes.
+  const bool skillRunning = w.Skill_1_Use || w.Skill_2_Use || w.Skill_3_Use || w.Skill_4_Use || w.Skill_5_Use ||
+                            w.Skill_6_Use;
+  const bool fits = !swinging && !skillRunning && blow > swing + raise + 0.05f;
   bool wantSwing = false, lowerShield = false;
-  if (!swinging && inReach && blow > swing + raise + 0.05f) {
+  if (fits && inReach) {
     if (w.shieldFloat < 0) lowerShield = true;
     else wantSwing = true;
   }
+  GameObject* skill = wantSwing ? openingSkill(w) : nullptr;
+  if (!skill && fits && w.shieldFloat >= 0 && w.OnGround && skillReady(w.Skill_4.object())) skill = w.Skill_4.object();
+  if (skill && tapSkill(skill)) wantSwing = false;
   Guard guard = guardByRhythm(v.gap, raise, w.OnGround, shieldUsable && !swinging);
   // Missiles in flight, followed since they were seen: a low one is jumped, any other meets the shield.
   const float eta = v.trackedEta;
@@ -692,7 +698,7 @@ void WizardBot::decideByRhythm(WizardController& w) {
   }
   const bool castFits = blow > kCastTime + kShieldRaise + 0.1f && eta > kCastTime + kShieldRaise;
   // While the boss still has mana for spells, keep some for the shield.
-  const float reserve = staffOn && v.bossMana > 0 ? kRhythmReserve : 0.0f;
+  const float reserve = staffOn && v.bossHasMana ? kRhythmReserve : 0.0f;
   const bool wantCast = !w.attack && !guard.shield && !w.shielding && w.shieldFloat > -0.3f && castFits &&
                         st->Mana - st->NeedManaForAttack >= reserve;
 
@@ -706,9 +712,10 @@ void WizardBot::decideByRhythm(WizardController& w) {
   }
   holdRuns(w, toward, away, v.toward);
   hold(guard.shield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
-  if (wantCast) w.attacking();
+  // A rod skill takes the place of a fireball when one fits before the next blow.
+  if (wantCast && !castSkill(w, std::min(blow, eta), std::max(reserve, staffOn ? kShieldReserve : 0.0f)))
+    w.attacking();
   jumpStep(w, guard.jump, dt);
-
 }
 
 void WizardBot::decide(WizardController& w) {

@@ -65,7 +65,6 @@ struct FightView {
   bool threatsKnown = false;
   std::array<int, kBlowSamples> threatsAt{};
   float roomBehind = 1e9f;  // how far from the boss the hero can stand, up to the arena's end behind him
-  float bossMana = 0;       // the boss's mana bar: spells only while there is some
   // The sampled values at a distance (the nearest sample; past the last one, the last).
   float blowIn(float gap) const;
   int threatsIn(float gap) const;
