@@ -19,8 +19,6 @@
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
-#include "progress/choesn_hero.hpp"
-#include "progress/fight_hero.hpp"
 #include "world/stone_destroyed.hpp"
 
 namespace tt::test {
@@ -596,32 +594,10 @@ TEST(WaterDragonFight, TheBotsSpendTheirSlottedSkillsBetweenItsBlowsAndWin) {
   for (const Case& c : {Case{"warrior", "WarriorCard", {1, 2, 4}, {1, 2, 4}},
                         Case{"wizard", "WizardCard", {4, 5, 6}, {6}}}) {
     SCOPED_TRACE(c.hero);
-    const std::string prefix = std::string(c.hero) == "wizard" ? "WizardSkill_" : "WarriorSkill_";
-    testing::SavedKeys keys{{prefix + "1", 0}};
-    int slot = 1;
-    for (int n : c.slotted) {
-      keys.emplace_back(prefix + std::to_string(n) + "_Level", 1);
-      keys.emplace_back(prefix + std::to_string(n), slot++);
-    }
-    LevelThree g(keys);
-    for (std::string step : {std::string("click Canvas/DefaultQuality"), std::string("wait 0.2"),
-                             std::string("click Canvas/Menu/Play"), "click Canvas/HeroChoice/" + std::string(c.card),
-                             std::string("click Canvas/HeroChoice/ToLevels"), std::string("click Canvas/LevelSelect/Level_3"),
-                             std::string("click Canvas/Level_3_Type/Level_3_Type_1_Chose"),
-                             std::string("click Canvas/Level_3_Type/Play"), std::string("autoplay on")})
-      ASSERT_EQ(g.run(step).rfind("ok", 0), 0u) << step;
-    FightHero* hero = fightHeroOn(g.f.scene().mainCamera()->getComponent<ChoesnHero>()->Hero.get());
-    ASSERT_NE(hero, nullptr);
-    std::set<int> used;
-    GameObject* result = g.find("Canvas/Rewards");
-    for (int i = 0; i < 64 * 240 && !result->activeSelf(); ++i) {
-      g.console.advanceFrames(1);
-      const bool flags[] = {hero->Skill_1_Use, hero->Skill_2_Use, hero->Skill_3_Use,
-                            hero->Skill_4_Use, hero->Skill_5_Use, hero->Skill_6_Use};
-      for (int n = 1; n <= 6; ++n)
-        if (flags[n - 1]) used.insert(n);
-    }
-    ASSERT_TRUE(result->activeSelf());
+    LevelThree g(testing::slottedSkills(std::string(c.hero) == "wizard", c.slotted));
+    ASSERT_EQ(g.autoplayInto(c.card, 3), "");
+    const std::set<int> used = g.skillsUsedUntilResult(240);
+    ASSERT_TRUE(g.find("Canvas/Rewards")->activeSelf());
     EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
     for (int n : c.mustUse) EXPECT_TRUE(used.count(n)) << "skill " << n << " was never used";
   }
