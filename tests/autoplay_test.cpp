@@ -22,25 +22,14 @@ namespace tt {
 namespace {
 
 // The whole game from its start screen over an in-memory store, driven through the console.
-struct Game : testing::GameScene {
-  Console console{f.engine, 1.0f / 64, {}};
-
-  explicit Game(const testing::SavedKeys& keys = {}) : GameScene(keys, 0) { content.attachConsole(f.engine, console); }
-  std::string run(const std::string& line) {
-    std::string answer;
-    bool ok = console.run(line, answer);
-    return ok ? answer : "refused: " + answer;
-  }
+struct Game : testing::ConsoleGame {
+  using ConsoleGame::ConsoleGame;
   std::string fight(int level, int mode, const std::string& difficulty, const std::string& hero = "warrior") {
     return runAutoplayFight(f.engine, console, hero, level, mode, difficulty);
   }
   bool open(const std::string& path) {
     Button* b = button(path);
     return b && b->interactable;
-  }
-  std::string text(const std::string& path) {
-    GameObject* o = find(path);
-    return o && o->getComponent<Text>() ? o->getComponent<Text>()->text : "(none)";
   }
 };
 
@@ -99,33 +88,12 @@ TEST(Autoplay, TheBotsUseTheSkillsInTheirSlotsAndWin) {
   for (const Case& c : {Case{"warrior", "WarriorCard", {1, 2, 4}, {1, 2, 4}},
                         Case{"wizard", "WizardCard", {4, 5, 6}, {4, 6}}}) {
     SCOPED_TRACE(c.hero);
-    const bool wizard = std::string(c.hero) == "wizard";
-    const std::string prefix = wizard ? "WizardSkill_" : "WarriorSkill_";
-    testing::SavedKeys keys{{levelKey(1, 1), 1}, {"DLevelChose", 1}, {"difLevel", 1}, {prefix + "1", 0}};
-    int slot = 1;
-    for (int n : c.slotted) {
-      keys.emplace_back(prefix + std::to_string(n) + "_Level", 1);
-      keys.emplace_back(prefix + std::to_string(n), slot++);
-    }
+    testing::SavedKeys keys{{levelKey(1, 1), 1}, {"DLevelChose", 1}, {"difLevel", 1}};
+    for (auto& k : testing::slottedSkills(std::string(c.hero) == "wizard", c.slotted)) keys.push_back(k);
     Game g(keys);
-    for (std::string step : {std::string("click Canvas/DefaultQuality"), std::string("wait 0.2"),
-                             std::string("click Canvas/Menu/Play"), "click Canvas/HeroChoice/" + std::string(c.card),
-                             std::string("click Canvas/HeroChoice/ToLevels"), std::string("click Canvas/LevelSelect/Level_1"),
-                             std::string("click Canvas/Level_1_Type/Level_1_Type_1_Chose"),
-                             std::string("click Canvas/Level_1_Type/Play"), std::string("autoplay on")})
-      ASSERT_EQ(g.run(step).rfind("ok", 0), 0u) << step;
-    auto* hero = fightHeroOn(g.f.scene().mainCamera()->getComponent<ChoesnHero>()->Hero.get());
-    ASSERT_NE(hero, nullptr);
-    std::set<int> used;
-    GameObject* result = g.find("Canvas/Rewards");
-    for (int i = 0; i < 64 * 120 && !result->activeSelf(); ++i) {
-      g.console.advanceFrames(1);
-      const bool* flags[] = {&hero->Skill_1_Use, &hero->Skill_2_Use, &hero->Skill_3_Use,
-                             &hero->Skill_4_Use, &hero->Skill_5_Use, &hero->Skill_6_Use};
-      for (int n = 1; n <= 6; ++n)
-        if (*flags[n - 1]) used.insert(n);
-    }
-    ASSERT_TRUE(result->activeSelf());
+    ASSERT_EQ(g.autoplayInto(c.card, 1), "");
+    const std::set<int> used = g.skillsUsedUntilResult(120);
+    ASSERT_TRUE(g.find("Canvas/Rewards")->activeSelf());
     EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
     for (int n : c.mustUse) EXPECT_TRUE(used.count(n)) << "skill " << n << " was never used";
     for (int n : used)

@@ -9,17 +9,7 @@
 namespace tt {
 namespace {
 
-// The real game from its start screen, driven line by line as a script would.
-struct ConsoleGame : testing::GameScene {
-  Console console{f.engine, 1.0f / 64, {}};
-
-  explicit ConsoleGame(int scene = 0) : GameScene({}, scene) { content.attachConsole(f.engine, console); }
-  std::string run(const std::string& line) {
-    std::string answer;
-    bool ok = console.run(line, answer);
-    return ok ? answer : "refused: " + answer;
-  }
-};
+using testing::ConsoleGame;
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -81,7 +71,7 @@ TEST(ConsoleBounds, AWaitPastTheFrameLimitAtAShortFrameTimeIsAnError) {
 }
 
 TEST(ConsoleSet, FieldsTheGameCannotTakeAreRefusedWithTheRange) {
-  ConsoleGame g(1);
+  ConsoleGame g({}, 1);
   g.run("frames 2");
   struct Case {
     const char* line;

@@ -22,6 +22,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -44,6 +45,23 @@ constexpr float kJumpHold = 0.25f;  // a full hold
 // A charge this close in time meets the raised shield: a frame of seeing plus its raising, with room.
 constexpr float kChargeShieldEta = 0.45f;
 
+// What a jump clears: a missile whose top passes under this height over the feet comes along the ground.
+constexpr float kLowMissile = 2.2f;
+// A low missile nearer than this in time is met where the hero stands, to be jumped.
+constexpr float kLowMissileStand = 0.6f;
+
+// Seconds until a missile's circle, moving from p at vel and falling with gravity g, first meets the box
+// of half extents `halfBox` about c; very large when it does not within two seconds.
+float pathEta(Vec2 p, Vec2 vel, float g, float r, Vec2 c, Vec2 halfBox) {
+  constexpr float kStep = 0.01f, kHorizon = 2.0f;
+  for (float t = 0; t <= kHorizon; t += kStep) {
+    if (std::abs(p.x - c.x) <= halfBox.x + r && std::abs(p.y - c.y) <= halfBox.y + r) return t;
+    p += vel * kStep;
+    vel.y += g * kStep;
+  }
+  return 1e9f;
+}
+
 // The solid box of an object (its body), or null.
 const BoxCollider2D* bodyBox(const GameObject& o) {
   for (auto& c : o.components())
@@ -51,10 +69,26 @@ const BoxCollider2D* bodyBox(const GameObject& o) {
   return nullptr;
 }
 
+// Half the width of a bot's own hero.
+float halfWidthOf(const GameObject& hero) {
+  const BoxCollider2D* hull = bodyBox(hero);
+  return hull ? hull->size.x * 0.5f : 0.6f;
+}
+
+// How far in front of the warrior's centre he swings from: his blade well into the boss's body.
+float bladeReach(const WarriorController& w, float bossHalfWidth) {
+  float swordFront = 2.4f;
+  if (w.Sword)
+    if (auto* blade = w.Sword->getComponent<BoxCollider2D>()) swordFront = blade->offset.x + blade->size.x * 0.5f;
+  return swordFront + bossHalfWidth - 0.4f;
+}
+
 BossFight* bossFrame(GameObject* boss) { return boss ? boss->getComponent<BossFight>() : nullptr; }
 
-// How far in front of the boss's centre its melee strike lands: the far edge of its melee area.
+// How far in front of the boss's centre its melee strike lands: as the boss tells, or the far edge of its
+// melee area.
 float strikeReach(GameObject& boss, const BossFight& frame) {
+  if (frame.meleeReach() > 0) return frame.meleeReach();
   GameObject* area = frame.meleeArea();
   if (!area)
     if (auto* melee = boss.getComponentInChildren<BossMeleeArea>()) area = &melee->gameObject();
@@ -138,7 +172,7 @@ void HeroBot::Seen::push(double t, const FightView& v) {
 }
 
 void HeroBot::readFight(const HeroControllerBase& hero) {
-  FightView v;
+  FightView v, tracked;
   GameObject* boss = hero.enemy.get();
   BossFight* frame = bossFrame(boss);
   EnemyStats* stats = frame ? frame->stats() : nullptr;
@@ -171,21 +205,56 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
            : v.bossBackOff ? FightView::BackOff
            : v.bossStunned ? FightView::Stunned
                            : FightView::Idle;
-    // The nearest missile flying at the hero at the height of his body.
+    // The nearest missile flying at the hero: along its path, falling if its body falls.
     const BoxCollider2D* hull = bodyBox(gameObject());
     const float half = hull ? hull->size.x * 0.5f : 0.6f;
     const float bodyY = me.y + (hull ? hull->offset.y : 0), bodyHalfHeight = hull ? hull->size.y * 0.5f : 1.5f;
+    const float dt = engine().time().deltaTime();
+    const RigidBody2D* heroBody = gameObject().getComponent<RigidBody2D>();
+    const Vec2 heroVelocity = heroBody ? heroBody->velocity() : Vec2{};
+    const double clock = engine().time().time();
+    missilesNow_.clear();
     for (auto& o : scene().objects()) {
       if (o->destroyed() || o->tag != "Missile" || !o->activeInHierarchy()) continue;
       auto* rb = o->getComponent<RigidBody2D>();
       if (!rb) continue;
-      const Vec3 p = o->position();
-      const Vec2 vel = rb->velocity();
+      Vec3 p = o->position();
+      Vec2 vel = rb->velocity();
+      double since = clock;
+      for (const SeenMissile& m : lastMissiles_) {
+        if (!(m.missile == o.get())) continue;
+        since = m.since;
+        // A missile carried by a mover of its own: its speed is how far it went since the last frame.
+        if (std::abs(vel.x) < 1e-3f && std::abs(vel.y) < 1e-3f && dt > 0)
+          vel = {(p.x - m.at.x) / dt, (p.y - m.at.y) / dt};
+      }
+      missilesNow_.push_back({o.get(), p, since});
       float r = 0.5f;
-      if (auto* c = o->getComponent<CircleCollider2D>()) r = c->radius;
-      const float dx = me.x - p.x;
-      if (std::abs(p.y - bodyY) > bodyHalfHeight + r || std::abs(vel.x) < 1e-3f || dx * vel.x < 0) continue;
-      v.missileEta = std::min(v.missileEta, std::max(0.0f, std::abs(dx) - half - r) / std::abs(vel.x));
+      if (auto* c = o->getComponent<CircleCollider2D>()) {
+        r = c->radius;
+        p = p + Vec3{c->offset.x, c->offset.y, 0};
+      }
+      const float g = rb->gravityScale * scene().physics().gravity().y;
+      float eta = 1e9f;
+      // A missile at the ground's level meets a hero walking into it sooner.
+      const bool low = p.y + r < me.y + kLowMissile;
+      if (low) vel.x -= heroVelocity.x;
+      if (std::abs(vel.y) < 1e-3f && g == 0) {
+        const float dx = me.x - p.x;
+        if (std::abs(p.y - bodyY) > bodyHalfHeight + r || std::abs(vel.x) < 1e-3f || dx * vel.x < 0) continue;
+        eta = std::max(0.0f, std::abs(dx) - half - r) / std::abs(vel.x);
+      } else {
+        eta = pathEta({p.x, p.y}, vel, g, r, {me.x, bodyY}, {half, bodyHalfHeight});
+      }
+      if (eta < v.missileEta) {
+        v.missileEta = eta;
+        v.missileLow = low;
+      }
+      if (eta < tracked.trackedEta && clock - since >= reaction) {
+        tracked.trackedEta = eta;
+        tracked.trackedLow = low;
+        tracked.trackedHeading = vel.x + (low ? heroVelocity.x : 0) >= 0 ? 1.0f : -1.0f;
+      }
     }
     // Its pace from where it was a frame ago; a jump across the arena is no pace.
     const double now = engine().time().time();
@@ -206,6 +275,24 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
       v.arenaHalf = std::abs(r - l) * 0.5f;
       v.heroFromMid = me.x - (l + r) * 0.5f;
     }
+    std::swap(lastMissiles_, missilesNow_);
+    // The boss's rhythm, where it tells it.
+    if (frame->nextBlowIn(0, half) >= 0) {
+      v.blowKnown = true;
+      for (int i = 0; i < FightView::kBlowSamples; ++i)
+        v.blowAt[static_cast<size_t>(i)] = frame->nextBlowIn(FightView::kBlowStep * static_cast<float>(i), half);
+    }
+    // With a margin: a hero never stands exactly where he means to.
+    constexpr float kStanceMargin = 0.35f;
+    if (frame->threatsAt(0, half) >= 0) {
+      v.threatsKnown = true;
+      for (int i = 0; i < FightView::kBlowSamples; ++i)
+        v.threatsAt[static_cast<size_t>(i)] =
+            frame->threatsAt(FightView::kBlowStep * static_cast<float>(i), half + kStanceMargin);
+    }
+    // The arena's end behind the hero: the boss's side point on his side.
+    if (GameObject* end = (v.toward > 0 ? frame->leftPoint : frame->RightPoint).get())
+      v.roomBehind = std::abs(it.x - end->position().x) - half;
   } else {
     lastBossTime_ = -1;
     bossVelocity_ = 0;
@@ -244,6 +331,9 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
   view_.armourBroken = v.armourBroken;
   view_.guardOpened = v.guardOpened;
   view_.bossHasMana = v.bossHasMana;
+  view_.trackedEta = tracked.trackedEta;
+  view_.trackedLow = tracked.trackedLow;
+  view_.trackedHeading = tracked.trackedHeading;
 }
 
 bool HeroBot::skillReady(GameObject* o, bool blockerLags) const {
@@ -313,6 +403,53 @@ bool HeroBot::meetCharge(bool outOfReach, bool charge, bool& toward, bool& away)
   return true;
 }
 
+namespace {
+size_t sampleOf(float gap) {
+  return static_cast<size_t>(std::clamp(static_cast<int>(std::lround(gap / FightView::kBlowStep)), 0,
+                                        FightView::kBlowSamples - 1));
+}
+}  // namespace
+
+float FightView::blowIn(float gap) const { return blowAt[sampleOf(gap)]; }
+int FightView::threatsIn(float gap) const { return threatsKnown ? threatsAt[sampleOf(gap)] : 0; }
+
+bool HeroBot::jumpSafe(float gap) const {
+  // A strike within reach may sweep over the ground: a jump would meet it.
+  return !(view_.bossStrike && gap < view_.bossReach + 1.0f);
+}
+
+float HeroBot::safestGap(float from, float to, float prefer, float enough) const {
+  float best = prefer, bestIn = -1e9f;
+  int bestThreats = 1 << 20;
+  to = std::min(to, view_.roomBehind);
+  for (float g = from; g <= to + 1e-3f; g += FightView::kBlowStep) {
+    const int threats = view_.threatsIn(g);
+    const float in = std::min(blowNow(g), enough);
+    const bool better = threats < bestThreats ||
+                        (threats == bestThreats && (in > bestIn + 1e-3f || (std::abs(in - bestIn) <= 1e-3f &&
+                                                                           std::abs(g - prefer) < std::abs(best - prefer))));
+    if (better) {
+      best = g;
+      bestIn = in;
+      bestThreats = threats;
+    }
+  }
+  return best;
+}
+
+HeroBot::Guard HeroBot::guardByRhythm(float gap, float raise, bool onGround, bool guardUsable) const {
+  constexpr float kJumpLead = 0.2f;   // feet over a knee-high wave, or out of a snap at the chest, in time
+  constexpr float kLateJump = 0.06f;  // nearer than this, a jump would still be on its way up
+  const float in = blowNow(gap);
+  Guard g;
+  // Only a blow from a boss out of sight comes along the ground; a strike may come from above.
+  const bool jumpable = view_.bossVanish;
+  if (jumpable && onGround && in <= kJumpLead && in >= kLateJump && jumpSafe(gap)) g.jump = true;
+  // Up in time for the blow, and kept up while it lasts; a jump in the air is covered too.
+  if (guardUsable && in < raise + 0.1f && !(g.jump && in > raise)) g.shield = true;
+  return g;
+}
+
 void WarriorBot::reflect(TypeBuilder<WarriorBot>& b) { b.field<float>("reaction", &WarriorBot::reaction); }
 TT_REGISTER(WarriorBot)
 
@@ -326,16 +463,80 @@ void WarriorBot::update() {
   playFrame<WarriorController>([this](WarriorController& w) { decide(w); });
 }
 
-void WarriorBot::decide(WarriorController& w) {
+void WarriorBot::decideByRhythm(WarriorController& w) {
   const FightView& v = view_;
   const float dt = engine().time().deltaTime();
-  const BoxCollider2D* hull = bodyBox(gameObject());
-  const float half = hull ? hull->size.x * 0.5f : 0.6f;
-  float swordFront = 2.4f;
-  if (w.Sword)
-    if (auto* blade = w.Sword->getComponent<BoxCollider2D>()) swordFront = blade->offset.x + blade->size.x * 0.5f;
+  const float half = halfWidthOf(gameObject());
+  const float reach = bladeReach(w, v.bossHalfWidth);
+  const float tooClose = half + v.bossHalfWidth + 0.3f;
+  const WarriorStats* st = w.stats();
+  const float rate = st && st->AttackSpeed > 0 ? st->AttackSpeed : 3.0f;
+  const float swing = 2 * WarriorController::kSwingPeak / rate, raise = 1.0f / WarriorController::kShieldDown;
+  const bool swinging = w.attack;
+  const bool shieldUsable = w.Shield && w.Shield->activeSelf();
+  float drift = 0;
+  if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
+  const float stopGap = v.gap - drift;
+
+  // Where to stand: well within the blade's reach, where the boss's blows come last.
+  constexpr float kStanceSlack = 0.12f;  // how near the stance counts as there
+  const float deepest = std::max(tooClose, reach - 2 * kStanceSlack);
+  const float stance = safestGap(tooClose, deepest, std::clamp(stopGap, tooClose, deepest), swing + 1.0f);
+  const float blow = blowNow(v.gap);
+  const bool inReach = v.gap <= reach;
+
+  // A swing (or a skill, which moves the arm as long) when the whole of it and the shield back up fit
+  // before the next blow: in reach a skill strike when one is ready, from anywhere the axes.
+  const bool skillRunning = w.Skill_1_Use || w.Skill_2_Use || w.Skill_3_Use || w.Skill_4_Use || w.Skill_5_Use ||
+                            w.Skill_6_Use;
+  const bool fits = !swinging && !skillRunning && blow > swing + raise + 0.05f;
+  bool wantSwing = false, lowerShield = false;
+  if (fits && inReach) {
+    if (w.shieldFloat < 0) lowerShield = true;
+    else wantSwing = true;
+  }
+  GameObject* skill = wantSwing ? openingSkill(w) : nullptr;
+  if (!skill && fits && w.shieldFloat >= 0 && w.OnGround && skillReady(w.Skill_4.object())) skill = w.Skill_4.object();
+  if (skill && tapSkill(skill)) wantSwing = false;
+  Guard guard = guardByRhythm(v.gap, raise, w.OnGround, shieldUsable && !swinging);
+  // Missiles in flight, followed since they were seen: a low one is jumped, any other meets the shield.
+  const float eta = v.trackedEta;
+  if (eta < kMissileShieldEta) {
+    const bool jump = v.trackedLow && w.OnGround && jumpSafe(v.gap);
+    if (jump && eta < kMissileJumpEta) guard.jump = true;
+    if (!jump) guard.shield = shieldUsable && !swinging;
+  }
+  const bool wantShield = guard.shield && !wantSwing && !lowerShield;
+
+  // Moving: to the stance, but never into a blow the shield is not up against.
+  bool toward = false, away = false;
+  if (stopGap > stance + kStanceSlack) toward = true;
+  else if (stopGap < stance - kStanceSlack) away = true;
+  // Never run ahead of a wave along the ground: it would stay under the hero for longer than a jump.
+  if (v.trackedLow && eta < kLowMissileStand) {
+    if (away && -v.toward == v.trackedHeading) away = false;
+    if (toward && v.toward == v.trackedHeading) toward = false;
+  }
+  if (toward && w.shieldFloat > -1 && blowNow(std::max(stance, stopGap - 1.0f)) < raise + 0.1f &&
+      blow > raise + 0.1f)
+    toward = false;
+
+  holdRuns(w, toward, away, v.toward);
+  hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
+  if (wantSwing) w.attacking();
+  jumpStep(w, guard.jump, dt);
+}
+
+void WarriorBot::decide(WarriorController& w) {
+  const FightView& v = view_;
+  if (v.blowKnown) {
+    decideByRhythm(w);
+    return;
+  }
+  const float dt = engine().time().deltaTime();
+  const float half = halfWidthOf(gameObject());
   // Swing from where the blade reaches well into the boss's body; never let the bodies touch.
-  const float reach = swordFront + v.bossHalfWidth - 0.4f;
+  const float reach = bladeReach(w, v.bossHalfWidth);
   const bool shieldUsable = w.Shield && w.Shield->activeSelf();
   // The raised shield stands out in front of the body: keep it off the boss's body too.
   float front = half;
@@ -463,13 +664,70 @@ float WizardBot::throwIn() const {
   }
 }
 
-void WizardBot::decide(WizardController& w) {
+void WizardBot::decideByRhythm(WizardController& w) {
   const FightView& v = view_;
   const float dt = engine().time().deltaTime();
   const WizardStats* st = w.stats();
   if (!st) return;
-  const BoxCollider2D* hull = bodyBox(gameObject());
-  const float half = hull ? hull->size.x * 0.5f : 0.6f;
+  const float half = halfWidthOf(gameObject());
+  const bool staffOn = w.Staff && w.Staff->activeSelf();
+  // Mana kept for the shield: enough for a blow it cannot jump (a spell or a ray).
+  constexpr float kRhythmReserve = 25.0f;
+  const bool canShield = staffOn && st->Mana >= kShieldReserve;
+  const float blow = blowNow(v.gap);
+
+  // Where to stand: where the fewest of the boss's blows reach, far enough from its body that the mana
+  // shield, raised, does not touch it; any distance suits a fireball.
+  float shieldRadius = half;
+  if (w.ManaShield)
+    if (auto* ring = w.ManaShield->getComponent<CircleCollider2D>()) shieldRadius = std::max(half, ring->radius);
+  const float nearest = shieldRadius + v.bossHalfWidth + 0.5f;
+  float drift = 0;
+  if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
+  const float stopGap = v.gap - drift;
+  const float stance = safestGap(nearest, FightView::kBlowStep * FightView::kBlowSamples, stopGap, kCastTime + 1.5f);
+
+  Guard guard = guardByRhythm(v.gap, kShieldRaise, w.OnGround, canShield && !w.attack);
+  // Missiles in flight, followed since they were seen: a low one is jumped (a jump costs no mana), any
+  // other shielded.
+  const float eta = v.trackedEta;
+  if (eta < kStoneJumpEta) {
+    const bool jump = v.trackedLow && w.OnGround && jumpSafe(v.gap);
+    if (jump && eta > 0.05f) guard.jump = true;
+    else if (!jump && canShield && !w.attack && eta < kShieldRaise + 0.1f) guard.shield = true;
+  }
+  const bool castFits = blow > kCastTime + kShieldRaise + 0.1f && eta > kCastTime + kShieldRaise;
+  // While the boss still has mana for spells, keep some for the shield.
+  const float reserve = staffOn && v.bossHasMana ? kRhythmReserve : 0.0f;
+  const bool wantCast = !w.attack && !guard.shield && !w.shielding && w.shieldFloat > -0.3f && castFits &&
+                        st->Mana - st->NeedManaForAttack >= reserve;
+
+  bool toward = false, away = false;
+  if (stopGap < stance - 0.3f) away = true;
+  else if (stopGap > stance + 0.3f) toward = true;
+  // Never run ahead of a wave along the ground: it would stay under the hero for longer than a jump.
+  if (v.trackedLow && eta < kLowMissileStand) {
+    if (away && -v.toward == v.trackedHeading) away = false;
+    if (toward && v.toward == v.trackedHeading) toward = false;
+  }
+  holdRuns(w, toward, away, v.toward);
+  hold(guard.shield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
+  // A rod skill takes the place of a fireball when one fits before the next blow.
+  if (wantCast && !castSkill(w, std::min(blow, eta), std::max(reserve, staffOn ? kShieldReserve : 0.0f)))
+    w.attacking();
+  jumpStep(w, guard.jump, dt);
+}
+
+void WizardBot::decide(WizardController& w) {
+  const FightView& v = view_;
+  if (v.blowKnown) {
+    decideByRhythm(w);
+    return;
+  }
+  const float dt = engine().time().deltaTime();
+  const WizardStats* st = w.stats();
+  if (!st) return;
+  const float half = halfWidthOf(gameObject());
 
   // When the next stone reaches the hero: the nearest one in flight, where it has got to by now from where it
   // was seen; else the next one the boss can throw, from its rhythm and the flight across the gap.

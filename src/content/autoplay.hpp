@@ -1,7 +1,8 @@
 #pragma once
-#include <vector>
+#include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/game_object.hpp"
 
@@ -32,7 +33,7 @@ struct FightView {
   bool bossBackOff = false;   // running away ("Run", RunType 1)
   bool bossStunned = false;   // "Disabled"
   bool bossDash = false;      // charging across the arena, hurting what it touches
-  bool bossVanish = false;    // gone for a moment (a teleport), to come back elsewhere
+  bool bossVanish = false;    // gone for a moment (a teleport, a dive), to come back elsewhere
   float closing = 0;          // units per second the boss comes nearer the hero (negative: going away)
   float contactEta = 1e9f;    // seconds until the boss's touch reaches the hero at that pace
   bool facesHero = true;      // its melee side is toward the hero (where its melee area sits)
@@ -48,6 +49,25 @@ struct FightView {
   bool armourBroken = false;
   bool guardOpened = false;
   bool bossHasMana = false;
+  bool missileLow = false;    // that missile comes along the ground, under a jump
+  // The same for the missiles the bot has followed since it first saw them, a reaction ago: where they
+  // are now (the eye follows a missile once it has seen it).
+  float trackedEta = 1e9f;
+  bool trackedLow = false;
+  float trackedHeading = 0;   // the way it travels along x: +1, -1
+  // The boss's rhythm when it tells it (BossFight::nextBlowIn): seconds until its next blow could land on
+  // the hero at each distance in front of it, every kBlowStep units.
+  static constexpr float kBlowStep = 0.25f;
+  static constexpr int kBlowSamples = 112;  // up to 28 units away
+  bool blowKnown = false;
+  std::array<float, kBlowSamples> blowAt{};
+  // And how many of its moves reach each of those distances (BossFight::threatsAt), where it tells that.
+  bool threatsKnown = false;
+  std::array<int, kBlowSamples> threatsAt{};
+  float roomBehind = 1e9f;  // how far from the boss the hero can stand, up to the arena's end behind him
+  // The sampled values at a distance (the nearest sample; past the last one, the last).
+  float blowIn(float gap) const;
+  int threatsIn(float gap) const;
 };
 
 // What every hero's bot shares: it reads the fight the same way each frame, `reaction` seconds late as a
@@ -109,6 +129,20 @@ class HeroBot : public Component {
   bool tapSkill(GameObject* button);
   bool pressSkill(GameObject* button);
   void releaseSkill(GameObject* button);
+  // When the boss tells its rhythm: the seconds until its next blow at `gap` as the bot knows it now (what
+  // it saw `reaction` ago, that much nearer).
+  float blowNow(float gap) const { return view_.blowIn(gap) - reaction; }
+  // Whether a jump now keeps clear of the boss's strike (one within its reach may sweep over the ground).
+  bool jumpSafe(float gap) const;
+  // The distance between `from` and `to` reached by the fewest of the boss's moves where it tells them,
+  // then where its next blow is furthest off (capped at `enough` seconds), then the nearest to `prefer`.
+  float safestGap(float from, float to, float prefer, float enough) const;
+  // Guarding by the rhythm: the boss's next blow at `gap` is near. A blow from a boss gone out of sight
+  // comes along the ground and is jumped when a jump is in time; otherwise the guard goes up.
+  struct Guard {
+    bool shield = false, jump = false;
+  };
+  Guard guardByRhythm(float gap, float raise, bool onGround, bool guardUsable) const;
 
   FightView view_;
 
@@ -135,6 +169,15 @@ class HeroBot : public Component {
     const std::pair<double, FightView>& at(std::size_t i) const { return items[(head + i) % items.size()]; }
   };
   Seen seen_;
+  // The missiles in flight: where each was last frame (for those a mover of their own carries) and since
+  // when it has been seen; and this frame's list being made (both kept, so a steady fight allocates
+  // nothing).
+  struct SeenMissile {
+    ObjRef missile;
+    Vec3 at;
+    double since = 0;
+  };
+  std::vector<SeenMissile> lastMissiles_, missilesNow_;
 };
 
 // The warrior's bot. Each frame it presses or lets go of the warrior's hold buttons (run forward/back,
@@ -151,6 +194,9 @@ class WarriorBot : public ComponentOf<WarriorBot, HeroBot> {
   void decide(WarriorController& w);
   // The skill strike (or throw) an opening in reach is best spent on; null for a plain swing.
   GameObject* openingSkill(WarriorController& w) const;
+  // Against a boss that tells its rhythm: stands where its blows land last within the blade's reach,
+  // swings when a whole swing fits before the next blow, and jumps or guards that blow.
+  void decideByRhythm(WarriorController& w);
 };
 
 // The wizard's bot. It keeps out of the boss's reach and casts from there, but starts no cast it could not
@@ -172,6 +218,9 @@ class WizardBot : public ComponentOf<WizardBot, HeroBot> {
   bool castSkill(WizardController& w, float arrival, float reserve);
 
   float stormHeld_ = -1;  // seconds the snowstorm has been held; < 0 not held
+  // Against a boss that tells its rhythm: keeps where its blows land last, casts when a whole cast fits
+  // before the next blow, and jumps it or holds the mana shield against it.
+  void decideByRhythm(WizardController& w);
 };
 
 // Puts the bot for the hero's controller on the hero (or switches its existing one on). Empty on

@@ -40,8 +40,9 @@ void MissileView::draw(Painter& p) {
     case Kind::Bubble: {
       // Water bubbles wobble as they fly; a bright rim and a highlight keep them readable on water.
       float wobble = 1.0f + 0.06f * std::sin(age_ * 11.0f);
-      p.circleOutlined({0, 0}, radius * wobble, Color{110, 180, 235, 120}, Color{200, 235, 255, 230}, radius * 0.1f);
-      p.circle({-radius * 0.35f, radius * 0.35f}, radius * 0.2f, Color{240, 250, 255, 220});
+      p.circle({0, 0}, radius * wobble * 1.35f, Color{150, 215, 255, 60});  // a faint halo: seen against the sky
+      p.circleOutlined({0, 0}, radius * wobble, Color{90, 165, 230, 175}, Color{230, 248, 255, 245}, radius * 0.16f);
+      p.circle({-radius * 0.35f, radius * 0.35f}, radius * 0.24f, Color{250, 253, 255, 235});
       break;
     }
     case Kind::StoneShards:

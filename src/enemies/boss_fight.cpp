@@ -132,7 +132,7 @@ void BossFight::frameStart(bool resetKills, bool resetDeadPlay) {
   }
 }
 
-void BossFight::frameDeath() {
+void BossFight::frameDeath(bool endArmorReduction) {
   if (!deadPlay) {
     playSound(cam, Dead);
     deadPlay = true;
@@ -143,7 +143,7 @@ void BossFight::frameDeath() {
   mode_2_kills = 0;
   if (EnemyStats* s = stats()) {
     s->disabledDuration = 0;
-    s->ArmorReducedDuration = 0;
+    if (endArmorReduction) s->ArmorReducedDuration = 0;
   }
 }
 

@@ -75,6 +75,17 @@ class BossFight : public FightBoss {
   // The trigger whose touch hurts a hero up close (a melee area, a charge's touch), for those who read how
   // far it reaches; null: the boss's BossMeleeArea, if it has one.
   virtual GameObject* meleeArea() const { return nullptr; }
+  // How far in front of its centre the boss's melee blow reaches, for the bots; negative when its melee
+  // area (BossMeleeArea) tells.
+  virtual float meleeReach() const { return -1; }
+  // The boss's rhythm as a player learns it, for the bots: seconds until its own moves could next hurt a
+  // hero `halfWidth` wide on either side of a point `gap` units in front of it (0 while such a blow is
+  // live, a large number when nothing it does reaches there). Missiles already in flight are not counted:
+  // they are seen. Negative when the boss does not tell, and the bots go by the moves they see.
+  virtual float nextBlowIn(float /*gap*/, float /*halfWidth*/) const { return -1; }
+  // Where to stand, for the bots: how many of the boss's moves can reach a hero there (by the same
+  // measure), whenever they come; negative when the boss does not tell.
+  virtual int threatsAt(float /*gap*/, float /*halfWidth*/) const { return -1; }
 
   // The boss's level (1..10), which names its saved keys.
   virtual int bossLevel() const = 0;
@@ -122,7 +133,8 @@ class BossFight : public FightBoss {
 
   // Common parts of the start and death methods.
   void frameStart(bool resetKills, bool resetDeadPlay);
-  void frameDeath();
+  // With endArmorReduction false the armour reduction runs on (a boss that ends its stun instead).
+  void frameDeath(bool endArmorReduction = true);
 
   // Hooks.
   // The boss's own death method (Golem_Dead, ...), called when its health runs out.

@@ -27,14 +27,7 @@ MissileView::Kind parseLook(const Config& cfg, const std::string& key) {
   if (v == "bubble") return MissileView::Kind::Bubble;
   if (v == "burst") return MissileView::Kind::ElectricBurst;
   if (v == "spirit") return MissileView::Kind::SpiritBolt;
-  cfg.fail(key, "stone, bomb, fireball, cogwheel, bubble, burst or spirit");
-}
-
-StoneDestroyed::Type parseDamageType(const Config& cfg, const std::string& key) {
-  const std::string v = cfg.str(key);
-  if (v == "Physical") return StoneDestroyed::Type::Physical;
-  if (v == "Magic") return StoneDestroyed::Type::Magic;
-  cfg.fail(key, "Physical or Magic");
+  cfg.fail(key, "stone, bomb, fireball, cogwheel, bubble, burst, spirit or none");
 }
 
 GameObject& makeTemplate(Scene& scene, const std::string& name, GameObject* parent) {
@@ -71,7 +64,7 @@ GameObject& makeMissileBody(Scene& scene, const MissileShape& shape, GameObject*
   col.radius = shape.radius;
   col.isTrigger = !shape.solid;
   col.friction = 0;  // a solid wheel slides along the ground at the speed it was given
-  addView(o, shape.look, shape.radius, shape.spin);
+  if (shape.drawn) addView(o, shape.look, shape.radius, shape.spin);
   addLifetime(o, shape.lifetime);
   return o;
 }
@@ -86,14 +79,22 @@ GameObject& makeShards(Scene& scene, const MissileShape& shape, GameObject* pare
 
 }  // namespace
 
+StoneDestroyed::Type parseDamageType(const Config& cfg, const std::string& key) {
+  const std::string v = cfg.str(key);
+  if (v == "Physical") return StoneDestroyed::Type::Physical;
+  if (v == "Magic") return StoneDestroyed::Type::Magic;
+  cfg.fail(key, "Physical or Magic");
+}
+
 MissileShape missileShape(const Config& cfg, const std::string& section) {
   auto key = [&](const char* k) { return section + "." + k; };
   MissileShape s;
   s.name = section;
   s.radius = cfg.num(key("radius"), 0.05f, 10.0f);
-  s.gravity = cfg.num(key("gravity"), -10.0f, 10.0f);
+  s.gravity = cfg.num(key("gravity"), -20.0f, 20.0f);
   s.lifetime = cfg.num(key("lifetime"), 0.1f, 60.0f);
-  s.look = parseLook(cfg, key("look"));
+  s.drawn = cfg.str(key("look")) != "none";
+  if (s.drawn) s.look = parseLook(cfg, key("look"));
   if (cfg.has(key("damageType"))) s.damageType = parseDamageType(cfg, key("damageType"));
   if (cfg.has(key("damage"))) s.damage = cfg.num(key("damage"), 0.0f, 100000.0f);
   if (cfg.has(key("spin"))) s.spin = cfg.num(key("spin"), -100000.0f, 100000.0f);
@@ -118,11 +119,11 @@ GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, Miss
 }
 
 GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
-                               GameObject* parent) {
+                               GameObject* parent, GameObject* breakEffect) {
   GameObject& o = makeMissileBody(scene, shape, parent);
   auto& sd = o.addComponent<StoneDestroyed>();
   sd.cam = cam;
-  sd.stoneDestroyed = &makeShards(scene, shape, parent);
+  sd.stoneDestroyed = breakEffect ? breakEffect : &makeShards(scene, shape, parent);
   sd.StoneDamage = shape.damage;
   sd.destroy = std::move(breakSound);
   sd.DamageType = shape.damageType;

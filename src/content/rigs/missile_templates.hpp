@@ -20,12 +20,16 @@ struct MissileShape {
   StoneDestroyed::Type damageType = StoneDestroyed::Type::Physical;
   float damage = 0;            // StoneDamage until a difficulty preset writes it
   MissileView::Kind look = MissileView::Kind::Stone;  // a spirit bolt breaks into wisps, the rest into shards
+  bool drawn = true;           // false ("look = none"): its thrower gives it a look of its own
   float spin = 0;              // degrees per second, for the look only
   bool solid = false;          // a solid body (lands and rolls) instead of a trigger
   float duration = 0;          // electric burst: seconds of stun
   float speed = 0;             // cogwheel: units per second along its own right axis
   float soundCycle = 0;        // cogwheel: seconds between whirs
 };
+
+// A damage kind field ("Physical" or "Magic"); throws DataError naming the file and field otherwise.
+StoneDestroyed::Type parseDamageType(const Config& cfg, const std::string& key);
 
 // Reads one section; throws DataError naming the file and field when a value is missing or out of range.
 MissileShape missileShape(const Config& cfg, const std::string& section);
@@ -40,8 +44,9 @@ MissileShape missileShape(const std::string& section);  // from data/missiles.cf
 // A short-lived effect: a MissileView of the given look that removes itself after `lifetime`.
 GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, MissileView::Kind look, float radius,
                                      float lifetime, GameObject* parent = nullptr);
+// A thrower with a break effect of its own hands it in; otherwise the stone breaks into shards.
 GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
-                               GameObject* parent = nullptr);
+                               GameObject* parent = nullptr, GameObject* breakEffect = nullptr);
 // The stunning burst: a trigger (not a "Missile": nothing shoots it down) with ElectricBombExp.
 GameObject& buildElectricBurstTemplate(Scene& scene, const ObjRef& cam, AudioClip sound, const MissileShape& shape,
                                        GameObject* parent = nullptr);

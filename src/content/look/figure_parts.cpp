@@ -1,0 +1,51 @@
+#include "content/look/figure_parts.hpp"
+
+#include <cmath>
+
+namespace tt::look::figure {
+
+Flags readFlags(const AnimState& a) { return {a, a.getBool("Dead"), !a.getBool("Dead") && a.getBool("Disabled")}; }
+
+Tone tone(Color c, const PoseInput& in) { return flashed(makeTone(c), in.hitFlash); }
+Color flash(Color c, const PoseInput& in) {
+  return in.hitFlash > 0 ? mix(c, rgb(255, 255, 255, c.a), clamp01(in.hitFlash)) : c;
+}
+Tone dimmed(const Tone& t, float k) {
+  auto d = [k](Color c) {
+    int g = (c.r + c.g + c.b) / 3;
+    return mix(c, rgb(g, g, g, c.a), k);
+  };
+  return {d(t.light), d(t.dark), t.line};
+}
+
+Vec2 bez(Vec2 a, Vec2 c, Vec2 b, float t) {
+  float u = 1 - t;
+  return a * (u * u) + c * (2 * u * t) + b * (t * t);
+}
+
+void glow(Painter& p, Vec2 c, float r, Color col, float time) {
+  float pulse = 1 + 0.08f * std::sin(time * 11);
+  p.circle(c, r * 1.9f * pulse, withAlpha(col, 50));
+  p.circle(c, r * 1.35f * pulse, withAlpha(col, 110));
+  p.circle(c, r, col);
+  p.circle(c, r * 0.5f, rgb(255, 255, 255, 230));
+}
+
+void dizzyEye(Painter& p, Vec2 c, float r, float time, Color line) {
+  float s = time * 300;
+  p.arc(c, r, s, s + 270, r * 0.3f, line);
+  p.arc(c, r * 0.45f, s + 90, s + 330, r * 0.3f, line);
+}
+void deadEye(Painter& p, Vec2 c, float r, Color line) {
+  p.line(c + Vec2{-r, -r}, c + Vec2{r, r}, r * 0.45f, line);
+  p.line(c + Vec2{-r, r}, c + Vec2{r, -r}, r * 0.45f, line);
+}
+
+void fallBack(Painter& p, float lift, float deg) {
+  p.translate({0.2f, lift});
+  p.rotate(deg);
+}
+
+void shadow(Painter& p, float w) { p.ellipse({0.1f, 0.03f}, {w, w * 0.12f}, rgb(0, 0, 0, 60)); }
+
+}  // namespace tt::look::figure
