@@ -19,11 +19,12 @@ struct MissileShape {
   float lifetime = 5;          // seconds before a missile that met nothing removes itself
   StoneDestroyed::Type damageType = StoneDestroyed::Type::Physical;
   float damage = 0;            // StoneDamage until a difficulty preset writes it
-  MissileView::Kind look = MissileView::Kind::Stone;  // a spirit bolt breaks into wisps, the rest into shards
+  MissileView::Kind look = MissileView::Kind::Stone;
+  MissileView::Kind breakLook = MissileView::Kind::StoneShards;  // by default a spirit bolt's wisps, else shards
   float spin = 0;              // degrees per second, for the look only
   bool solid = false;          // a solid body (lands and rolls) instead of a trigger
   float duration = 0;          // electric burst: seconds of stun
-  float speed = 0;             // cogwheel: units per second along its own right axis
+  float speed = 0;             // cogwheel, or a stone moved by a mover: units per second along its own right axis
   float soundCycle = 0;        // cogwheel: seconds between whirs
 };
 
