@@ -9,6 +9,7 @@
 
 #include "boss_fixture.hpp"
 #include "content/autoplay.hpp"
+#include "platform/console/console.hpp"
 #include "content/bosses/enemy_wizard_rig.hpp"
 #include "content/content_tables.hpp"
 #include "content/rigs/warrior_rig.hpp"
@@ -668,6 +669,26 @@ TEST(EnemyWizardFight, ModeTwoNeedsThreeKillsAndModeThreeEntersWithOneHealthPoin
   EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
   EXPECT_EQ(g.text("Canvas/Rewards/reward_Text"), std::to_string(bossRewards(4).mode3));
   EXPECT_EQ(g.f.store.getInt("Level_4_Type_3"), 1);
+}
+
+}  // namespace
+}  // namespace tt
+
+// ---- The bots against him, from the menus ----------------------------------------------------------
+
+namespace tt {
+namespace {
+
+TEST(EnemyWizardFight, BothBotsWinHisFightOnNormalAnsweringLikeAPlayer) {
+  for (const char* hero : {"warrior", "wizard"}) {
+    SCOPED_TRACE(hero);
+    testing::GameScene g({{"Level_1_Type_1", 1}, {"Level_2_Type_1", 1}, {"Level_3_Type_1", 1}}, 0);
+    Console console{g.f.engine, 1.0f / 64, {}};
+    g.content.attachConsole(g.f.engine, console);
+    const std::string line = runAutoplayFight(g.f.engine, console, hero, 4, 1, "normal", 0.3f);
+    EXPECT_EQ(line.rfind("Победа ", 0), 0u) << line;
+    EXPECT_NE(line.find(" " + std::to_string(bossRewards(4).mode1) + " gold"), std::string::npos) << line;
+  }
 }
 
 }  // namespace

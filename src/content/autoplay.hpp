@@ -2,6 +2,7 @@
 #include <vector>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/game_object.hpp"
 
@@ -20,7 +21,7 @@ class WizardController;
 // What a bot can see of a fight: the boss's place, pose and motion, the nearest missile flying at the hero,
 // and whether the boss's slam has already landed.
 struct FightView {
-  enum Pose { Idle, Strike, Cast, Chase, BackOff, Stunned, Down, Dash, Vanish };
+  enum Pose { Idle, Strike, Cast, Chase, BackOff, Stunned, Down, Dash, Vanish, Guard };
   bool fighting = false;      // a live boss is the hero's target and neither side is down
   float gap = 0;              // |boss x - hero x|
   float toward = 1;           // +1 when the boss stands on the +x side of the hero, else -1
@@ -39,6 +40,8 @@ struct FightView {
   bool charger = false;       // it has charged across the arena in this fight
   float arenaHalf = 0;        // half the distance between the arena's ends (0: unknown)
   float heroFromMid = 0;      // the hero's x from the arena's middle
+  bool bossGuard = false;     // a guard up that turns attacks aside
+  float attackIn = -1;        // seconds until the boss can next let an attack go, as it tells; < 0 it does not
   bool strikeSpent = false;   // the slam in progress has already hit (a slam lands once)
   int pose = Down, previousPose = Down;  // the boss's pose and the one before it
   float poseTime = 0;         // seconds the boss has held its current pose
@@ -48,6 +51,25 @@ struct FightView {
   bool armourBroken = false;
   bool guardOpened = false;
   bool bossHasMana = false;
+};
+
+// What the missiles in flight (those the bot has had time to see) will do over the next second or so, and
+// what the hero can do about it: read by following each one along its path, falling ones included.
+struct ThreatRead {
+  static constexpr float kNone = 1e9f;
+  float eta = kNone;         // until the first of them reaches his body if he does nothing
+  float guardEta = kNone;    // until the first that his raised guard meets before his body does
+  bool jumpClears = false;   // a full jump started now keeps him clear of all of them
+  int dodge = 0;             // the side to step to (-1 toward -x, +1 toward +x) that none reaches; 0: none found
+  bool hazardAhead = false;  // a stunning burst lies on the ground within a step of him, on the boss's side
+  bool hazardBehind = false; // ... on the other side
+};
+
+// A hero's guard, in his own facing frame (x toward the boss), as a box or a circle; none when size is 0.
+struct GuardShape {
+  Vec2 boxOffset, boxSize;
+  Vec2 circleOffset;
+  float circleRadius = 0;
 };
 
 // What every hero's bot shares: it reads the fight the same way each frame, `reaction` seconds late as a
@@ -82,6 +104,17 @@ class HeroBot : public Component {
   }
   // The hero's health and whatever guards it (the warrior's shield): a drop means a hit landed.
   virtual float guardedHealth() const = 0;
+  // The missiles ahead for this hero as he stands now, with his guard (if he raised it) and the side
+  // he would rather step to.
+  ThreatRead readThreats(const HeroControllerBase& hero, const GuardShape& guard, int preferSide);
+  // Where, between `lo` and `hi` units from the boss, the fewest of its missiles have passed through a
+  // hero's height so far in this fight (a player learns the spots it keeps hitting), or through the height
+  // of a full jump; of equally quiet spots, the nearest `prefer`.
+  float quietGap(float lo, float hi, float prefer, bool jumping = false) const;
+  // The most damage any of the boss's missiles has carried so far (what a guard had better keep in hand).
+  float hardestHit() const { return hardestHit_; }
+  // How far from the boss the arena's end on the hero's side lies, less his half width (far off without one).
+  float farEnd(const HeroControllerBase& hero, float half) const;
 
   // Hold buttons: pressed while wanted (again if the press was refused), released once not.
   template <class Press, class Release>
@@ -135,6 +168,13 @@ class HeroBot : public Component {
     const std::pair<double, FightView>& at(std::size_t i) const { return items[(head + i) % items.size()]; }
   };
   Seen seen_;
+  std::vector<float> jumpRise_;  // feet over the ground through a full jump, frame by frame
+  float groundY_ = 0;            // where his feet last stood
+  // Where the boss's missiles came down, by distance from it in half units, and those already counted.
+  std::vector<float> landings_ = std::vector<float>(96, 0.0f);
+  std::vector<float> leapings_ = std::vector<float>(96, 0.0f);
+  std::vector<ObjRef> counted_;
+  float hardestHit_ = 0;  // the most any missile of this fight has carried
 };
 
 // The warrior's bot. Each frame it presses or lets go of the warrior's hold buttons (run forward/back,
@@ -151,6 +191,9 @@ class WarriorBot : public ComponentOf<WarriorBot, HeroBot> {
   void decide(WarriorController& w);
   // The skill strike (or throw) an opening in reach is best spent on; null for a plain swing.
   GameObject* openingSkill(WarriorController& w) const;
+  // Against a boss that tells its rhythm: swing while it cannot strike before the swing is over and the
+  // shield back up; meet what it sends with the shield, or step aside from what the shield cannot meet.
+  void decideByRhythm(WarriorController& w);
 };
 
 // The wizard's bot. It keeps out of the boss's reach and casts from there, but starts no cast it could not
@@ -172,6 +215,9 @@ class WizardBot : public ComponentOf<WizardBot, HeroBot> {
   bool castSkill(WizardController& w, float arrival, float reserve);
 
   float stormHeld_ = -1;  // seconds the snowstorm has been held; < 0 not held
+  // Against a boss that tells its rhythm: cast while nothing can reach him before the cast is over; jump
+  // what a jump clears, step aside from the rest, and raise the mana shield only when neither will do.
+  void decideByRhythm(WizardController& w);
 };
 
 // Puts the bot for the hero's controller on the hero (or switches its existing one on). Empty on

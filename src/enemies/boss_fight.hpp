@@ -75,6 +75,10 @@ class BossFight : public FightBoss {
   // The trigger whose touch hurts a hero up close (a melee area, a charge's touch), for those who read how
   // far it reaches; null: the boss's BossMeleeArea, if it has one.
   virtual GameObject* meleeArea() const { return nullptr; }
+  // Seconds until the boss can next let an attack go (a missile leave it, a strike land), as a player
+  // learns it from the boss's rhythm and what it shows (its move, its mana bar); a boss whose rhythm
+  // says nothing of it answers < 0, which is the default.
+  virtual float attackIn() const { return -1; }
 
   // The boss's level (1..10), which names its saved keys.
   virtual int bossLevel() const = 0;

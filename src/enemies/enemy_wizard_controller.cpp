@@ -1,5 +1,6 @@
 #include "enemies/enemy_wizard_controller.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "enemies/enemy_stats.hpp"
@@ -176,6 +177,28 @@ BossMove EnemyWizardController::shownMove() const {
   if (a.getBool("Attack") || a.getBool("Meteorit") || a.getBool("IceVolley")) return BossMove::Cast;
   const BossMove m = move();
   return m == BossMove::Intro || m == BossMove::Pause ? m : BossMove::Idle;
+}
+
+float EnemyWizardController::attackIn() const {
+  constexpr float kNever = 1e9f;
+  EnemyStats* s = stats();
+  if (!s || move() == BossMove::Down || move() == BossMove::Held) return kNever;
+  // How soon the next cast drawn can let something go: the meteorites fall from its first frame, a fireball
+  // is all that 20 to 39 mana buys, and below that he only pauses.
+  const float mana = s->Mana;
+  const float soonest = mana >= kSpellCost ? 0 : mana >= kFireBallCost ? kFireBallRelease : kNever;
+  const float afterPause = kPauseLength + soonest;
+  if (s->disabled) return std::max(0.0f, s->disabledDuration) + afterPause;
+  float in = kNever;
+  if (StartWizard) in = std::min(in, std::max(0.0f, kStartDelay - StartWizardTimer) + soonest);
+  if (WizardAttack) in = std::min(in, std::max(0.0f, kFireBallRelease - FireBallTimer));
+  if (WizardMeteorit) in = std::min(in, MeteorInst ? kMeteoritLength - MeteoritTimer + afterPause : 0.0f);
+  if (WizardIceVolley)
+    in = std::min(in, std::max(0.0f, kVolleyStart - IceVolleyTimer) + std::max(0.0f, kVolleyGap - IceVolleySpawnTimer));
+  if (Bomb) in = std::min(in, std::max(0.0f, kBombRelease - BombTimer));
+  if (WizardShield) in = std::min(in, std::max(0.0f, kShieldLength - ShieldTimer) + afterPause);
+  if (Cooldown) in = std::min(in, std::max(0.0f, kPauseLength - CooldownTimer) + soonest);
+  return in;
 }
 
 void EnemyWizardController::update() {
