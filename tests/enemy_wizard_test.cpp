@@ -385,6 +385,57 @@ TEST_F(EnemyWizardScene, NoHeroOnlyHoldsHimAndNoTargetPutsHimBackIdle) {
   EXPECT_FALSE(w->IdleWizard);
 }
 
+// What a player reads off his move and mana bar: how soon something can leave him.
+TEST_F(EnemyWizardScene, HowSoonHeCanAttackComesFromHisMoveItsTimingsAndHisMana) {
+  struct Row {
+    const char* name;
+    std::function<void(EnemyWizardScene&)> setup;
+    float in;  // < 0: never
+  };
+  const std::vector<Row> rows = {
+      {"the opening pause, half over", [](auto& t) { t.w->StartWizardTimer = 1; }, 1},
+      {"a fireball 0.2 s into its wind-up",
+       [](auto& t) {
+         t.only(&M::WizardAttack);
+         t.w->FireBallTimer = 0.2f;
+       },
+       0.12f},
+      {"the meteorites already falling: the pause after them, then the next cast",
+       [](auto& t) {
+         t.only(&M::WizardMeteorit);
+         t.w->MeteorInst = true;
+         t.w->MeteoritTimer = 0.5f;
+       },
+       0.1f + 1.25f},
+      {"the pause with mana for anything", [](auto& t) { t.only(&M::Cooldown); t.w->CooldownTimer = 1; }, 0.25f},
+      {"the pause with mana for a fireball only",
+       [](auto& t) {
+         t.only(&M::Cooldown);
+         t.w->CooldownTimer = 1;
+         t.s->Mana = 30;
+       },
+       0.25f + 0.32f},
+      {"the pause with too little for anything", [](auto& t) { t.only(&M::Cooldown); t.s->Mana = 10; }, -1},
+      {"the shield up: its rest, then a pause",
+       [](auto& t) {
+         t.only(&M::WizardShield);
+         t.w->ShieldTimer = 2;
+       },
+       0.2f + 1.25f},
+      {"stunned", [](auto& t) { t.s->stun(0.5f); }, 0.5f + 1.25f},
+      {"idle for good between casts", [](auto& t) { t.w->StartWizard = false; }, -1},
+      {"down", [](auto& t) { t.s->Health = 0; }, -1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    make();
+    r.setup(*this);
+    const float in = w->attackIn();
+    if (r.in < 0) EXPECT_GT(in, 1e6f);
+    else EXPECT_NEAR(in, r.in, 1e-4f);
+  }
+}
+
 TEST_F(EnemyWizardScene, HeFacesAwayFromTheNearerMarkerAndOnlyAboveOneHealth) {
   make();
   EXPECT_FLOAT_EQ(rig.wizard->eulerAngles().y, 180) << "nearer RightPoint he faces -x";
