@@ -48,7 +48,7 @@ class EnemyWizardScene : public BossScene {
     fresh();
     chooseWarrior = warriorHero;
     buildBoss = [this](Scene& sc) {
-      EnemyWizardRigOptions o;
+      BossRigOptions o;
       o.cam = hub;
       rig = buildEnemyWizard(sc, o);
       rig.wizard->setActive(true);
@@ -64,19 +64,17 @@ class EnemyWizardScene : public BossScene {
     w->WizardStartFight();
     w->ChoseMode(1);
     te->engine.random().seed(seed);
-    frames(1);  // start-ups; the opening pause has begun
+  }
+  // Made, and one frame in: start-ups run, the opening pause has begun.
+  void start(std::uint64_t seed = 1, bool warriorHero = true) {
+    make(seed, warriorHero);
+    frames(1);
   }
   // The move flags that are set, in their declared order ("none" when none is).
   std::string state() const {
-    std::vector<std::string> on;
-    for (auto [flag, name] : {std::pair{&M::StartWizard, "StartWizard"}, {&M::WizardAttack, "WizardAttack"},
-                              {&M::WizardMeteorit, "WizardMeteorit"}, {&M::WizardIceVolley, "WizardIceVolley"},
-                              {&M::Bomb, "Bomb"}, {&M::WizardShield, "WizardShield"}, {&M::Cooldown, "Cooldown"}})
-      if (w->*flag) on.push_back(name);
-    if (on.empty()) return "none";
-    std::string out = on[0];
-    for (size_t i = 1; i < on.size(); ++i) out += "+" + on[i];
-    return out;
+    return flagsOn({{"StartWizard", w->StartWizard}, {"WizardAttack", w->WizardAttack},
+                    {"WizardMeteorit", w->WizardMeteorit}, {"WizardIceVolley", w->WizardIceVolley},
+                    {"Bomb", w->Bomb}, {"WizardShield", w->WizardShield}, {"Cooldown", w->Cooldown}});
   }
   // Only this move under way.
   void only(bool M::*flag) {
@@ -95,16 +93,7 @@ class EnemyWizardScene : public BossScene {
 
 // Each move, what it is left by, and where it goes. Draws come from a seed whose first draw is known.
 TEST_F(EnemyWizardScene, MovesAndTheirExits) {
-  struct Row {
-    const char* name;
-    int draw;  // the first draw 1..4 the seed gives (0: any)
-    std::function<void(EnemyWizardScene&)> setup;
-    int framesBefore;  // the state still holds after this many frames...
-    const char* before;
-    int framesAfter;  // ...and after this many more it has left for `after`
-    const char* after;
-  };
-  const std::vector<Row> rows = {
+  const std::vector<MoveRow<EnemyWizardScene>> rows = {
       {"the opening pause lasts 2 s, then a draw of 1 casts a fireball", 1, {}, 126, "StartWizard", 1, "WizardAttack"},
       {"a draw of 4 throws the bomb", 4, {}, 126, "StartWizard", 1, "Bomb"},
       {"the fireball leaves at 0.32 s, then the pause", 0, [](auto& t) { t.only(&M::WizardAttack); }, 20,
@@ -143,15 +132,7 @@ TEST_F(EnemyWizardScene, MovesAndTheirExits) {
        },
        0, "WizardMeteorit", 1, "none"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    make(r.draw ? seedFor(r.draw, 1, 5) : 1);
-    if (r.setup) r.setup(*this);
-    frames(r.framesBefore);
-    EXPECT_EQ(state(), r.before);
-    frames(r.framesAfter);
-    EXPECT_EQ(state(), r.after);
-  }
+  runMoves<EnemyWizardScene>(*this, rows, 5);
 }
 
 TEST_F(EnemyWizardScene, TheDrawPaysFromManaAndPausesOnceTooLittleIsLeft) {
@@ -167,7 +148,7 @@ TEST_F(EnemyWizardScene, TheDrawPaysFromManaAndPausesOnceTooLittleIsLeft) {
       {30, 1, "WizardAttack+Cooldown", 10}, {30, 2, "none", 30},       {19, 1, "Cooldown", 19},
       {10, 4, "Cooldown", 10},
   };
-  make();
+  start();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mana) + " mana, draw " + std::to_string(c.draw));
     w->StartWizard = w->WizardAttack = w->WizardMeteorit = w->WizardIceVolley = w->Bomb = w->Cooldown = false;
@@ -187,7 +168,7 @@ TEST_F(EnemyWizardScene, EachCastGoesAwayFromTheNearerMarkerAndNoneGoWhenHeIsCen
   for (Side side : {Side{9.5f, -1}, Side{-9.5f, 1}, Side{0, 0}}) {
     SCOPED_TRACE(side.x);
     auto cast = [&](bool M::*flag, int framesToEnd) {
-      make();
+      start();
       rig.wizard->setPosition({side.x, 0, 0});
       frames(1);
       only(flag);
@@ -278,7 +259,7 @@ TEST_F(EnemyWizardScene, AnAttackDuringThePauseRaisesTheShieldBySkillAndHero) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    make(1, r.warriorHero);
+    start(1, r.warriorHero);
     if (r.wizardX != 0) rig.wizard->setPosition({r.wizardX, 0, 0});
     frames(1);
     only(r.casting ? &M::WizardMeteorit : &M::Cooldown);
@@ -301,7 +282,7 @@ TEST_F(EnemyWizardScene, AnAttackDuringThePauseRaisesTheShieldBySkillAndHero) {
 }
 
 TEST_F(EnemyWizardScene, TheShieldShowsFromATenthFallsAfterTwoPointTwoAndRisesAgainSixSecondsLater) {
-  make();
+  start();
   s->Mana = 0;  // he only pauses
   only(&M::Cooldown);
   warriorCtl->attack = true;  // swinging without end
@@ -326,7 +307,7 @@ TEST_F(EnemyWizardScene, TheShieldShowsFromATenthFallsAfterTwoPointTwoAndRisesAg
 }
 
 TEST_F(EnemyWizardScene, ADrawInTheFrameTheShieldRisesStillCasts) {
-  make(seedFor(3, 1, 5));
+  start(seedFor(3, 1, 5));
   only(&M::Cooldown);
   w->CooldownTimer = 1.25f - 1.0f / 128;
   warriorCtl->attack = true;
@@ -339,7 +320,7 @@ TEST_F(EnemyWizardScene, ADrawInTheFrameTheShieldRisesStillCasts) {
 }
 
 TEST_F(EnemyWizardScene, DeathClearsEveryCastButTheShieldStillRecovers) {
-  make();
+  start();
   only(&M::Cooldown);
   warriorCtl->attack = true;
   frames(8);
@@ -359,7 +340,7 @@ TEST_F(EnemyWizardScene, DeathClearsEveryCastButTheShieldStillRecovers) {
   EXPECT_EQ(warriorStats->Gold, bossRewards(4).mode1);
 
   // A shield that had fallen before his death recovers all the same.
-  make();
+  start();
   w->CooldownShield = true;
   s->Health = 0;
   frames(framesIn(6.1f));
@@ -367,14 +348,14 @@ TEST_F(EnemyWizardScene, DeathClearsEveryCastButTheShieldStillRecovers) {
 }
 
 TEST_F(EnemyWizardScene, NoHeroOnlyHoldsHimAndNoTargetPutsHimBackIdle) {
-  make();
+  start();
   only(&M::WizardMeteorit);
   heroes->Hero.reset();
   frames(1);
   EXPECT_TRUE(w->IdleWizard);
   EXPECT_TRUE(w->WizardMeteorit) << "with no hero at all he is only held";
 
-  make();
+  start();
   only(&M::WizardShield);
   frames(8);
   warriorCtl->enemy.reset();
@@ -428,7 +409,7 @@ TEST_F(EnemyWizardScene, HowSoonHeCanAttackComesFromHisMoveItsTimingsAndHisMana)
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    make();
+    start();
     r.setup(*this);
     const float in = w->attackIn();
     if (r.in < 0) EXPECT_GT(in, 1e6f);
@@ -437,7 +418,7 @@ TEST_F(EnemyWizardScene, HowSoonHeCanAttackComesFromHisMoveItsTimingsAndHisMana)
 }
 
 TEST_F(EnemyWizardScene, HeFacesAwayFromTheNearerMarkerAndOnlyAboveOneHealth) {
-  make();
+  start();
   EXPECT_FLOAT_EQ(rig.wizard->eulerAngles().y, 180) << "nearer RightPoint he faces -x";
   EXPECT_LT(w->distanceToRight, M::kMeleeReaction);
   rig.wizard->setPosition({-9.5f, 0, 0});
@@ -469,18 +450,15 @@ class EnemyWizardSpells : public ::testing::Test {
 
   void SetUp() override {
     te.build([this](Scene& s) {
-      hub = &fightHub(s);
+      hub = &duelHub(s);
       choice = hub->getComponent<ChoesnHero>();
-      auto& flow = hub->addComponent<ToLevel_1>();
-      flow.cam = hub;
       fightGround(s);
       warrior = buildWarrior(s, hub, {-30, 0, 0});
       wizard = buildWizard(s, hub, {30, 0, 0});
       choice->warrior = warrior.warrior;
       choice->wizard = wizard.wizard;
-      EnemyWizardRigOptions o;
+      BossRigOptions o;
       o.cam = hub;
-      o.arenaCentre = {0, 0, 0};
       boss = buildEnemyWizard(s, o);
     });
     for (auto [row, obj] : {std::pair{"enemyWizardFireBall", boss.fireBall}, {"enemyWizardMeteorit", boss.meteorit},

@@ -287,12 +287,7 @@ constexpr float kReadStep = 1.0f / 64;
 constexpr float kRunSpeed = 9.0f;    // the heroes' top run speed
 constexpr float kRunLag = 0.02f;     // the run's push starts at the next physics step
 
-// A missile's path: straight on at its velocity, pulled down by gravity if its body falls.
-struct Track {
-  Vec2 p, v, a;
-  float r = 0.5f;
-  Vec2 at(float t) const { return p + v * t + a * (0.5f * t * t); }
-};
+using Track = HeroBot::Path;
 
 // Whether a circle touches the box from lo to hi.
 bool touches(Vec2 lo, Vec2 hi, Vec2 c, float r) {
@@ -359,7 +354,8 @@ ThreatRead HeroBot::readThreats(const HeroControllerBase& hero, const GuardShape
   }
 
   // The missiles he has had time to see, and the bursts lying on the ground.
-  std::vector<Track> tracks;
+  std::vector<Track>& tracks = paths_;
+  tracks.clear();
   for (auto& o : scene().objects()) {
     if (o->destroyed() || !o->activeInHierarchy()) continue;
     if (o->tag == "Missile") {
@@ -394,14 +390,15 @@ ThreatRead HeroBot::readThreats(const HeroControllerBase& hero, const GuardShape
       // Every spot where it passes through a standing hero's height before it comes down, counted once.
       const float apex = jumpRise_.empty() ? 0 : *std::max_element(jumpRise_.begin(), jumpRise_.end());
       auto sweep = [&](std::vector<float>& map, float top) {
-        std::vector<bool> swept(map.size(), false);
+        std::vector<char>& swept = swept_;
+        swept.assign(map.size(), 0);
         for (float t = 0; t < 3.0f; t += kReadStep) {
           const Vec2 c = m.at(t);
           if (c.y <= top) {
             const float from = std::abs(c.x - bossX);
             for (float d = from - m.r - hullHalf.x; d <= from + m.r + hullHalf.x; d += 0.5f) {
               const int bin = static_cast<int>(d * 2);
-              if (bin >= 0 && bin < static_cast<int>(map.size())) swept[static_cast<std::size_t>(bin)] = true;
+              if (bin >= 0 && bin < static_cast<int>(map.size())) swept[static_cast<std::size_t>(bin)] = 1;
             }
           }
           if (c.y - m.r <= groundY) break;

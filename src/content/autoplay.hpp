@@ -78,6 +78,12 @@ struct GuardShape {
 class HeroBot : public Component {
  public:
   float reaction = 0;
+  // A missile's path: straight on at its velocity, pulled down by gravity if its body falls.
+  struct Path {
+    Vec2 p, v, a;
+    float r = 0.5f;
+    Vec2 at(float t) const { return p + v * t + a * (0.5f * t * t); }
+  };
 
   void onDisable() override { letGo(); }
   // Releases everything the bot holds.
@@ -175,6 +181,9 @@ class HeroBot : public Component {
   std::vector<float> leapings_ = std::vector<float>(96, 0.0f);
   std::vector<ObjRef> counted_;
   float hardestHit_ = 0;  // the most any missile of this fight has carried
+  // Kept between frames so that reading the missiles allocates nothing once warmed up.
+  std::vector<Path> paths_;
+  std::vector<char> swept_;
 };
 
 // The warrior's bot. Each frame it presses or lets go of the warrior's hold buttons (run forward/back,
