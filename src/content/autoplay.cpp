@@ -521,6 +521,12 @@ float HeroBot::farEnd(const HeroControllerBase& hero, float half) const {
   return end ? std::abs(bossX - end->position().x) - half - 0.5f : 1e9f;
 }
 
+float HeroBot::stopGap(const HeroControllerBase& hero) const {
+  float drift = 0;
+  if (hero.MHRB && hero.MHRB->linearDrag > 0) drift = hero.MHRB->velocity().x * view_.toward / hero.MHRB->linearDrag;
+  return view_.gap - drift;
+}
+
 void HeroBot::holdRuns(HeroControllerBase& h, bool toward, bool away, float towardSign) {
   const bool forward = towardSign > 0 ? toward : away;  // the run buttons push along +x and -x
   const bool back = towardSign > 0 ? away : toward;
@@ -574,6 +580,18 @@ void WarriorBot::update() {
   playFrame<WarriorController>([this](WarriorController& w) { decide(w); });
 }
 
+WarriorBot::Reach WarriorBot::reachOf(const WarriorController& w) const {
+  const BoxCollider2D* hull = bodyBox(gameObject());
+  const float half = hull ? hull->size.x * 0.5f : 0.6f;
+  float swordFront = 2.4f;
+  if (w.Sword)
+    if (auto* blade = w.Sword->getComponent<BoxCollider2D>()) swordFront = blade->offset.x + blade->size.x * 0.5f;
+  float front = half;
+  if (w.Shield && w.Shield->activeSelf())
+    if (auto* guard = w.Shield->getComponent<BoxCollider2D>()) front = std::max(front, guard->offset.x + guard->size.x * 0.5f);
+  return {half, swordFront + view_.bossHalfWidth - 0.4f, front + view_.bossHalfWidth + 0.3f};
+}
+
 void WarriorBot::decide(WarriorController& w) {
   if (view_.attackIn >= 0) {
     decideByRhythm(w);
@@ -581,26 +599,12 @@ void WarriorBot::decide(WarriorController& w) {
   }
   const FightView& v = view_;
   const float dt = engine().time().deltaTime();
-  const BoxCollider2D* hull = bodyBox(gameObject());
-  const float half = hull ? hull->size.x * 0.5f : 0.6f;
-  float swordFront = 2.4f;
-  if (w.Sword)
-    if (auto* blade = w.Sword->getComponent<BoxCollider2D>()) swordFront = blade->offset.x + blade->size.x * 0.5f;
-  // Swing from where the blade reaches well into the boss's body; never let the bodies touch.
-  const float reach = swordFront + v.bossHalfWidth - 0.4f;
+  const auto [half, reach, tooClose] = reachOf(w);
   const bool shieldUsable = w.Shield && w.Shield->activeSelf();
-  // The raised shield stands out in front of the body: keep it off the boss's body too.
-  float front = half;
-  if (shieldUsable)
-    if (auto* guard = w.Shield->getComponent<BoxCollider2D>()) front = std::max(front, guard->offset.x + guard->size.x * 0.5f);
-  const float tooClose = front + v.bossHalfWidth + 0.3f;
   const float strikeEdge = v.bossReach + half;
   const bool inZone = v.gap < strikeEdge + kStrikeMargin;
   const bool swinging = w.attack;
-  // Where a run would stop if let go now (the drag brakes it).
-  float drift = 0;
-  if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
-  const float stopGap = v.gap - drift;
+  const float stopGap = this->stopGap(w);
 
   // The openings: a slam already spent (it lands once, so the rest of it is harmless), the pause after a
   // throw, the boss's opening pause, a stun. Each leaves time for a whole swing and the shield back up
@@ -684,18 +688,10 @@ GameObject* WarriorBot::openingSkill(WarriorController& w) const {
 void WarriorBot::decideByRhythm(WarriorController& w) {
   const FightView& v = view_;
   const float dt = engine().time().deltaTime();
-  const BoxCollider2D* hull = bodyBox(gameObject());
-  const float half = hull ? hull->size.x * 0.5f : 0.6f;
-  float swordFront = 2.4f;
-  if (w.Sword)
-    if (auto* blade = w.Sword->getComponent<BoxCollider2D>()) swordFront = blade->offset.x + blade->size.x * 0.5f;
-  const float reach = swordFront + v.bossHalfWidth - 0.4f;
-  const float tooClose = half + v.bossHalfWidth + 0.3f;
+  const auto [half, reach, tooClose] = reachOf(w);
   const bool swinging = w.attack;
   const bool shieldUsable = w.Shield && w.Shield->activeSelf();
-  float drift = 0;
-  if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
-  const float stopGap = v.gap - drift;
+  const float stopGap = this->stopGap(w);
   // A whole swing, up and down, and the shield back up after it.
   const WarriorStats* st = w.stats();
   const float rate = st && st->AttackSpeed > 0 ? st->AttackSpeed : 3.0f;
@@ -718,7 +714,7 @@ void WarriorBot::decideByRhythm(WarriorController& w) {
   const bool holdOff = shieldLeft <= hardestHit() * shieldTakes && health <= hardestHit() * bodyTakes + 1 &&
                        attackIn < 60 && !v.bossStunned;
   if (holdOff) {
-    const float at = v.gap - drift;
+    const float at = stopGap;
     // Of spots equally quiet, the farthest: the longest look at what comes.
     const float far = std::max(reach + 4, farEnd(w, half));
     const float target = th.eta > 1.0f ? quietGap(reach + 4, far, far, true) : at;
@@ -843,11 +839,10 @@ void WizardBot::decide(WizardController& w) {
   const bool wantJump = w.OnGround && !shieldInTime && arrival < kStoneJumpEta && arrival > 0.1f;
 
   // Out of the boss's reach, where a slam cannot land; the fireballs cross any distance.
-  float drift = 0;
-  if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
   const float keepAway = v.bossReach + half + 1.2f;
-  bool away = v.gap - drift < keepAway, toward = false;
-  meetCharge(v.gap - drift > keepAway, charge, toward, away);
+  const float at = stopGap(w);
+  bool away = at < keepAway, toward = false;
+  meetCharge(at > keepAway, charge, toward, away);
 
   // The snowstorm is held when the boss corners the wizard against a wall: it slows the boss, but held,
   // the wizard can neither run nor raise his shield nor cast, so only while nothing is coming. A rod skill
@@ -948,10 +943,8 @@ void WizardBot::decideByRhythm(WizardController& w) {
                         st->Mana - st->NeedManaForAttack >= (staffOn ? reserve : 0.0f);
 
   // Out of the boss's reach, on the spot its missiles have come down on least so far.
-  float drift = 0;
-  if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
   const float keepAway = v.bossReach + half + 1.2f;
-  const float at = v.gap - drift;
+  const float at = stopGap(w);
   const float far = std::min(farEnd(w, half), keepAway + 20);
   const float target = th.eta > 1.0f ? quietGap(keepAway, std::max(keepAway, far), at) : at;
   bool toward = false, away = false;

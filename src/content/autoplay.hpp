@@ -121,6 +121,8 @@ class HeroBot : public Component {
   float hardestHit() const { return hardestHit_; }
   // How far from the boss the arena's end on the hero's side lies, less his half width (far off without one).
   float farEnd(const HeroControllerBase& hero, float half) const;
+  // The gap to the boss where a run would stop if let go now (the drag brakes it).
+  float stopGap(const HeroControllerBase& hero) const;
 
   // Hold buttons: pressed while wanted (again if the press was refused), released once not.
   template <class Press, class Release>
@@ -197,6 +199,12 @@ class WarriorBot : public ComponentOf<WarriorBot, HeroBot> {
   float guardedHealth() const override;
 
  private:
+  // Where he swings from and how near he may come: the blade well into the boss's body, the bodies (and
+  // the raised shield standing out in front) never touching.
+  struct Reach {
+    float half, reach, tooClose;
+  };
+  Reach reachOf(const WarriorController& w) const;
   void decide(WarriorController& w);
   // The skill strike (or throw) an opening in reach is best spent on; null for a plain swing.
   GameObject* openingSkill(WarriorController& w) const;

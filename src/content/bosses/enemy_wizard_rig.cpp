@@ -5,18 +5,11 @@
 #include "content/content_tables.hpp"
 #include "content/rigs/missile_templates.hpp"
 #include "content/rigs/rig_parts.hpp"
-#include "content/sound_bank.hpp"
-#include "enemies/enemy_stats.hpp"
 #include "enemies/enemy_wizard_controller.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/config.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
-#include "platform/physics/rigid_body_2d.hpp"
-#include "platform/ui/text.hpp"
-#include "world/collision_layers.hpp"
-#include "world/small_components.hpp"
 
 namespace tt {
 
@@ -43,18 +36,9 @@ EnemyWizardRig buildEnemyWizard(Scene& scene, const BossRigOptions& o) {
   w.setEulerAngles({0, 180, 0});
   rig.wizard = &w;
 
-  // He never moves: a kinematic body holds his place against every push and still meets the heroes.
-  auto& body = w.addComponent<RigidBody2D>();
-  body.bodyType = BodyType::Kinematic;
-  body.gravityScale = 0;
-  auto& hull = w.addComponent<BoxCollider2D>();
-  hull.size = me.vec("bodySize");
-  hull.offset = me.vec("bodyOffset");
-  hull.friction = 0;
-
-  auto& anim = w.addComponent<Animator>();
-  for (const char* b : {"Idle", "Attack", "Meteorit", "IceVolley", "Shield", "Dead", "Disabled"}) anim.addBool(b);
-  anim.setBool("Idle", true);
+  // He never moves.
+  rigKinematicBody(w, me);
+  auto& anim = rigBossAnimator(w, {"Idle", "Attack", "Meteorit", "IceVolley", "Shield", "Dead", "Disabled"});
 
   rig.stats = &rigBossStats(scene, w, o.cam, me);
 
@@ -78,11 +62,8 @@ EnemyWizardRig buildEnemyWizard(Scene& scene, const BossRigOptions& o) {
   ctl.IceVolleySpawn = &volley;
 
   // The magic shield: off until it is up, then a bubble that the sword and the hero's spells meet first.
-  GameObject& shield = rigChild(scene, w, "Shield", me.vec("shieldOffset"), false);
-  shield.tag = "Enemy";
-  auto& bubble = shield.addComponent<CircleCollider2D>();
-  bubble.isTrigger = true;
-  bubble.radius = me.num("shieldRadius");
+  GameObject& shield =
+      rigTriggerBubble(scene, w, "Shield", "Enemy", me.vec("shieldOffset"), me.num("shieldRadius"), false).gameObject();
   auto& hum = shield.addComponent<EnemyWizardShieldSound>();
   hum.cam = o.cam;
   hum.rise = rigClip(o.sounds, "enemy_wizard_shield");
@@ -105,15 +86,8 @@ EnemyWizardRig buildEnemyWizard(Scene& scene, const BossRigOptions& o) {
   ctl.IceVolley = rig.iceVolley;
   ctl.BombObject = rig.bomb;
 
-  auto& off = w.addComponent<ObjectOff>();
-  off.Level = o.arena;
-  off.setEnabled(false);
-
   // His missiles fly through him and his shield; the templates keep the missiles' layer.
-  layers::useGameLayers(scene);
-  for (GameObject* part : {&w, &shield}) part->layer = layers::kBoss;
-
-  w.setActive(false);
+  rigBossFinish(scene, w, o.arena, {&shield});
   return rig;
 }
 
