@@ -288,12 +288,12 @@ void towerHall(Painter& p, const View& v, float t) {
   });
   // Shelves of books along the foot of the far wall, their feet behind the floor's edge.
   scatter(v, 0.7f, 17, 5, [&](float x, float r, float c) {
-    const float base = v.yAt(0.34f), w = 2.6f, rowH = 1.3f;
-    p.rect({x - w - 0.2f, base}, {x + w + 0.2f, base + rowH * 2 + 0.3f}, rgb(48, 34, 44));
+    const float base = v.yAt(0.33f), w = 2.6f, rowH = 1.25f;
+    p.rect({x - w - 0.2f, base}, {x + w + 0.2f, base + rowH * 3 + 0.3f}, rgb(48, 34, 44));
     // Muted, so nothing on the shelves is mistaken for a spell in flight.
     static constexpr Color kSpines[] = {rgb(86, 34, 44), rgb(40, 52, 80), rgb(44, 64, 46), rgb(80, 66, 40),
                                         rgb(60, 40, 76)};
-    for (int row = 0; row < 2; ++row) {
+    for (int row = 1; row < 3; ++row) {  // the lowest stays behind the floor's edge
       const float y = base + 0.15f + rowH * static_cast<float>(row);
       for (int k = 0; k < 5; ++k) {
         const float h01 = hash(c * 31 + static_cast<float>(row * 17 + k));
