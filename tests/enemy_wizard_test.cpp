@@ -417,6 +417,32 @@ TEST_F(EnemyWizardScene, HowSoonHeCanAttackComesFromHisMoveItsTimingsAndHisMana)
   }
 }
 
+TEST_F(BossScene, AnEnemyWizardMissingHisPartsStillGoesThroughHisMoves) {
+  M* w = nullptr;
+  buildBoss = [&](Scene& sc) {
+    GameObject& bare = sc.create("EnemyWizard");
+    bare.addComponent<EnemyStats>().MaxMana = 1000;
+    w = &bare.addComponent<M>();
+  };
+  build();
+  w->cam = hub;  // only the hub: no animator, templates, markers, shield, place or arena ends
+  warriorCtl->enemy = &w->gameObject();
+  w->WizardStartFight();
+  w->ChoseMode(1);
+  frames(1);
+  for (bool M::*move : {&M::WizardAttack, &M::WizardMeteorit, &M::WizardIceVolley, &M::Bomb, &M::WizardShield}) {
+    w->StartWizard = w->Cooldown = false;
+    w->*move = true;
+    frames(framesIn(2.5f));
+    EXPECT_FALSE(w->*move) << "a cast with nothing to cast still ends";
+  }
+  w->stats()->Health = 0;
+  frames(framesIn(1.0f) + 1);
+  EXPECT_TRUE(w->dead) << "paid, with no result panel to show it on";
+  w->resetFight(true);
+  EXPECT_TRUE(w->IdleWizard);
+}
+
 TEST_F(EnemyWizardScene, HeFacesAwayFromTheNearerMarkerAndOnlyAboveOneHealth) {
   start();
   EXPECT_FLOAT_EQ(rig.wizard->eulerAngles().y, 180) << "nearer RightPoint he faces -x";

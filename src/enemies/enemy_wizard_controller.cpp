@@ -123,9 +123,9 @@ float EnemyWizardController::castSide() const {
 }
 
 GameObject* EnemyWizardController::cast(const ObjRef& what, const ObjRef& at, Vec3 euler, Vec2 velocity) {
-  if (!what) return nullptr;
-  const Vec3 where = at ? at->position() : gameObject().position();
-  GameObject& copy = scene().instantiate(*what, where, euler);
+  // Without the template or its marker only the copy is skipped; the cast runs its course.
+  if (!what || !at) return nullptr;
+  GameObject& copy = scene().instantiate(*what, at->position(), euler);
   if (auto* attack = copy.getComponent<EnemyAttack>()) attack->cam = cam;
   if (auto* rb = copy.getComponent<RigidBody2D>()) rb->setVelocity(velocity);
   // Templates are kept switched off so that they never run; the cast copy must.
@@ -278,13 +278,8 @@ void EnemyWizardController::update() {
     if (IceVolleyTimer >= kVolleyStart) {
       IceVolleySpawnTimer += dt;
       if (IceVolleySpawnTimer >= kVolleyGap) {
-        const Vec3 aim = IceVolleySpawn ? IceVolleySpawn->eulerAngles() : facing;
-        if (IceVolley) {
-          const Vec3 where = IceVolleySpawn ? IceVolleySpawn->position() : gameObject().position();
-          GameObject& shard = scene().instantiate(*IceVolley, where, aim);
-          if (auto* attack = shard.getComponent<EnemyAttack>()) attack->cam = cam;
-          shard.setActive(true);
-        }
+        // Each shard flies as its template moves it, along the marker's aim.
+        if (IceVolleySpawn) cast(IceVolley, IceVolleySpawn, IceVolleySpawn->eulerAngles(), {});
         IceVolleySpawnTimer = 0;
         ++IceVolleySpawnNumber;
         playSound(cam, Swipe);
@@ -304,10 +299,8 @@ void EnemyWizardController::update() {
     BombTimer += dt;
     if (BombTimer >= kBombRelease) {
       playSound(cam, Swipe);
-      if (const float dir = castSide(); dir != 0) {
-        const Vec3 aim = IceVolleySpawn ? IceVolleySpawn->eulerAngles() : facing;
-        cast(BombObject, IceVolleySpawn, aim, {dir * kBombVelocity.x, kBombVelocity.y});
-      }
+      if (const float dir = castSide(); dir != 0 && IceVolleySpawn)
+        cast(BombObject, IceVolleySpawn, IceVolleySpawn->eulerAngles(), {dir * kBombVelocity.x, kBombVelocity.y});
       BombTimer = 0;
       Bomb = false;
       begin(Move::Pause);

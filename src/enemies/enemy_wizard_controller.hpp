@@ -105,7 +105,8 @@ class EnemyWizardController : public ComponentOf<EnemyWizardController, BossFigh
   void pose(const char* on, bool touchDead = false);
   // +1 toward +x, -1 toward -x, 0 at equal distances: the side away from the nearer marker.
   float castSide() const;
-  // A switched-on copy of a template at a marker, with the hub reference, moving at `velocity`.
+  // A switched-on copy of a template at a marker, with the hub reference, moving at `velocity` (a body's
+  // velocity; a mover-flown copy keeps its own). Null, and nothing made, without the template or the marker.
   GameObject* cast(const ObjRef& what, const ObjRef& at, Vec3 euler, Vec2 velocity);
   // The shield reaction during the pause: the hero's attacks that raise it.
   bool heroAttacks() const;
