@@ -711,7 +711,7 @@ void WarriorBot::decideByRhythm(WarriorController& w) {
   const float shieldTakes = ss ? std::max(ss->MagicResist, ss->damageResistEnd) / 100 : 1;
   const float bodyTakes = st ? std::max(st->MagicResist, st->damageResistEnd) / 100 : 1;
   const float health = st ? st->Health : 0;
-  const bool holdOff = shieldLeft <= hardestHit() * shieldTakes && health <= hardestHit() * bodyTakes + 1 &&
+  const bool holdOff = shieldLeft <= hardestHit() * shieldTakes && health <= 2 * hardestHit() * bodyTakes + 1 &&
                        attackIn < 60 && !v.bossStunned;
   if (holdOff) {
     const float at = stopGap;
@@ -734,18 +734,22 @@ void WarriorBot::decideByRhythm(WarriorController& w) {
 
   // Swing while nothing can reach him before the swing is over and the shield is back up.
   const bool opening = (v.bossStunned || (!v.bossGuard && attackIn > swingAndGuard)) && th.eta > swingAndGuard;
+  const bool skillRunning = w.Skill_1_Use || w.Skill_2_Use || w.Skill_3_Use || w.Skill_4_Use || w.Skill_5_Use ||
+                            w.Skill_6_Use;
   bool wantSwing = false, lowerShield = false;
-  if (!swinging && opening && v.gap <= reach) {
+  if (!swinging && !skillRunning && opening && v.gap <= reach) {
     if (w.shieldFloat < 0) lowerShield = true;
     else wantSwing = true;
   }
+  // The opening goes to a skill strike when one is ready.
+  if (GameObject* skill = wantSwing ? openingSkill(w) : nullptr; skill && tapSkill(skill)) wantSwing = false;
 
   // Near the boss the shield stays up whenever an attack could come before a swing would be over; a
   // missile the shield meets first is met with it wherever he stands.
   const bool near = v.gap < reach + 1.5f;
   const bool threat = (near && (attackIn < swingAndGuard || v.bossCast || v.bossGuard)) ||
                       (th.eta < 0.6f && shieldMeets);
-  const bool wantShield = threat && shieldUsable && !swinging && !wantSwing && !lowerShield;
+  const bool wantShield = threat && shieldUsable && !swinging && !skillRunning && !wantSwing && !lowerShield;
   // What the shield cannot meet (something falling on him): stepped away from, or jumped.
   const bool unguarded = th.eta < 0.9f && (!shieldMeets || !shieldUsable);
   const bool dodging = unguarded && th.dodge != 0;
@@ -958,7 +962,8 @@ void WizardBot::decideByRhythm(WizardController& w) {
 
   holdRuns(w, toward, away, v.toward);
   hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
-  if (wantCast) w.attacking();
+  // A rod skill takes the place of a fireball when one fits before anything can reach him.
+  if (wantCast && !castSkill(w, std::min(th.eta, attackIn + 0.25f), reserve)) w.attacking();
   jumpStep(w, jumpIt, dt);
 }
 
