@@ -151,7 +151,9 @@ const std::vector<std::string>& expectedNames() {
         "bomb_explode", "electric_burst", "cogwheel_whir", "boss_swipe",        "boss_hit",
         "boss_dead",    "boss_step",      "spell_cast",    "victory",           "defeat",
         "fireball_fly", "fireball_burst", "menu_music",   "ghost_dash",        "ghost_hit",
-        "ghost_swipe",  "ghost_spell",    "ghost_spell_break", "ghost_dead"};
+        "ghost_swipe",  "ghost_spell",    "ghost_spell_break", "ghost_dead",
+        "enemy_wizard_fire", "enemy_wizard_swipe", "enemy_wizard_dead", "enemy_wizard_shield", "ice_shatter",
+        "meteor_impact"};
     for (const char* skill : {"dagger_whir", "dagger_break", "flask_break", "fire_burn", "axe_whir", "axe_hit",
                               "snowstorm", "charge", "energy_cast", "energy_burst", "lava_splash", "lava_burn",
                               "blast_cast", "blast_hit", "mana_hum", "mana_burst", "resist_burst", "thorn_rise"})

@@ -17,6 +17,10 @@
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_controller.hpp"
 #include "heroes/wizard_stats.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "world/electric_bomb_exp.hpp"
+#include "world/enemy_attack.hpp"
+#include "world/small_components.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/console/console.hpp"
 #include "platform/core/engine.hpp"
@@ -197,8 +201,11 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
     v.armourBroken = stats->ArmorReduced;
     v.guardOpened = stats->MagicResistReduced;
     v.bossHasMana = stats->MaxMana > 0 && stats->Mana > 0;
+    v.bossGuard = shown == BossMove::Guard;
+    v.attackIn = frame->attackIn();
     pose = v.bossDash      ? FightView::Dash
            : v.bossVanish  ? FightView::Vanish
+           : v.bossGuard   ? FightView::Guard
            : v.bossStrike  ? FightView::Strike
            : v.bossCast    ? FightView::Cast
            : v.bossChase   ? FightView::Chase
@@ -361,6 +368,253 @@ bool HeroBot::tapSkill(GameObject* o) {
   if (!pressSkill(o)) return false;
   releaseSkill(o);
   return true;
+}
+
+namespace {
+
+constexpr float kLookAhead = 1.2f;  // seconds of flight read ahead
+constexpr float kReadStep = 1.0f / 64;
+constexpr float kRunSpeed = 9.0f;    // the heroes' top run speed
+constexpr float kRunLag = 0.02f;     // the run's push starts at the next physics step
+
+using Track = HeroBot::Path;
+
+// Whether a circle touches the box from lo to hi.
+bool touches(Vec2 lo, Vec2 hi, Vec2 c, float r) {
+  const float dx = std::max({lo.x - c.x, 0.0f, c.x - hi.x});
+  const float dy = std::max({lo.y - c.y, 0.0f, c.y - hi.y});
+  return dx * dx + dy * dy <= r * r;
+}
+
+// When the missile first meets the body moving as `where` says (its feet at time t), or kNone; it is
+// gone once it reaches the ground.
+template <class Where>
+float meets(const Track& m, Vec2 hullOffset, Vec2 hullHalf, float groundY, Where where) {
+  for (float t = 0; t <= kLookAhead; t += kReadStep) {
+    const Vec2 c = m.at(t);
+    const Vec2 feet = where(t);
+    const Vec2 mid = feet + hullOffset;
+    if (touches(mid - hullHalf, mid + hullHalf, c, m.r)) return t;
+    if (c.y - m.r <= groundY) break;
+  }
+  return ThreatRead::kNone;
+}
+
+// The path of a boss missile in flight (a body of its own, moved by it or by a mover along its axes).
+bool trackOf(const GameObject& o, Vec2 gravity, Track& m) {
+  auto* rb = o.getComponent<RigidBody2D>();
+  if (!rb) return false;
+  m.p = o.position().xy();
+  m.v = rb->velocity();
+  if (auto* mover = o.getComponent<ObjectMoving>()) {
+    if (mover->Right) m.v += o.right().xy() * mover->Speed;
+    if (mover->Forward) m.v += o.forward().xy() * mover->Speed;
+  }
+  m.a = rb->bodyType == BodyType::Dynamic ? gravity * rb->gravityScale : Vec2{};
+  if (auto* c = o.getComponent<CircleCollider2D>()) m.r = c->radius;
+  return true;
+}
+
+}  // namespace
+
+ThreatRead HeroBot::readThreats(const HeroControllerBase& hero, const GuardShape& guard, int preferSide) {
+  ThreatRead out;
+  const GameObject& me = gameObject();
+  const Vec2 feet = me.position().xy();
+  const BoxCollider2D* hull = bodyBox(me);
+  const Vec2 hullOffset = hull ? hull->offset : Vec2{0, 1.5f};
+  const Vec2 hullHalf = hull ? hull->size * 0.5f : Vec2{0.6f, 1.5f};
+  if (hero.OnGround) groundY_ = feet.y;
+  const float groundY = groundY_;
+  const float facing = me.right().x >= 0 ? 1.0f : -1.0f;
+  const Vec2 gravity = scene().physics().gravity();
+  const float drag = hero.MHRB ? hero.MHRB->linearDrag : 0;
+
+  // The jump as the bot makes it: held for its full climb, then falling back.
+  if (jumpRise_.empty()) {
+    const auto* rb = hero.MHRB.get();
+    const float g = gravity.y * (rb ? rb->gravityScale : 1), drag = rb ? rb->linearDrag : 0;
+    float y = 0, vy = 0;
+    for (float t = 0; t < 2.0f && (t == 0 || y > 0); t += kReadStep) {
+      if (t < std::min(kJumpHold, hero.JumpAccelerationTimer)) vy = hero.JumpVelocity.y;
+      vy = (vy + g * kReadStep) / (1 + kReadStep * drag);
+      y = std::max(0.0f, y + vy * kReadStep);
+      jumpRise_.push_back(y);
+    }
+  }
+
+  // The missiles he has had time to see, and the bursts lying on the ground.
+  std::vector<Track>& tracks = paths_;
+  tracks.clear();
+  for (auto& o : scene().objects()) {
+    if (o->destroyed() || !o->activeInHierarchy()) continue;
+    if (o->tag == "Missile") {
+      if (auto* life = o->getComponent<ObjectDestroyed>(); life && life->TimerDestroyed < reaction) continue;
+      if (Track m; trackOf(*o, gravity, m)) tracks.push_back(m);
+      continue;
+    }
+    if (o->getComponent<ElectricBombExp>()) {
+      const auto* c = o->getComponent<CircleCollider2D>();
+      const float reach = (c ? c->radius : 1.0f) + hullHalf.x + 0.6f;
+      const float dx = o->position().x - feet.x;
+      if (std::abs(dx) < reach + 1.5f) (dx * facing > 0 ? out.hazardAhead : out.hazardBehind) = true;
+      // A lying burst is a missile that stays put.
+      Track m;
+      m.p = o->position().xy();
+      m.r = c ? c->radius : 1.0f;
+      m.p.y = std::max(m.p.y, groundY + m.r + 0.01f);
+      tracks.push_back(m);
+    }
+  }
+  // Where the missiles seen for the first time will come down, by distance from the boss.
+  counted_.erase(std::remove_if(counted_.begin(), counted_.end(), [](const ObjRef& r) { return !r; }), counted_.end());
+  if (GameObject* boss = hero.enemy.get()) {
+    const float bossX = boss->position().x;
+    for (auto& o : scene().objects()) {
+      if (o->destroyed() || !o->activeInHierarchy() || o->tag != "Missile") continue;
+      if (std::any_of(counted_.begin(), counted_.end(), [&](const ObjRef& r) { return r.get() == o.get(); })) continue;
+      Track m;
+      if (!trackOf(*o, gravity, m)) continue;
+      counted_.emplace_back(o.get());
+      if (auto* hit = o->getComponent<EnemyAttack>()) hardestHit_ = std::max(hardestHit_, hit->StoneDamage);
+      // Every spot where it passes through a standing hero's height before it comes down, counted once.
+      const float apex = jumpRise_.empty() ? 0 : *std::max_element(jumpRise_.begin(), jumpRise_.end());
+      auto sweep = [&](std::vector<float>& map, float top) {
+        std::vector<char>& swept = swept_;
+        swept.assign(map.size(), 0);
+        for (float t = 0; t < 3.0f; t += kReadStep) {
+          const Vec2 c = m.at(t);
+          if (c.y <= top) {
+            const float from = std::abs(c.x - bossX);
+            for (float d = from - m.r - hullHalf.x; d <= from + m.r + hullHalf.x; d += 0.5f) {
+              const int bin = static_cast<int>(d * 2);
+              if (bin >= 0 && bin < static_cast<int>(map.size())) swept[static_cast<std::size_t>(bin)] = 1;
+            }
+          }
+          if (c.y - m.r <= groundY) break;
+        }
+        for (std::size_t i = 0; i < swept.size(); ++i)
+          if (swept[i]) map[i] += 1;
+      };
+      const float top = groundY + hullOffset.y + hullHalf.y + m.r;
+      sweep(landings_, top);
+      sweep(leapings_, top + apex);
+    }
+  }
+  if (tracks.empty()) return out;
+
+  // Where he is bound if he does nothing: where he stands, or along the rest of his jump.
+  const Vec2 velocity = hero.MHRB ? hero.MHRB->velocity() : Vec2{};
+  const float heroG = gravity.y * (hero.MHRB ? hero.MHRB->gravityScale : 1);
+  // Along x the drag pulls the body's speed toward what the run asks (0 when nothing is held):
+  // v(t) = aim + (v0 - aim) e^(-drag t).
+  auto slide = [&](float t, float aim) {
+    if (drag <= 0) return (aim != 0 ? aim : velocity.x) * t;
+    return aim * t + (velocity.x - aim) * (1 - std::exp(-drag * t)) / drag;
+  };
+  auto fallY = [&](float t) {
+    if (hero.OnGround) return feet.y;
+    return std::max(groundY, feet.y + velocity.y * t + 0.5f * heroG * t * t);
+  };
+  auto standing = [&](float t) { return Vec2{feet.x + slide(t, 0), fallY(t)}; };
+  float first = ThreatRead::kNone;
+  for (const Track& m : tracks) first = std::min(first, meets(m, hullOffset, hullHalf, groundY, standing));
+  out.eta = first;
+
+  // Which the raised guard meets first.
+  for (const Track& m : tracks) {
+    const float body = meets(m, hullOffset, hullHalf, groundY, standing);
+    if (body >= ThreatRead::kNone) continue;
+    float g = ThreatRead::kNone;
+    if (guard.boxSize.x > 0) {
+      const Vec2 off{guard.boxOffset.x * facing, guard.boxOffset.y};
+      g = meets(m, off, guard.boxSize * 0.5f, groundY, standing);
+    } else if (guard.circleRadius > 0) {
+      const Vec2 centre = feet + guard.circleOffset;
+      for (float t = 0; t <= kLookAhead; t += kReadStep) {
+        const Vec2 d = m.at(t) - centre;
+        if (d.length() <= m.r + guard.circleRadius) {
+          g = t;
+          break;
+        }
+      }
+    }
+    if (g <= body) out.guardEta = std::min(out.guardEta, g);
+  }
+
+  // A jump from where he stands.
+  auto jumping = [&](float t) {
+    const auto i = std::min(static_cast<std::size_t>(t / kReadStep), jumpRise_.size() - 1);
+    return Vec2{feet.x, feet.y + jumpRise_[i]};
+  };
+  out.jumpClears = hero.OnGround;
+  for (const Track& m : tracks)
+    if (meets(m, hullOffset, hullHalf, groundY, jumping) < ThreatRead::kNone) out.jumpClears = false;
+
+  // A step aside: the nearest spot, within the arena and short of the boss, that no missile reaches on
+  // the way there or once there.
+  if (first < ThreatRead::kNone) {
+    float lo = -1e9f, hi = 1e9f;
+    if (BossFight* f = bossFrame(hero.enemy.get())) {
+      if (f->leftPoint) lo = f->leftPoint->position().x + hullHalf.x;
+      if (f->RightPoint) hi = f->RightPoint->position().x - hullHalf.x;
+      const float bossX = f->gameObject().position().x;
+      const BoxCollider2D* b = bodyBox(f->gameObject());
+      const float keep = (b ? b->size.x * 0.5f : 1.0f) + hullHalf.x + 0.3f;
+      if (bossX > feet.x) hi = std::min(hi, bossX - keep);
+      else lo = std::max(lo, bossX + keep);
+    }
+    for (float d = 1.0f; d <= 7.0f && !out.dodge; d += 1.0f) {
+      for (int side : {preferSide >= 0 ? 1 : -1, preferSide >= 0 ? -1 : 1}) {
+        const float to = feet.x + d * static_cast<float>(side);
+        if (to < lo || to > hi) continue;
+        // Running there from however he moves now; once there he stops.
+        auto stepping = [&](float t) {
+          const float go = slide(std::max(0.0f, t - kRunLag), kRunSpeed * static_cast<float>(side)) +
+                           velocity.x * std::min(t, kRunLag);
+          const float x = side > 0 ? std::min(feet.x + go, to) : std::max(feet.x + go, to);
+          return Vec2{x, fallY(t)};
+        };
+        bool safe = true;
+        for (const Track& m : tracks)
+          if (meets(m, hullOffset, hullHalf, groundY, stepping) < ThreatRead::kNone) safe = false;
+        if (safe) {
+          out.dodge = side;
+          break;
+        }
+      }
+    }
+  }
+  return out;
+}
+
+float HeroBot::quietGap(float lo, float hi, float prefer, bool jumping) const {
+  const std::vector<float>& map = jumping ? leapings_ : landings_;
+  float best = prefer, bestDanger = 1e9f;
+  for (float d = std::max(0.0f, lo); d <= hi; d += 0.5f) {
+    const int bin = static_cast<int>(d * 2);
+    if (bin < 0 || bin >= static_cast<int>(map.size())) break;
+    const float danger = map[static_cast<std::size_t>(bin)];
+    if (danger < bestDanger - 0.01f || (danger < bestDanger + 0.01f && std::abs(d - prefer) < std::abs(best - prefer))) {
+      best = d;
+      bestDanger = danger;
+    }
+  }
+  return best;
+}
+
+float HeroBot::farEnd(const HeroControllerBase& hero, float half) const {
+  BossFight* f = bossFrame(hero.enemy.get());
+  if (!f) return 1e9f;
+  const float bossX = f->gameObject().position().x;
+  const ObjRef& end = gameObject().position().x < bossX ? f->leftPoint : f->RightPoint;
+  return end ? std::abs(bossX - end->position().x) - half - 0.5f : 1e9f;
+}
+
+float HeroBot::stopGap(const HeroControllerBase& hero) const {
+  float drift = 0;
+  if (hero.MHRB && hero.MHRB->linearDrag > 0) drift = hero.MHRB->velocity().x * view_.toward / hero.MHRB->linearDrag;
+  return view_.gap - drift;
 }
 
 void HeroBot::holdRuns(HeroControllerBase& h, bool toward, bool away, float towardSign) {
@@ -527,29 +781,25 @@ void WarriorBot::decideByRhythm(WarriorController& w) {
   jumpStep(w, guard.jump, dt);
 }
 
-void WarriorBot::decide(WarriorController& w) {
-  const FightView& v = view_;
-  if (v.blowKnown) {
-    decideByRhythm(w);
-    return;
-  }
-  const float dt = engine().time().deltaTime();
+WarriorBot::Reach WarriorBot::reachOf(const WarriorController& w) const {
   const float half = halfWidthOf(gameObject());
-  // Swing from where the blade reaches well into the boss's body; never let the bodies touch.
-  const float reach = bladeReach(w, v.bossHalfWidth);
-  const bool shieldUsable = w.Shield && w.Shield->activeSelf();
-  // The raised shield stands out in front of the body: keep it off the boss's body too.
   float front = half;
-  if (shieldUsable)
+  if (w.Shield && w.Shield->activeSelf())
     if (auto* guard = w.Shield->getComponent<BoxCollider2D>()) front = std::max(front, guard->offset.x + guard->size.x * 0.5f);
-  const float tooClose = front + v.bossHalfWidth + 0.3f;
+  return {half, bladeReach(w, view_.bossHalfWidth), front + view_.bossHalfWidth + 0.3f};
+}
+
+void WarriorBot::decide(WarriorController& w) {
+  if (view_.blowKnown) return decideByRhythm(w);
+  if (view_.attackIn >= 0) return decideByClock(w);
+  const FightView& v = view_;
+  const float dt = engine().time().deltaTime();
+  const auto [half, reach, tooClose] = reachOf(w);
+  const bool shieldUsable = w.Shield && w.Shield->activeSelf();
   const float strikeEdge = v.bossReach + half;
   const bool inZone = v.gap < strikeEdge + kStrikeMargin;
   const bool swinging = w.attack;
-  // Where a run would stop if let go now (the drag brakes it).
-  float drift = 0;
-  if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
-  const float stopGap = v.gap - drift;
+  const float stopGap = this->stopGap(w);
 
   // The openings: a slam already spent (it lands once, so the rest of it is harmless), the pause after a
   // throw, the boss's opening pause, a stun. Each leaves time for a whole swing and the shield back up
@@ -628,6 +878,92 @@ GameObject* WarriorBot::openingSkill(WarriorController& w) const {
   // Thrown from close by, the dagger lands at once.
   if (skillReady(w.Skill_2.object())) return w.Skill_2.object();
   return nullptr;
+}
+
+void WarriorBot::decideByClock(WarriorController& w) {
+  const FightView& v = view_;
+  const float dt = engine().time().deltaTime();
+  const auto [half, reach, tooClose] = reachOf(w);
+  const bool swinging = w.attack;
+  const bool shieldUsable = w.Shield && w.Shield->activeSelf();
+  const float stopGap = this->stopGap(w);
+  // A whole swing, up and down, and the shield back up after it.
+  const WarriorStats* st = w.stats();
+  const float rate = st && st->AttackSpeed > 0 ? st->AttackSpeed : 3.0f;
+  const float swingAndGuard = 2 * 1.5f / rate + 0.1f + 0.05f;
+  const float attackIn = v.attackIn - reaction;  // the bot knows it saw the boss that late
+
+  GuardShape shield;
+  if (w.Shield)
+    if (auto* box = w.Shield->getComponent<BoxCollider2D>()) shield.boxOffset = box->offset, shield.boxSize = box->size;
+  const ThreatRead th = readThreats(w, shield, v.toward > 0 ? 1 : -1);
+  const bool shieldMeets = th.guardEta <= th.eta;
+
+  // With too little shield left for the hardest hit seen, and the boss still able to cast, he keeps his
+  // distance on the quietest spot and waits for it to run dry, jumping whatever comes; then he closes in.
+  const WarriorShieldStats* ss = w.shieldStats();
+  const float shieldLeft = shieldUsable && ss ? ss->Health : 0;
+  const float shieldTakes = ss ? std::max(ss->MagicResist, ss->damageResistEnd) / 100 : 1;
+  const float bodyTakes = st ? std::max(st->MagicResist, st->damageResistEnd) / 100 : 1;
+  const float health = st ? st->Health : 0;
+  const bool holdOff = shieldLeft <= hardestHit() * shieldTakes && health <= 2 * hardestHit() * bodyTakes + 1 &&
+                       attackIn < 60 && !v.bossStunned;
+  if (holdOff) {
+    const float at = stopGap;
+    // Of spots equally quiet, the farthest: the longest look at what comes.
+    const float far = std::max(reach + 4, farEnd(w, half));
+    const float target = th.eta > 1.0f ? quietGap(reach + 4, far, far, true) : at;
+    // What he has not had time to see yet, from a boss about to cast: jumped on the chance.
+    const bool unseen = v.bossCast && attackIn < 0.1f && attackIn > -reaction - 0.05f;
+    const bool jumpIt = w.OnGround && ((th.jumpClears && th.eta < 0.5f) || (unseen && th.eta > 0.9f));
+    const bool dodging = !jumpIt && th.dodge != 0 && th.eta < 1.0f;
+    bool toward = false, away = false;
+    if (dodging) (static_cast<float>(th.dodge) * v.toward > 0 ? toward : away) = true;
+    else if (at < target - 0.5f) away = !th.hazardBehind;
+    else if (at > target + 0.5f) toward = !th.hazardAhead;
+    holdRuns(w, toward, away, v.toward);
+    hold(false, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
+    jumpStep(w, jumpIt, dt);
+    return;
+  }
+
+  // Swing while nothing can reach him before the swing is over and the shield is back up.
+  const bool opening = (v.bossStunned || (!v.bossGuard && attackIn > swingAndGuard)) && th.eta > swingAndGuard;
+  const bool skillRunning = w.Skill_1_Use || w.Skill_2_Use || w.Skill_3_Use || w.Skill_4_Use || w.Skill_5_Use ||
+                            w.Skill_6_Use;
+  bool wantSwing = false, lowerShield = false;
+  if (!swinging && !skillRunning && opening && v.gap <= reach) {
+    if (w.shieldFloat < 0) lowerShield = true;
+    else wantSwing = true;
+  }
+  // The opening goes to a skill strike when one is ready.
+  if (GameObject* skill = wantSwing ? openingSkill(w) : nullptr; skill && tapSkill(skill)) wantSwing = false;
+
+  // Near the boss the shield stays up whenever an attack could come before a swing would be over; a
+  // missile the shield meets first is met with it wherever he stands.
+  const bool near = v.gap < reach + 1.5f;
+  const bool threat = (near && (attackIn < swingAndGuard || v.bossCast || v.bossGuard)) ||
+                      (th.eta < 0.6f && shieldMeets);
+  const bool wantShield = threat && shieldUsable && !swinging && !skillRunning && !wantSwing && !lowerShield;
+  // What the shield cannot meet (something falling on him): stepped away from, or jumped.
+  const bool unguarded = th.eta < 0.9f && (!shieldMeets || !shieldUsable);
+  const bool dodging = unguarded && th.dodge != 0;
+  const bool wantJump = w.OnGround && unguarded && !dodging && th.jumpClears && th.eta < 0.4f;
+
+  bool toward = false, away = false;
+  if (dodging) {
+    (static_cast<float>(th.dodge) * v.toward > 0 ? toward : away) = true;
+  } else if (stopGap < tooClose) {
+    away = true;
+  } else if (stopGap > reach - 0.3f && !th.hazardAhead) {
+    // Into reach, but never into a burst lying on the way, nor while the boss is about to strike from afar.
+    toward = !(v.bossCast && th.eta < 0.6f);
+  }
+
+  holdRuns(w, toward, away, v.toward);
+  hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
+  if (wantSwing) w.attacking();
+  jumpStep(w, wantJump, dt);
 }
 
 void WarriorBot::letGo() {
@@ -719,11 +1055,9 @@ void WizardBot::decideByRhythm(WizardController& w) {
 }
 
 void WizardBot::decide(WizardController& w) {
+  if (view_.blowKnown) return decideByRhythm(w);
+  if (view_.attackIn >= 0) return decideByClock(w);
   const FightView& v = view_;
-  if (v.blowKnown) {
-    decideByRhythm(w);
-    return;
-  }
   const float dt = engine().time().deltaTime();
   const WizardStats* st = w.stats();
   if (!st) return;
@@ -755,11 +1089,10 @@ void WizardBot::decide(WizardController& w) {
   const bool wantJump = w.OnGround && !shieldInTime && arrival < kStoneJumpEta && arrival > 0.1f;
 
   // Out of the boss's reach, where a slam cannot land; the fireballs cross any distance.
-  float drift = 0;
-  if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
   const float keepAway = v.bossReach + half + 1.2f;
-  bool away = v.gap - drift < keepAway, toward = false;
-  meetCharge(v.gap - drift > keepAway, charge, toward, away);
+  const float at = stopGap(w);
+  bool away = at < keepAway, toward = false;
+  meetCharge(at > keepAway, charge, toward, away);
 
   // The snowstorm is held when the boss corners the wizard against a wall: it slows the boss, but held,
   // the wizard can neither run nor raise his shield nor cast, so only while nothing is coming. A rod skill
@@ -821,6 +1154,63 @@ bool WizardBot::castSkill(WizardController& w, float arrival, float reserve) {
   // fireball that would keep it there.
   if (!tapSkill(pick)) return !w.attack;
   return true;
+}
+
+void WizardBot::decideByClock(WizardController& w) {
+  const FightView& v = view_;
+  const float dt = engine().time().deltaTime();
+  const WizardStats* st = w.stats();
+  if (!st) return;
+  const BoxCollider2D* hull = bodyBox(gameObject());
+  const float half = hull ? hull->size.x * 0.5f : 0.6f;
+  const bool staffOn = w.Staff && w.Staff->activeSelf();
+  const float reserve = std::max(kShieldReserve, hardestHit());
+  const bool canShield = staffOn && st->Mana >= kShieldReserve;
+  const float attackIn = v.attackIn - reaction;
+
+  GuardShape bubble;
+  if (w.ManaShield)
+    if (auto* c = w.ManaShield->getComponent<CircleCollider2D>()) {
+      bubble.circleOffset = w.ManaShield->localPosition().xy() + c->offset;
+      bubble.circleRadius = c->radius;
+    }
+  const ThreatRead th = readThreats(w, bubble, v.toward > 0 ? -1 : 1);
+
+  // Against what comes: a jump that clears it all, else a step aside, else the mana shield in time.
+  const bool jumpIt = w.OnGround && th.jumpClears && th.eta < 0.5f;
+  const bool dodging = !jumpIt && th.dodge != 0 && th.eta < 1.0f;
+  const bool shieldIt = canShield && !jumpIt && !dodging && th.guardEta < kShieldRaise + 0.25f && !w.attack;
+  // The boss letting something go that he has not had time to see yet: the shield up against it.
+  const bool unseen = (v.bossCast || v.bossStrike) && attackIn < kShieldRaise + 0.05f && attackIn > -reaction - 0.05f;
+  const bool guardUnseen = canShield && unseen && !jumpIt && !dodging && !w.attack;
+  const bool keepShield = w.shielding && (th.guardEta < 0.6f || unseen);
+  const bool wantShield = shieldIt || guardUnseen || keepShield;
+  // A cast keeps him rooted to his guard for its whole length: only when nothing seen can reach him
+  // before it is over, nor anything the boss sends next (the quickest missile still needs a moment to
+  // arrive), never into a guard that turns it aside, and with mana left for the shield.
+  const bool castFits = th.eta > kCastTime + 0.1f && attackIn > kCastTime - 0.25f && !v.bossGuard;
+  const bool wantCast = !w.attack && !wantShield && !w.shielding && w.shieldFloat > -0.3f && castFits &&
+                        st->Mana - st->NeedManaForAttack >= (staffOn ? reserve : 0.0f);
+
+  // Out of the boss's reach, on the spot its missiles have come down on least so far.
+  const float keepAway = v.bossReach + half + 1.2f;
+  const float at = stopGap(w);
+  const float far = std::min(farEnd(w, half), keepAway + 20);
+  const float target = th.eta > 1.0f ? quietGap(keepAway, std::max(keepAway, far), at) : at;
+  bool toward = false, away = false;
+  if (dodging) {
+    (static_cast<float>(th.dodge) * v.toward > 0 ? toward : away) = true;
+  } else if (at < keepAway || at < target - 0.5f) {
+    away = !th.hazardBehind;
+  } else if (at > target + 0.5f) {
+    toward = !th.hazardAhead;
+  }
+
+  holdRuns(w, toward, away, v.toward);
+  hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
+  // A rod skill takes the place of a fireball when one fits before anything can reach him.
+  if (wantCast && !castSkill(w, std::min(th.eta, attackIn + 0.25f), reserve)) w.attacking();
+  jumpStep(w, jumpIt, dt);
 }
 
 void WizardBot::letGo() {

@@ -21,7 +21,7 @@ class WizardController;
 // What a bot can see of a fight: the boss's place, pose and motion, the nearest missile flying at the hero,
 // and whether the boss's slam has already landed.
 struct FightView {
-  enum Pose { Idle, Strike, Cast, Chase, BackOff, Stunned, Down, Dash, Vanish };
+  enum Pose { Idle, Strike, Cast, Chase, BackOff, Stunned, Down, Dash, Vanish, Guard };
   bool fighting = false;      // a live boss is the hero's target and neither side is down
   float gap = 0;              // |boss x - hero x|
   float toward = 1;           // +1 when the boss stands on the +x side of the hero, else -1
@@ -40,6 +40,8 @@ struct FightView {
   bool charger = false;       // it has charged across the arena in this fight
   float arenaHalf = 0;        // half the distance between the arena's ends (0: unknown)
   float heroFromMid = 0;      // the hero's x from the arena's middle
+  bool bossGuard = false;     // a guard up that turns attacks aside
+  float attackIn = -1;        // seconds until the boss can next let an attack go, as it tells; < 0 it does not
   bool strikeSpent = false;   // the slam in progress has already hit (a slam lands once)
   int pose = Down, previousPose = Down;  // the boss's pose and the one before it
   float poseTime = 0;         // seconds the boss has held its current pose
@@ -70,12 +72,37 @@ struct FightView {
   int threatsIn(float gap) const;
 };
 
+// What the missiles in flight (those the bot has had time to see) will do over the next second or so, and
+// what the hero can do about it: read by following each one along its path, falling ones included.
+struct ThreatRead {
+  static constexpr float kNone = 1e9f;
+  float eta = kNone;         // until the first of them reaches his body if he does nothing
+  float guardEta = kNone;    // until the first that his raised guard meets before his body does
+  bool jumpClears = false;   // a full jump started now keeps him clear of all of them
+  int dodge = 0;             // the side to step to (-1 toward -x, +1 toward +x) that none reaches; 0: none found
+  bool hazardAhead = false;  // a stunning burst lies on the ground within a step of him, on the boss's side
+  bool hazardBehind = false; // ... on the other side
+};
+
+// A hero's guard, in his own facing frame (x toward the boss), as a box or a circle; none when size is 0.
+struct GuardShape {
+  Vec2 boxOffset, boxSize;
+  Vec2 circleOffset;
+  float circleRadius = 0;
+};
+
 // What every hero's bot shares: it reads the fight the same way each frame, `reaction` seconds late as a
 // player would (0: at once), and lets go of whatever it holds when it is switched off. One bot class per
 // hero controller class.
 class HeroBot : public Component {
  public:
   float reaction = 0;
+  // A missile's path: straight on at its velocity, pulled down by gravity if its body falls.
+  struct Path {
+    Vec2 p, v, a;
+    float r = 0.5f;
+    Vec2 at(float t) const { return p + v * t + a * (0.5f * t * t); }
+  };
 
   void onDisable() override { letGo(); }
   // Releases everything the bot holds.
@@ -102,6 +129,19 @@ class HeroBot : public Component {
   }
   // The hero's health and whatever guards it (the warrior's shield): a drop means a hit landed.
   virtual float guardedHealth() const = 0;
+  // The missiles ahead for this hero as he stands now, with his guard (if he raised it) and the side
+  // he would rather step to.
+  ThreatRead readThreats(const HeroControllerBase& hero, const GuardShape& guard, int preferSide);
+  // Where, between `lo` and `hi` units from the boss, the fewest of its missiles have passed through a
+  // hero's height so far in this fight (a player learns the spots it keeps hitting), or through the height
+  // of a full jump; of equally quiet spots, the nearest `prefer`.
+  float quietGap(float lo, float hi, float prefer, bool jumping = false) const;
+  // The most damage any of the boss's missiles has carried so far (what a guard had better keep in hand).
+  float hardestHit() const { return hardestHit_; }
+  // How far from the boss the arena's end on the hero's side lies, less his half width (far off without one).
+  float farEnd(const HeroControllerBase& hero, float half) const;
+  // The gap to the boss where a run would stop if let go now (the drag brakes it).
+  float stopGap(const HeroControllerBase& hero) const;
 
   // Hold buttons: pressed while wanted (again if the press was refused), released once not.
   template <class Press, class Release>
@@ -178,6 +218,16 @@ class HeroBot : public Component {
     double since = 0;
   };
   std::vector<SeenMissile> lastMissiles_, missilesNow_;
+  std::vector<float> jumpRise_;  // feet over the ground through a full jump, frame by frame
+  float groundY_ = 0;            // where his feet last stood
+  // Where the boss's missiles came down, by distance from it in half units, and those already counted.
+  std::vector<float> landings_ = std::vector<float>(96, 0.0f);
+  std::vector<float> leapings_ = std::vector<float>(96, 0.0f);
+  std::vector<ObjRef> counted_;
+  float hardestHit_ = 0;  // the most any missile of this fight has carried
+  // Kept between frames so that reading the missiles allocates nothing once warmed up.
+  std::vector<Path> paths_;
+  std::vector<char> swept_;
 };
 
 // The warrior's bot. Each frame it presses or lets go of the warrior's hold buttons (run forward/back,
@@ -191,12 +241,22 @@ class WarriorBot : public ComponentOf<WarriorBot, HeroBot> {
   float guardedHealth() const override;
 
  private:
+  // Where he swings from and how near he may come: the blade well into the boss's body, the bodies (and
+  // the raised shield standing out in front) never touching.
+  struct Reach {
+    float half, reach, tooClose;
+  };
+  Reach reachOf(const WarriorController& w) const;
   void decide(WarriorController& w);
   // The skill strike (or throw) an opening in reach is best spent on; null for a plain swing.
   GameObject* openingSkill(WarriorController& w) const;
   // Against a boss that tells its rhythm: stands where its blows land last within the blade's reach,
   // swings when a whole swing fits before the next blow, and jumps or guards that blow.
   void decideByRhythm(WarriorController& w);
+  // Against a boss that tells only how soon it can next attack: swing while it cannot strike before the
+  // swing is over and the shield back up; meet what it sends with the shield, or step aside from what the
+  // shield cannot meet.
+  void decideByClock(WarriorController& w);
 };
 
 // The wizard's bot. It keeps out of the boss's reach and casts from there, but starts no cast it could not
@@ -221,6 +281,10 @@ class WizardBot : public ComponentOf<WizardBot, HeroBot> {
   // Against a boss that tells its rhythm: keeps where its blows land last, casts when a whole cast fits
   // before the next blow, and jumps it or holds the mana shield against it.
   void decideByRhythm(WizardController& w);
+  // Against a boss that tells only how soon it can next attack: cast while nothing can reach him before
+  // the cast is over; jump what a jump clears, step aside from the rest, and raise the mana shield only
+  // when neither will do.
+  void decideByClock(WizardController& w);
 };
 
 // Puts the bot for the hero's controller on the hero (or switches its existing one on). Empty on

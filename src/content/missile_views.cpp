@@ -37,6 +37,18 @@ void MissileView::draw(Painter& p) {
     case Kind::Fireball: look::drawFireball(p, radius, age_); break;
     case Kind::SpiritBolt: look::drawSpiritBolt(p, radius, age_); break;
     case Kind::Cogwheel: look::drawCogwheel(p, radius, turn); break;
+    case Kind::IceShard: look::drawIceShard(p, radius, age_); break;
+    case Kind::Meteor: {
+      // The painter is in the object's own axes (its facing included): turn the world velocity into them.
+      Vec2 heading{1, 0};
+      if (auto* rb = gameObject().getComponent<RigidBody2D>()) {
+        const Vec2 v = rb->velocity();
+        const Mat3 r = gameObject().worldRotation();
+        heading = {r.m[0][0] * v.x + r.m[1][0] * v.y, r.m[0][1] * v.x + r.m[1][1] * v.y};
+      }
+      look::drawMeteor(p, radius, age_, heading);
+      break;
+    }
     case Kind::Bubble: {
       // Water bubbles wobble as they fly; a bright rim and a highlight keep them readable on water.
       float wobble = 1.0f + 0.06f * std::sin(age_ * 11.0f);
@@ -48,7 +60,8 @@ void MissileView::draw(Painter& p) {
     case Kind::StoneShards:
     case Kind::ElectricBurst:
     case Kind::FireBurst:
-    case Kind::SpiritBurst: {
+    case Kind::SpiritBurst:
+    case Kind::IceShatter: {
       // The look functions draw these bursts about one unit across; scale them to the missile they came from.
       const float s = radius / 0.5f;
       p.push();
@@ -59,6 +72,8 @@ void MissileView::draw(Painter& p) {
         look::drawFireBurst(p, age_);
       else if (kind == Kind::SpiritBurst)
         look::drawSpiritBurst(p, age_);
+      else if (kind == Kind::IceShatter)
+        look::drawIceShatter(p, age_);
       else
         look::drawElectricBurst(p, age_);
       p.pop();

@@ -80,6 +80,13 @@ void CharacterView::draw(Painter& p) {
         st = &held;
         in.stateTime = t;
       }
+    } else {
+      // Any other action a boss's own flags name: timed from the newest of them that is on.
+      for (const auto& [name, isOn] : st->bools()) {
+        if (!isOn || name == "Idle") continue;
+        const float t = since(name.c_str());
+        if (t >= 0 && (in.stateTime < 0 || t < in.stateTime)) in.stateTime = t;
+      }
     }
     // Otherwise the pose's own time: since the newest of the flags that are up.
     if (in.stateTime < 0)

@@ -86,6 +86,10 @@ class BossFight : public FightBoss {
   // Where to stand, for the bots: how many of the boss's moves can reach a hero there (by the same
   // measure), whenever they come; negative when the boss does not tell.
   virtual int threatsAt(float /*gap*/, float /*halfWidth*/) const { return -1; }
+  // Seconds until the boss can next let an attack go (a missile leave it, a strike land), as a player
+  // learns it from the boss's rhythm and what it shows (its move, its mana bar); a boss whose rhythm
+  // says nothing of it answers < 0, which is the default.
+  virtual float attackIn() const { return -1; }
 
   // The boss's level (1..10), which names its saved keys.
   virtual int bossLevel() const = 0;

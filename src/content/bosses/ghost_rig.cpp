@@ -13,8 +13,6 @@
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/ui/text.hpp"
-#include "world/collision_layers.hpp"
-#include "world/small_components.hpp"
 
 namespace tt {
 
@@ -45,17 +43,8 @@ GhostRig buildGhost(Scene& scene, const BossRigOptions& o) {
   g.setPosition(rig.place->position());
   rig.ghost = &g;
 
-  auto& body = g.addComponent<RigidBody2D>();
-  body.bodyType = BodyType::Kinematic;
-  body.fixedRotation = true;
-  auto& hull = g.addComponent<BoxCollider2D>();
-  hull.size = ghost.vec("bodySize");
-  hull.offset = ghost.vec("bodyOffset");
-  hull.friction = 0;
-
-  auto& anim = g.addComponent<Animator>();
-  for (const char* b : {"Idle", "Run", "Attack", "UseSpell", "Dead", "Disabled"}) anim.addBool(b);
-  anim.setBool("Idle", true);
+  rigKinematicBody(g, ghost);
+  auto& anim = rigBossAnimator(g, {"Idle", "Run", "Attack", "UseSpell", "Dead", "Disabled"});
 
   rig.stats = &rigBossStats(scene, g, o.cam, ghost);
 
@@ -87,7 +76,7 @@ GhostRig buildGhost(Scene& scene, const BossRigOptions& o) {
 
   // The wall zones: each from just inside its wall to past its side point, over the ghost's height.
   const Vec2 zoneSize = arena.vec("zoneSize");
-  const float zx = arena.num("zoneInner") + zoneSize.x / 2, zy = hover + hull.offset.y;
+  const float zx = arena.num("zoneInner") + zoneSize.x / 2, zy = hover + ghost.vec("bodyOffset").y;
   for (bool left : {true, false}) {
     GameObject& zone = rigMarker(scene, o.arena, left ? "LeftWallZone" : "RightWallZone",
                                    {left ? c.x - zx : c.x + zx, zy, 0});
@@ -98,15 +87,8 @@ GhostRig buildGhost(Scene& scene, const BossRigOptions& o) {
     (left ? rig.leftZone : rig.rightZone) = &zone;
   }
 
-  auto& off = g.addComponent<ObjectOff>();
-  off.Level = o.arena;
-  off.setEnabled(false);
-
   // Its spells fly through its body and its own area; the spell template keeps the missiles' layer.
-  layers::useGameLayers(scene);
-  for (GameObject* part : {&g, &area}) part->layer = layers::kBoss;
-
-  g.setActive(false);
+  rigBossFinish(scene, g, o.arena, {&area});
   return rig;
 }
 

@@ -15,8 +15,6 @@
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/ui/text.hpp"
 #include "content/rigs/rig_parts.hpp"
-#include "world/collision_layers.hpp"
-#include "world/small_components.hpp"
 #include "content/rigs/missile_templates.hpp"
 
 namespace tt {
@@ -51,10 +49,8 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
 
   RigidBody2D& body = rigBody(g, cfg, "golem");
 
-  auto& anim = g.addComponent<Animator>();
-  for (const char* b : {"Idle", "Run", "Attack", "Spell", "Dead", "Disabled"}) anim.addBool(b);
+  auto& anim = rigBossAnimator(g, {"Idle", "Run", "Attack", "Spell", "Dead", "Disabled"});
   anim.addFloat("RunType");
-  anim.setBool("Idle", true);
 
   rig.stats = &rigBossStats(scene, g, o.cam, {cfg, "golem"});
 
@@ -93,15 +89,8 @@ GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
   ctl.SpellStone = &stone;
   rig.stoneTemplate = &stone;
 
-  auto& off = g.addComponent<ObjectOff>();
-  off.Level = o.arena;
-  off.setEnabled(false);
-
   // Its stones fly through its body and its own triggers; the stone template keeps the missiles' layer.
-  layers::useGameLayers(scene);
-  for (GameObject* part : {&g, &area, &foot}) part->layer = layers::kBoss;
-
-  g.setActive(false);
+  rigBossFinish(scene, g, o.arena, {&area, &foot});
   return rig;
 }
 

@@ -282,16 +282,45 @@ void lake(Painter& p, const View& v, float t) {
   });
 }
 
+// The enemy wizard's hall at the top of his tower: night through tall windows, shelves of books along
+// the far wall, pillars hung with his banners, candle rings swaying from the vault, runes adrift.
 void towerHall(Painter& p, const View& v, float t) {
   sky(p, v, rgb(50, 30, 70), rgb(20, 14, 34));
-  // Tall arched windows onto the night, far back.
-  scatter(v, 0.85f, 12, 6, [&](float x, float, float) {
+  // Tall arched windows onto a starry night, far back; one holds the moon.
+  scatter(v, 0.85f, 12, 6, [&](float x, float r, float c) {
     float b = v.yAt(0.3f), h = v.height() * 0.45f, w = h * 0.22f;
     p.rect({x - w - 0.4f, b - 0.4f}, {x + w + 0.4f, b + h}, rgb(70, 56, 90));
     p.gradientRect({x - w, b}, {x + w, b + h - w}, rgb(60, 70, 140), rgb(20, 24, 70));
     disc(p, {x, b + h - w}, w, rgb(20, 24, 70));
+    for (int i = 0; i < 3; ++i) {
+      float fi = static_cast<float>(i);
+      float tw = 0.5f + 0.5f * std::sin(t * (1.3f + fi * 0.4f) + c + fi);
+      speck(p, {x + w * (hash(c * 7 + fi) * 1.6f - 0.8f), b + h * (0.35f + 0.5f * hash(c * 3 + fi))}, 0.06f,
+            rgb(230, 230, 255, static_cast<int>(110 + 120 * tw)));
+    }
+    if (r < 0.3f) {
+      Vec2 moon{x + w * 0.2f, b + h * 0.72f};
+      disc(p, moon, w * 0.38f, rgb(235, 235, 250), 14);
+      disc(p, moon + Vec2{w * 0.14f, w * 0.08f}, w * 0.32f, rgb(40, 44, 100), 14);
+    }
     p.line({x, b}, {x, b + h}, 0.15f, rgb(70, 56, 90));
-    disc(p, {x - w * 0.4f, b + h * 0.6f}, 0.12f, rgb(230, 230, 255));
+  });
+  // Shelves of books along the foot of the far wall, their feet behind the floor's edge.
+  scatter(v, 0.7f, 17, 5, [&](float x, float r, float c) {
+    const float base = v.yAt(0.33f), w = 2.6f, rowH = 1.25f;
+    p.rect({x - w - 0.2f, base}, {x + w + 0.2f, base + rowH * 3 + 0.3f}, rgb(48, 34, 44));
+    // Muted, so nothing on the shelves is mistaken for a spell in flight.
+    static constexpr Color kSpines[] = {rgb(86, 34, 44), rgb(40, 52, 80), rgb(44, 64, 46), rgb(80, 66, 40),
+                                        rgb(60, 40, 76)};
+    for (int row = 1; row < 3; ++row) {  // the lowest stays behind the floor's edge
+      const float y = base + 0.15f + rowH * static_cast<float>(row);
+      for (int k = 0; k < 5; ++k) {
+        const float h01 = hash(c * 31 + static_cast<float>(row * 17 + k));
+        const float bx = x - w + 0.1f + static_cast<float>(k) * (2 * w - 0.2f) / 5;
+        const float bh = rowH * (0.55f + 0.35f * hash(h01 * 13 + r));
+        p.rect({bx, y}, {bx + (2 * w - 0.2f) / 5 - 0.08f, y + bh}, kSpines[static_cast<int>(h01 * 5) % 5]);
+      }
+    }
   });
   // Pillars with hanging banners.
   scatter(v, 0.55f, 9, 5, [&](float x, float r, float) {
@@ -305,8 +334,23 @@ void towerHall(Painter& p, const View& v, float t) {
     Vec2 emblem[] = {e + Vec2{0, 0.45f}, e + Vec2{0.35f, 0}, e + Vec2{0, -0.45f}, e + Vec2{-0.35f, 0}};
     p.polygon(emblem, rgb(220, 180, 70));
   });
+  // Candle rings hanging from the vault between every other pair of pillars, swaying a little, their
+  // flames flickering.
+  scatter(v, 0.55f, 18, 5, [&](float x, float, float c) {
+    const float cx = x + 4.5f * v.height() / 24.0f;
+    const float sway = std::sin(t * 0.8f + c) * 0.15f;
+    const Vec2 ring{cx + sway, v.yAt(0.8f)};
+    p.line({cx, v.top + 1}, ring, 0.06f, rgb(40, 30, 40));
+    disc(p, ring, {1.2f, 0.22f}, rgb(60, 46, 40), 8);
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 wick = ring + Vec2{-0.7f + 0.7f * static_cast<float>(i), 0.18f};
+      p.rect(wick - Vec2{0.06f, 0}, wick + Vec2{0.06f, 0.35f}, rgb(230, 220, 190));
+      const float fl = 0.8f + 0.2f * std::sin(t * 13 + static_cast<float>(i) * 2.1f + c);
+      disc(p, wick + Vec2{0, 0.5f}, 0.12f * fl, rgb(255, 220, 140), 6);
+    }
+  });
   // Floating runes.
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 6; ++i) {
     float fi = static_cast<float>(i);
     float x = lerp(v.left, v.right, std::fmod(hash(fi) + t * 0.01f * (1 + fi * 0.1f), 1.0f));
     float y = v.yAt(0.35f + 0.45f * hash(fi + 20)) + std::sin(t + fi) * 0.5f;

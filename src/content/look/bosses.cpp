@@ -1,4 +1,4 @@
-// Bosses 4..10. Each is a flat-shaded figure with feet (or base) at (0, 0), facing +x, in world units.
+// Bosses 5..10. Each is a flat-shaded figure with feet (or base) at (0, 0), facing +x, in world units.
 #include <algorithm>
 #include <cmath>
 
@@ -29,104 +29,6 @@ void beginHead(Painter& p, const HumanoidJoints& j, float headR, const Tone& ski
   p.rotate(j.headDeg - 90);
   p.circleOutlined({0, 0}, headR, skin.dark, skin.line, ol);
   p.circle({0.04f, 0.04f}, headR * 0.7f, skin.light);
-}
-
-// ------------------------------------------------------------------------------------------------
-// Level 4: the enemy wizard, a crimson sorcerer with a tall crooked hat and a green-eyed staff.
-
-void drawStaff(Painter& p, Vec2 hand, float deg, Color gem, float gemGlow, float time, const PoseInput& in) {
-  Vec2 d = dirDeg(deg);
-  Vec2 butt = hand - d * 1.1f, tip = hand + d * 1.6f;
-  Tone wood = tone(rgb(80, 55, 40), in);
-  drawBone(p, butt, tip, 0.08f, wood, 0.05f);
-  // A claw holding the gem.
-  Vec2 n{-d.y, d.x};
-  p.line(tip, tip + d * 0.35f + n * 0.2f, 0.07f, wood.line);
-  p.line(tip, tip + d * 0.35f - n * 0.2f, 0.07f, wood.line);
-  Vec2 g = tip + d * 0.3f;
-  if (gemGlow > 0) glow(p, g, 0.2f + 0.12f * gemGlow, gem, time);
-  else p.circleOutlined(g, 0.17f, gem, shade(gem, 0.4f), 0.04f);
-}
-
-void drawEnemyWizard(Painter& p, const AnimState& a, const PoseInput& in) {
-  Flags f = readFlags(a);
-  float t = in.time;
-  bool atk = f.on("Attack"), meteor = f.on("Meteorit"), ice = f.on("IceVolley"), shield = f.on("Shield");
-  Tone robe = tone(rgb(150, 28, 42), in);
-  Tone mantle = tone(rgb(42, 34, 48), in);
-  Tone skin = tone(rgb(196, 184, 170), in);
-  Tone beard = tone(rgb(210, 210, 215), in);
-  Tone gold = tone(rgb(222, 178, 70), in);
-  if (f.dead) robe = dimmed(robe, 0.3f);
-  const float ol = 0.07f;
-
-  p.push();
-  if (f.dead) fallBack(p, 0.55f);
-  float breathe = std::sin(t * 2) * 0.04f;
-  float lean = f.stun ? -24.0f : meteor ? 8.0f : atk ? -10.0f : 0.0f;
-  Vec2 hip{0, 1.9f + breathe};
-  float headTilt = f.stun ? -25.0f : meteor ? 20.0f : 0.0f;
-
-  // Arm angles (absolute, y-up): front holds the staff, back is the free hand.
-  float fSh = -70, fEl = 50, bSh = -110, bEl = 20, staffDeg = 88;
-  Color gem = rgb(140, 255, 90);
-  float gemGlow = 0.3f;
-  if (atk) { fSh = 5; fEl = 0; staffDeg = 8; gem = rgb(255, 140, 40); gemGlow = 1; bSh = -150; bEl = 30; }
-  if (meteor) { fSh = 65; fEl = 10; staffDeg = 80; bSh = 120; bEl = -10; gem = rgb(255, 110, 40); gemGlow = 1.2f; }
-  if (ice) { bSh = 0; bEl = 0; fSh = -40; fEl = 40; staffDeg = 70; gem = rgb(160, 230, 255); gemGlow = 0.8f; }
-  if (shield) { fSh = -10; fEl = 90; bSh = -20; bEl = 100; staffDeg = 175; gem = rgb(220, 120, 255); gemGlow = 1; }
-  if (f.stun) { fSh = -95; fEl = 10; bSh = -100; bEl = 5; staffDeg = -60; gemGlow = 0; gem = rgb(90, 120, 80); }
-  if (f.dead) { fSh = -85; fEl = 0; bSh = -95; bEl = 0; staffDeg = 92; gemGlow = 0; gem = rgb(70, 80, 70); }
-
-  // The robe from the waist to the ground; it hides the legs.
-  Vec2 skirt[] = {{-0.55f, hip.y + 0.1f}, {0.55f, hip.y + 0.1f}, {0.95f, 0.05f},
-                  {0.4f, -0.02f},         {-0.3f, 0.02f},        {-1.05f, 0.05f}};
-  drawShape(p, skirt, robe, ol);
-  p.line({-0.05f, hip.y}, {0.05f, 0.1f}, 0.12f, gold.dark);
-  p.capsuleOutlined({0.35f, 0.08f}, {0.85f, 0.06f}, 0.1f, mantle.dark, mantle.line, 0.05f);
-
-  p.push();
-  p.translate(hip);
-  p.rotate(lean);
-  Vec2 shoulder{0.05f, 1.2f};
-  LimbPose back = solveLimb(shoulder + Vec2{-0.12f, 0}, 0.62f, 0.56f, bSh, bEl);
-  drawLimb(p, back, 0.15f, 0.13f, mantle, mantle, ol);
-  p.circleOutlined(back.end, 0.12f, skin.light, skin.line, 0.04f);
-  if (ice) glow(p, back.end + Vec2{0.2f, 0}, 0.2f, rgb(170, 235, 255), t);
-  // Torso: a mantle over the robe with a gold clasp.
-  Vec2 torso[] = {{-0.5f, 0.05f}, {0.5f, 0.05f}, {0.45f, 1.3f}, {0.1f, 1.5f}, {-0.35f, 1.45f}, {-0.6f, 1.1f}};
-  drawShape(p, torso, robe, ol);
-  Vec2 cape[] = {{-0.55f, 1.45f}, {-0.2f, 1.5f}, {-0.5f, 0.2f}, {-0.95f, -0.3f}, {-0.9f, 0.7f}};
-  drawShape(p, cape, mantle, ol);
-  p.line({-0.45f, 0.1f}, {0.45f, 0.1f}, 0.1f, gold.light);
-  p.circleOutlined({0.15f, 1.3f}, 0.1f, gold.light, gold.line, 0.03f);
-  // Head with beard and hat.
-  p.push();
-  p.translate({0.1f, 1.72f});
-  p.rotate(headTilt);
-  p.circleOutlined({0, 0}, 0.34f, skin.dark, skin.line, ol);
-  p.circle({0.05f, 0.05f}, 0.24f, skin.light);
-  Vec2 bd[] = {{-0.1f, -0.05f}, {0.36f, -0.08f}, {0.3f, -0.5f}, {0.1f, -0.95f}, {-0.05f, -0.45f}};
-  drawShape(p, bd, beard, ol * 0.8f);
-  Vec2 eye{0.2f, 0.08f};
-  if (f.dead) deadEye(p, eye, 0.07f, skin.line);
-  else if (f.stun) dizzyEye(p, eye, 0.08f, t, skin.line);
-  else p.circle(eye, 0.06f, gemGlow > 0.5f ? rgb(255, 230, 120) : rgb(30, 10, 10));
-  float hatTilt = f.stun ? 25.0f : 0.0f;
-  p.rotate(hatTilt);
-  Vec2 brim[] = {{-0.6f, 0.18f}, {0.62f, 0.22f}, {0.55f, 0.34f}, {-0.55f, 0.32f}};
-  drawShape(p, brim, mantle, ol);
-  Vec2 hat[] = {{-0.35f, 0.3f}, {0.38f, 0.32f}, {0.2f, 0.9f}, {-0.1f, 1.35f}, {-0.55f, 1.55f}, {-0.3f, 1.1f}};
-  drawShape(p, hat, mantle, ol);
-  p.line({-0.33f, 0.38f}, {0.36f, 0.4f}, 0.08f, robe.light);
-  p.pop();
-  // Front arm with the staff.
-  LimbPose front = solveLimb(shoulder + Vec2{0.12f, 0}, 0.62f, 0.56f, fSh, fEl);
-  drawStaff(p, front.end, staffDeg, gem, gemGlow, t, in);
-  drawLimb(p, front, 0.15f, 0.13f, robe, robe, ol);
-  p.circleOutlined(front.end, 0.12f, skin.light, skin.line, 0.04f);
-  p.pop();
-  p.pop();
 }
 
 // ------------------------------------------------------------------------------------------------

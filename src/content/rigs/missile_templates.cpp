@@ -27,7 +27,18 @@ MissileView::Kind parseLook(const Config& cfg, const std::string& key) {
   if (v == "bubble") return MissileView::Kind::Bubble;
   if (v == "burst") return MissileView::Kind::ElectricBurst;
   if (v == "spirit") return MissileView::Kind::SpiritBolt;
-  cfg.fail(key, "stone, bomb, fireball, cogwheel, bubble, burst, spirit or none");
+  if (v == "meteor") return MissileView::Kind::Meteor;
+  if (v == "ice") return MissileView::Kind::IceShard;
+  cfg.fail(key, "stone, bomb, fireball, cogwheel, bubble, burst, spirit, meteor, ice or none");
+}
+
+MissileView::Kind parseBreakLook(const Config& cfg, const std::string& key) {
+  const std::string v = cfg.str(key);
+  if (v == "shards") return MissileView::Kind::StoneShards;
+  if (v == "fire") return MissileView::Kind::FireBurst;
+  if (v == "ice") return MissileView::Kind::IceShatter;
+  if (v == "spirit") return MissileView::Kind::SpiritBurst;
+  cfg.fail(key, "shards, fire, ice or spirit");
 }
 
 GameObject& makeTemplate(Scene& scene, const std::string& name, GameObject* parent) {
@@ -69,12 +80,14 @@ GameObject& makeMissileBody(Scene& scene, const MissileShape& shape, GameObject*
   return o;
 }
 
-// What a missile leaves when it breaks: a spirit's bolt comes apart in wisps, the rest in shards.
+// What a missile leaves when it breaks: its section's break look.
 GameObject& makeShards(Scene& scene, const MissileShape& shape, GameObject* parent) {
-  const bool spirit = shape.look == MissileView::Kind::SpiritBolt;
-  return buildBreakEffectTemplate(scene, shape.name + "Break",
-                                  spirit ? MissileView::Kind::SpiritBurst : MissileView::Kind::StoneShards,
-                                  shape.radius, spirit ? look::kSpiritBurstLife : look::kStoneShardsLife, parent);
+  const MissileView::Kind k = shape.breakLook;
+  const float life = k == MissileView::Kind::SpiritBurst  ? look::kSpiritBurstLife
+                     : k == MissileView::Kind::FireBurst  ? look::kFireBurstLife
+                     : k == MissileView::Kind::IceShatter ? look::kIceShatterLife
+                                                          : look::kStoneShardsLife;
+  return buildBreakEffectTemplate(scene, shape.name + "Break", k, shape.radius, life, parent);
 }
 
 }  // namespace
@@ -95,6 +108,9 @@ MissileShape missileShape(const Config& cfg, const std::string& section) {
   s.lifetime = cfg.num(key("lifetime"), 0.1f, 60.0f);
   s.drawn = cfg.str(key("look")) != "none";
   if (s.drawn) s.look = parseLook(cfg, key("look"));
+  // A spirit's bolt comes apart in wisps, the rest in shards, unless the section says otherwise.
+  s.breakLook = s.look == MissileView::Kind::SpiritBolt ? MissileView::Kind::SpiritBurst : MissileView::Kind::StoneShards;
+  if (cfg.has(key("breakLook"))) s.breakLook = parseBreakLook(cfg, key("breakLook"));
   if (cfg.has(key("damageType"))) s.damageType = parseDamageType(cfg, key("damageType"));
   if (cfg.has(key("damage"))) s.damage = cfg.num(key("damage"), 0.0f, 100000.0f);
   if (cfg.has(key("spin"))) s.spin = cfg.num(key("spin"), -100000.0f, 100000.0f);
@@ -121,6 +137,13 @@ GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, Miss
 GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
                                GameObject* parent, GameObject* breakEffect) {
   GameObject& o = makeMissileBody(scene, shape, parent);
+  if (shape.speed != 0) {
+    // Flown by a mover along the way its thrower turned it; the body only carries the trigger along.
+    o.getComponent<RigidBody2D>()->bodyType = BodyType::Kinematic;
+    auto& mover = o.addComponent<ObjectMoving>();
+    mover.Right = true;
+    mover.Speed = shape.speed;
+  }
   auto& sd = o.addComponent<StoneDestroyed>();
   sd.cam = cam;
   sd.stoneDestroyed = breakEffect ? breakEffect : &makeShards(scene, shape, parent);
@@ -141,7 +164,8 @@ GameObject& buildElectricBurstTemplate(Scene& scene, const ObjRef& cam, AudioCli
   burst.cam = cam;
   burst.Duration = shape.duration;
   burst.destroy = std::move(sound);
-  addView(o, MissileView::Kind::ElectricBurst, shape.radius, 0);
+  // Its glowing ball is drawn about twice the view's radius across: as wide as the trigger reaches.
+  addView(o, MissileView::Kind::ElectricBurst, shape.radius * 0.5f, 0);
   addLifetime(o, shape.lifetime);
   return o;
 }

@@ -19,12 +19,13 @@ struct MissileShape {
   float lifetime = 5;          // seconds before a missile that met nothing removes itself
   StoneDestroyed::Type damageType = StoneDestroyed::Type::Physical;
   float damage = 0;            // StoneDamage until a difficulty preset writes it
-  MissileView::Kind look = MissileView::Kind::Stone;  // a spirit bolt breaks into wisps, the rest into shards
-  bool drawn = true;           // false ("look = none"): its thrower gives it a look of its own
+  MissileView::Kind look = MissileView::Kind::Stone;
+  bool drawn = true;  // false ("look = none"): its thrower gives it a look of its own
+  MissileView::Kind breakLook = MissileView::Kind::StoneShards;  // by default a spirit bolt's wisps, else shards
   float spin = 0;              // degrees per second, for the look only
   bool solid = false;          // a solid body (lands and rolls) instead of a trigger
   float duration = 0;          // electric burst: seconds of stun
-  float speed = 0;             // cogwheel: units per second along its own right axis
+  float speed = 0;             // cogwheel, or a stone moved by a mover: units per second along its own right axis
   float soundCycle = 0;        // cogwheel: seconds between whirs
 };
 

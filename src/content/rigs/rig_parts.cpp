@@ -14,6 +14,7 @@
 #include "platform/physics/circle_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "platform/ui/text.hpp"
+#include "world/collision_layers.hpp"
 #include "world/small_components.hpp"
 
 namespace tt {
@@ -53,6 +54,16 @@ BoxCollider2D& rigTriggerBox(Scene& scene, GameObject& parent, const char* name,
   return box;
 }
 
+CircleCollider2D& rigTriggerBubble(Scene& scene, GameObject& parent, const char* name, const char* tag, Vec2 at,
+                                   float radius, bool active) {
+  GameObject& o = rigChild(scene, parent, name, at, active);
+  o.tag = tag;
+  auto& ring = o.addComponent<CircleCollider2D>();
+  ring.isTrigger = true;
+  ring.radius = radius;
+  return ring;
+}
+
 RigidBody2D& rigBody(GameObject& o, const Config& cfg, const std::string& prefix) {
   auto& body = o.addComponent<RigidBody2D>();
   body.mass = cfg.num(prefix + ".mass");
@@ -64,6 +75,25 @@ RigidBody2D& rigBody(GameObject& o, const Config& cfg, const std::string& prefix
   hull.offset = cfg.vec2(prefix + ".bodyOffset");
   hull.friction = 0;
   return body;
+}
+
+RigidBody2D& rigKinematicBody(GameObject& o, const ConfigSection& section) {
+  auto& body = o.addComponent<RigidBody2D>();
+  body.bodyType = BodyType::Kinematic;
+  body.gravityScale = 0;
+  body.fixedRotation = true;
+  auto& hull = o.addComponent<BoxCollider2D>();
+  hull.size = section.vec("bodySize");
+  hull.offset = section.vec("bodyOffset");
+  hull.friction = 0;
+  return body;
+}
+
+Animator& rigBossAnimator(GameObject& o, std::initializer_list<const char*> flags) {
+  auto& anim = o.addComponent<Animator>();
+  for (const char* b : flags) anim.addBool(b);
+  anim.setBool("Idle", true);
+  return anim;
 }
 
 GameObject& rigFoot(Scene& scene, GameObject& parent, const Config& cfg, const std::string& prefix) {
@@ -176,6 +206,16 @@ void rigBossFrame(BossFight& boss, const ObjRef& cam, GameObject* leftPoint, Gam
   boss.reward_mode_1 = gold.mode1;
   boss.reward_mode_2 = gold.mode2;
   boss.reward_mode_3 = gold.mode3;
+}
+
+void rigBossFinish(Scene& scene, GameObject& boss, GameObject* arena, std::initializer_list<GameObject*> parts) {
+  auto& off = boss.addComponent<ObjectOff>();
+  off.Level = arena;
+  off.setEnabled(false);
+  layers::useGameLayers(scene);
+  boss.layer = layers::kBoss;
+  for (GameObject* part : parts) part->layer = layers::kBoss;
+  boss.setActive(false);
 }
 
 }  // namespace tt

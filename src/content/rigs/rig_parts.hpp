@@ -1,5 +1,6 @@
 #pragma once
 // Pieces every character rig is built from.
+#include <initializer_list>
 #include <string>
 
 #include "platform/audio/audio_device.hpp"
@@ -10,6 +11,7 @@ namespace tt {
 class Animator;
 class BossFight;
 class BoxCollider2D;
+class CircleCollider2D;
 class Config;
 class EnemyStats;
 class HeroControllerBase;
@@ -34,10 +36,19 @@ GameObject& rigWall(Scene& scene, GameObject* parent, const char* tag, Vec3 worl
 // A child carrying a trigger box (a sword, a melee area), optionally switched off.
 BoxCollider2D& rigTriggerBox(Scene& scene, GameObject& parent, const char* name, Vec2 size, Vec2 offset,
                              bool active = true);
+// A child at a local offset carrying a trigger circle (a shield's bubble) and tagged `tag`, optionally off.
+CircleCollider2D& rigTriggerBubble(Scene& scene, GameObject& parent, const char* name, const char* tag, Vec2 at,
+                                   float radius, bool active = true);
 // A character's body on its own object: a RigidBody2D that never turns and a frictionless box hull (no
 // sticking to walls mid-jump; the drag does the stopping), from <prefix>.mass, gravityScale, linearDrag,
 // bodySize and bodyOffset.
 RigidBody2D& rigBody(GameObject& o, const Config& cfg, const std::string& prefix);
+// A boss body that its rules move, not forces: a kinematic body that never turns and a frictionless box
+// hull from the section's bodySize and bodyOffset. It holds its place against every push and still meets
+// the heroes.
+RigidBody2D& rigKinematicBody(GameObject& o, const ConfigSection& section);
+// A boss's Animator with its own flags declared, "Idle" on.
+Animator& rigBossAnimator(GameObject& o, std::initializer_list<const char*> flags);
 // A foot trigger child "Foot" at <prefix>.footOffset with radius <prefix>.footRadius; the caller adds the
 // step rules.
 GameObject& rigFoot(Scene& scene, GameObject& parent, const Config& cfg, const std::string& prefix);
@@ -73,5 +84,9 @@ EnemyStats& rigBossStats(Scene& scene, GameObject& boss, const ObjRef& cam, cons
 // level (rewards.level_N of data/bosses.cfg).
 void rigBossFrame(BossFight& boss, const ObjRef& cam, GameObject* leftPoint, GameObject* rightPoint,
                   const Config& bosses, int level);
+// A boss rig's last steps: its ObjectOff, off until its level is left, that switches `arena` off with it;
+// the boss and its own parts on the boss layer, which its missiles pass through; the boss switched off
+// until its level is entered.
+void rigBossFinish(Scene& scene, GameObject& boss, GameObject* arena, std::initializer_list<GameObject*> parts);
 
 }  // namespace tt

@@ -91,11 +91,9 @@ WizardRig buildWizard(Scene& scene, const ObjRef& cam, Vec3 position, const Soun
 
   // The mana shield: a trigger bubble, on only while the shield is fully up. The boss's body entering it
   // reaches the controller through ManaShieldContact.
-  GameObject& bubble = rigChild(scene, w, "ManaShield", me.vec("manaShieldOffset"), false);
-  bubble.tag = "WizardShield";
-  auto& ring = bubble.addComponent<CircleCollider2D>();
-  ring.isTrigger = true;
-  ring.radius = me.num("manaShieldRadius");
+  auto& ring = rigTriggerBubble(scene, w, "ManaShield", "WizardShield", me.vec("manaShieldOffset"),
+                                me.num("manaShieldRadius"), false);
+  GameObject& bubble = ring.gameObject();
   bubble.addComponent<ManaShieldContact>().wizard = &w;
   auto& bubbleView = bubble.addComponent<ManaShieldView>();
   bubbleView.radius = ring.radius;
