@@ -27,7 +27,16 @@ MissileView::Kind parseLook(const Config& cfg, const std::string& key) {
   if (v == "bubble") return MissileView::Kind::Bubble;
   if (v == "burst") return MissileView::Kind::ElectricBurst;
   if (v == "spirit") return MissileView::Kind::SpiritBolt;
-  cfg.fail(key, "stone, bomb, fireball, cogwheel, bubble, burst or spirit");
+  if (v == "bullet") return MissileView::Kind::Bullet;
+  if (v == "powderbomb") return MissileView::Kind::PowderBomb;
+  cfg.fail(key, "stone, bomb, fireball, cogwheel, bubble, burst, spirit, bullet or powderbomb");
+}
+
+MissileView::Kind parseBreakLook(const Config& cfg, const std::string& key) {
+  const std::string v = cfg.str(key);
+  if (v == "shards") return MissileView::Kind::StoneShards;
+  if (v == "fireburst") return MissileView::Kind::FireBurst;
+  cfg.fail(key, "shards or fireburst");
 }
 
 StoneDestroyed::Type parseDamageType(const Config& cfg, const std::string& key) {
@@ -59,8 +68,9 @@ void addView(GameObject& o, MissileView::Kind look, float radius, float spin) {
   view.spin = spin;
 }
 
-// Body, collider, look and lifetime: everything a flying missile has besides its rules.
-GameObject& makeMissileBody(Scene& scene, const MissileShape& shape, GameObject* parent) {
+// Body, collider, look and lifetime: everything a flying missile has besides its rules. An aimed shot
+// carries its look on a child instead.
+GameObject& makeMissileBody(Scene& scene, const MissileShape& shape, GameObject* parent, bool aimed = false) {
   GameObject& o = makeTemplate(scene, shape.name, parent);
   o.tag = "Missile";
   auto& rb = o.addComponent<RigidBody2D>();
@@ -71,17 +81,27 @@ GameObject& makeMissileBody(Scene& scene, const MissileShape& shape, GameObject*
   col.radius = shape.radius;
   col.isTrigger = !shape.solid;
   col.friction = 0;  // a solid wheel slides along the ground at the speed it was given
-  addView(o, shape.look, shape.radius, shape.spin);
+  if (aimed) {
+    // Its rotation aims it in depth, which would draw it edge-on: the look sits on a child kept flat.
+    GameObject& look = scene.create("Look", &o);
+    look.layer = o.layer;
+    addView(look, shape.look, shape.radius, shape.spin);
+    look.getComponent<MissileView>()->alongForward = true;
+  } else {
+    addView(o, shape.look, shape.radius, shape.spin);
+  }
   addLifetime(o, shape.lifetime);
   return o;
 }
 
 // What a missile leaves when it breaks: a spirit's bolt comes apart in wisps, the rest in shards.
 GameObject& makeShards(Scene& scene, const MissileShape& shape, GameObject* parent) {
-  const bool spirit = shape.look == MissileView::Kind::SpiritBolt;
-  return buildBreakEffectTemplate(scene, shape.name + "Break",
-                                  spirit ? MissileView::Kind::SpiritBurst : MissileView::Kind::StoneShards,
-                                  shape.radius, spirit ? look::kSpiritBurstLife : look::kStoneShardsLife, parent);
+  // A spirit's bolt comes apart in wisps; other missiles leave what their section names.
+  if (shape.look == MissileView::Kind::SpiritBolt)
+    return buildBreakEffectTemplate(scene, shape.name + "Break", MissileView::Kind::SpiritBurst, shape.radius,
+                                    look::kSpiritBurstLife, parent);
+  const float life = shape.breakLook == MissileView::Kind::FireBurst ? look::kFireBurstLife : look::kStoneShardsLife;
+  return buildBreakEffectTemplate(scene, shape.name + "Break", shape.breakLook, shape.radius, life, parent);
 }
 
 }  // namespace
@@ -102,6 +122,7 @@ MissileShape missileShape(const Config& cfg, const std::string& section) {
   if (cfg.has(key("duration"))) s.duration = cfg.num(key("duration"), 0.05f, 60.0f);
   if (cfg.has(key("speed"))) s.speed = cfg.num(key("speed"), -1000.0f, 1000.0f);
   if (cfg.has(key("soundCycle"))) s.soundCycle = cfg.num(key("soundCycle"), 0.01f, 60.0f);
+  if (cfg.has(key("breakLook"))) s.breakLook = parseBreakLook(cfg, key("breakLook"));
   return s;
 }
 
@@ -117,15 +138,34 @@ GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, Miss
   return o;
 }
 
-GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
-                               GameObject* parent) {
-  GameObject& o = makeMissileBody(scene, shape, parent);
+namespace {
+
+void addStone(GameObject& o, Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
+              GameObject* parent) {
   auto& sd = o.addComponent<StoneDestroyed>();
   sd.cam = cam;
   sd.stoneDestroyed = &makeShards(scene, shape, parent);
   sd.StoneDamage = shape.damage;
   sd.destroy = std::move(breakSound);
   sd.DamageType = shape.damageType;
+}
+
+}  // namespace
+
+GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
+                               GameObject* parent) {
+  GameObject& o = makeMissileBody(scene, shape, parent);
+  addStone(o, scene, cam, std::move(breakSound), shape, parent);
+  return o;
+}
+
+GameObject& buildAimedShotTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
+                                   GameObject* parent) {
+  GameObject& o = makeMissileBody(scene, shape, parent, true);
+  addStone(o, scene, cam, std::move(breakSound), shape, parent);
+  auto& mover = o.addComponent<ObjectMoving>();
+  mover.Speed = shape.speed;
+  mover.Forward = true;
   return o;
 }
 

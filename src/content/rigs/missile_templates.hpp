@@ -23,8 +23,9 @@ struct MissileShape {
   float spin = 0;              // degrees per second, for the look only
   bool solid = false;          // a solid body (lands and rolls) instead of a trigger
   float duration = 0;          // electric burst: seconds of stun
-  float speed = 0;             // cogwheel: units per second along its own right axis
+  float speed = 0;             // cogwheel: units per second along its own right axis; aimed shot: along its forward axis
   float soundCycle = 0;        // cogwheel: seconds between whirs
+  MissileView::Kind breakLook = MissileView::Kind::StoneShards;  // what it leaves when it breaks
 };
 
 // Reads one section; throws DataError naming the file and field when a value is missing or out of range.
@@ -42,6 +43,10 @@ GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, Miss
                                      float lifetime, GameObject* parent = nullptr);
 GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
                                GameObject* parent = nullptr);
+// A stone that flies along its own forward axis at `shape.speed`, wherever its thrower's rotation points it
+// (a gun that looks at the hero), its look kept flat to the view along its flight.
+GameObject& buildAimedShotTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
+                                   GameObject* parent = nullptr);
 // The stunning burst: a trigger (not a "Missile": nothing shoots it down) with ElectricBombExp.
 GameObject& buildElectricBurstTemplate(Scene& scene, const ObjRef& cam, AudioClip sound, const MissileShape& shape,
                                        GameObject* parent = nullptr);
