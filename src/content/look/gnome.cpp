@@ -94,12 +94,22 @@ void muzzleFlash(Painter& p, Vec2 at, float deg, float since, float size) {
   p.polygon(star, rgb(255, 245, 200, static_cast<int>(255 * k)));
 }
 
-// The charge of a weapon about to fire: a glow that swells and brightens.
+// The charge of a weapon about to fire: a glow that swells, brightens and throws sparks, faster as the
+// shot nears, so that the moment it goes off can be read from afar.
 void chargeGlow(Painter& p, Vec2 at, float charge, float size, float time) {
   if (charge <= 0) return;
-  const float pulse = 0.85f + 0.15f * std::sin(time * 40);
-  p.circle(at, size * (0.5f + 0.9f * charge) * pulse, rgb(255, 120, 40, static_cast<int>(70 + 110 * charge)));
-  p.circle(at, size * (0.25f + 0.45f * charge), rgb(255, 230, 150, static_cast<int>(120 + 135 * charge)));
+  const float pulse = 0.8f + 0.2f * std::sin(time * (25 + 40 * charge));
+  p.circle(at, size * (0.8f + 1.6f * charge) * pulse, rgb(255, 110, 30, static_cast<int>(50 + 90 * charge)));
+  p.circle(at, size * (0.5f + 0.9f * charge) * pulse, rgb(255, 160, 60, static_cast<int>(90 + 120 * charge)));
+  p.circle(at, size * (0.25f + 0.45f * charge), rgb(255, 240, 180, static_cast<int>(150 + 105 * charge)));
+  const int sparks = 2 + static_cast<int>(charge * 5);
+  for (int i = 0; i < sparks; ++i) {
+    const float fi = static_cast<float>(i);
+    const float k = std::fmod(time * 3.5f + fi * 0.37f, 1.0f);
+    const Vec2 d = dirDeg(fi * 73 + 40 * std::floor(time * 3.5f + fi * 0.37f));
+    const Vec2 a = at + d * (size * (0.3f + 1.8f * k)), b = a + d * (size * 0.35f);
+    p.line(a, b, size * 0.12f, rgb(255, 230, 140, static_cast<int>(255 * (1 - k))));
+  }
 }
 
 void drawCog(Painter& p, Vec2 c, float r, float deg, const Tone& t, float ol) {
@@ -127,7 +137,7 @@ void drawBoiler(Painter& p, const GnomeTones& g, float time, bool dead) {
 }
 
 void drawMortar(Painter& p, const GnomeTones& g, const Weapons& w, float time, bool dead) {
-  const float back = dead ? -45.0f : 8.0f * smoothstep01(w.bombCharge) - 10.0f * kick(w.bombShot, kRecoil);
+  const float back = dead ? -45.0f : 14.0f * smoothstep01(w.bombCharge) - 10.0f * kick(w.bombShot, kRecoil);
   const float deg = kMortarDeg + back;
   const Vec2 d = dirDeg(deg);
   const Vec2 mouth = kMortarPivot + d * (kMortarLength - 0.2f * kick(w.bombShot, kRecoil));
@@ -149,7 +159,7 @@ void drawMortar(Painter& p, const GnomeTones& g, const Weapons& w, float time, b
   if (w.bombCharge > 0) {
     p.circle(mouth - d * 0.1f, 0.34f, rgb(40, 40, 48));
     const Vec2 fuse = mouth + d * 0.15f + Vec2{-0.05f, 0.25f};
-    chargeGlow(p, fuse, w.bombCharge, 0.3f, time);
+    chargeGlow(p, fuse, w.bombCharge, 0.4f, time);
   }
   muzzleFlash(p, mouth, deg, w.bombShot, 0.55f);
   puff(p, mouth, d * 1.4f, w.bombShot, 0.45f);
@@ -162,8 +172,14 @@ void drawDrum(Painter& p, const GnomeTones& g, const Weapons& w, float time, boo
   const bool empty = !dead && w.cogShot < kRecoil;  // the wheel just left; the next one drops in
   if (!empty) drawCog(p, kDrum, kDrumR * 0.82f, spin, g.brass, kLine);
   if (w.cogCharge > 0 && !dead) {
-    p.arc(kDrum, kDrumR + 0.05f, spin, spin + 300 * w.cogCharge, 0.1f, rgb(255, 170, 60, static_cast<int>(120 + 130 * w.cogCharge)));
-    chargeGlow(p, kDrum + Vec2{0.55f, -0.55f}, w.cogCharge * 0.7f, 0.25f, time);
+    // The housing heats and the spinning wheel blurs into rings as it winds up.
+    p.arc(kDrum, kDrumR + 0.12f, 0, 360, 0.1f + 0.12f * w.cogCharge,
+          rgb(255, 150, 50, static_cast<int>(80 + 150 * w.cogCharge)));
+    for (int i = 0; i < 3; ++i)
+      p.arc(kDrum, kDrumR * (0.45f + 0.18f * static_cast<float>(i)), spin + 120.0f * static_cast<float>(i),
+            spin + 120.0f * static_cast<float>(i) + 200 * w.cogCharge, 0.07f,
+            rgb(255, 230, 160, static_cast<int>(60 + 160 * w.cogCharge)));
+    chargeGlow(p, kDrum + Vec2{0.6f, -0.6f}, w.cogCharge, 0.3f, time);
   }
   if (!dead) puff(p, kDrum + Vec2{0.5f, -0.8f}, {1.2f, 0.1f}, w.cogShot, 0.35f);
 }
@@ -191,7 +207,7 @@ void drawGun(Painter& p, const GnomeTones& g, const Weapons& w, float time, bool
   const Vec2 muzzle = kGunPivot + d * (kGunBarrel - recoil);
   // The lock smoulders, then the muzzle glows hotter until it fires.
   chargeGlow(p, kGunPivot + d * (0.05f - recoil) + rotated(d, 90) * 0.2f, w.gunCharge * 0.6f, 0.15f, time);
-  chargeGlow(p, muzzle, w.gunCharge, 0.28f, time);
+  chargeGlow(p, muzzle, w.gunCharge, 0.4f, time);
   muzzleFlash(p, muzzle, deg, w.gunShot, 0.45f);
   puff(p, muzzle, d * 0.8f, w.gunShot, 0.3f);
 }
