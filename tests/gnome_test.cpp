@@ -53,7 +53,7 @@ class GnomeScene : public BossScene {
     clock = 0;
     buildBoss = [this](Scene& sc) {
       fightGround(sc);
-      GnomeRigOptions o;
+      BossRigOptions o;
       o.cam = hub;
       rig = buildGnome(sc, o);
       rig.gnome->setActive(true);
@@ -71,7 +71,7 @@ class GnomeScene : public BossScene {
     te->engine.random().seed(seed);
   }
   void heroAt(float dx) { warrior->setPosition(rig.gnome->position() + Vec3{dx, 0, 0}); }
-  std::string move() {
+  std::string state() {
     if (g->deadPlay) return "Down";
     switch (g->gnomeMove()) {
       case GnomeController::Move::Intro: return "Intro";
@@ -81,10 +81,7 @@ class GnomeScene : public BossScene {
     }
     return "None";
   }
-  void firing() {
-    frames(1);
-    g->enter(GnomeController::Move::Firing);
-  }
+  void firing() { g->enter(GnomeController::Move::Firing); }
   bool anim(const char* flag) { return g->Anim->getBool(flag); }
 
   // The copies the weapons let go, as each frame shows them.
@@ -122,42 +119,27 @@ class GnomeScene : public BossScene {
 
 // Each move, what it is left by, and where it goes.
 TEST_F(GnomeScene, MovesAndTheirExits) {
-  struct Row {
-    const char* name;
-    std::function<void(GnomeScene&)> setup;
-    int framesBefore;  // the move still holds after this many frames...
-    const char* before;
-    int framesAfter;  // ...and after this many more it has left for `after`
-    const char* after;
-  };
-  const std::vector<Row> rows = {
-      // The first frame is the first of the delay: 64 frames in all.
-      {"the start delay lasts 1 s", [](GnomeScene& t) { t.frames(1); }, 62, "Intro", 1, "Firing"},
-      {"held idle stops every weapon", [](GnomeScene& t) { t.firing(); t.g->idle = true; }, 0, "Firing", 1, "Held"},
-      {"a hero without a target puts the idle pose back",
+  const std::vector<MoveRow<GnomeScene>> rows = {
+      // The first frame was the first of the delay: 64 frames in all.
+      {"the start delay lasts 1 s", 0, nullptr, 62, "Intro", 1, "Firing"},
+      {"held idle stops every weapon", 0, [](GnomeScene& t) { t.firing(); t.g->idle = true; }, 0, "Firing", 1,
+       "Held"},
+      {"a hero without a target puts the idle pose back", 0,
        [](GnomeScene& t) { t.firing(); t.warriorCtl->enemy.reset(); }, 0, "Firing", 1, "None"},
       // With no hero at all only the idle flag rises; the pose comes back with a hero.
-      {"no hero only raises the idle flag", [](GnomeScene& t) { t.firing(); t.heroes->Hero.reset(); }, 1, "Firing",
-       0, "Firing"},
-      {"the hero's death holds it idle", [](GnomeScene& t) { t.firing(); t.killHero(); }, 1, "Firing", 1, "Held"},
-      {"a stun changes nothing", [](GnomeScene& t) { t.firing(); t.s->stun(2); }, 1, "Firing", 200, "Firing"},
-      {"its death stops everything", [](GnomeScene& t) { t.firing(); t.s->Health = 0; }, 0, "Firing", 1, "Down"},
+      {"no hero only raises the idle flag", 0, [](GnomeScene& t) { t.firing(); t.heroes->Hero.reset(); }, 1,
+       "Firing", 0, "Firing"},
+      {"the hero's death holds it idle", 0, [](GnomeScene& t) { t.firing(); t.killHero(); }, 1, "Firing", 1, "Held"},
+      {"a stun changes nothing", 0, [](GnomeScene& t) { t.firing(); t.s->stun(2); }, 1, "Firing", 200, "Firing"},
+      {"its death stops everything", 0, [](GnomeScene& t) { t.firing(); t.s->Health = 0; }, 0, "Firing", 1, "Down"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    make();
-    r.setup(*this);
-    frames(r.framesBefore);
-    EXPECT_EQ(move(), r.before);
-    frames(r.framesAfter);
-    EXPECT_EQ(move(), r.after);
-  }
+  runMoves<GnomeScene>(*this, rows, 4);
 }
 
 TEST_F(GnomeScene, TheStartDelayArmsEveryWeaponAndStopsItsAnimationAndDeathStartsItAgain) {
   make();
   frames(64);
-  ASSERT_EQ(move(), "Firing");
+  ASSERT_EQ(state(), "Firing");
   EXPECT_TRUE(g->Bullets && g->Bombs && g->Cogs);
   EXPECT_FALSE(g->Anim->enabled());
   // Set as the delay ends, then counted down in the same frame: the first bomb after 3 s, the wheel after 4.
@@ -267,14 +249,14 @@ TEST_F(GnomeScene, AfterADefeatItStaysFrozenUntilItDiesInALaterFight) {
   killHero();
   frames(framesIn(1.1f));
   ASSERT_EQ(winLose->text, "Поражение");
-  EXPECT_EQ(move(), "Held");
+  EXPECT_EQ(state(), "Held");
   // Another try: back at full health, it comes out of its start delay still frozen.
   warriorCtl->Dead = false;
   warriorStats->Health = 100;
   g->resetFight(false);
   g->WizardStartFight();
   frames(70);
-  EXPECT_EQ(move(), "Firing");
+  EXPECT_EQ(state(), "Firing");
   EXPECT_FALSE(g->Anim->enabled());
   EXPECT_TRUE(anim("Idle"));
   s->Health = 0;
@@ -318,7 +300,7 @@ class GnomeAndHeroes : public ::testing::Test {
       choice->warrior = warrior.warrior;
       choice->wizard = wizard.wizard;
       choice->Hero = warrior.warrior;
-      GnomeRigOptions o;
+      BossRigOptions o;
       o.cam = hub;
       o.arenaCentre = {0, -40, 0};
       rig = buildGnome(s, o);

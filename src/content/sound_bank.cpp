@@ -408,6 +408,13 @@ Buffer cogwheelWhir() {
 
 // ---- Gnome: a war machine of iron and brass, firing on three timers.
 
+// A tone gliding from one pitch to another as it dies away: pops, twangs, ricochets.
+Buffer glide(Wave wave, float len, float fromHz, float toHz, float attack, float tau) {
+  Buffer b = oscillator(wave, curve(len, {{0.0f, fromHz}, {len, toHz}}, true));
+  applyDecay(b, attack, tau);
+  return b;
+}
+
 // Its gun: a sharp crack, a short boom and the click of the breech.
 Buffer gnomeGun() {
   float len = 0.45f;
@@ -430,9 +437,7 @@ Buffer gnomeGun() {
 Buffer gnomeMortar() {
   float len = 0.7f;
   Buffer b = thump(0.4f, 110.0f, 50.0f, 0.1f, 500.0f, 0.5f, 511);
-  Buffer pop = oscillator(Wave::Sine, curve(0.12f, {{0.0f, 420.0f}, {0.12f, 180.0f}}, true));
-  applyDecay(pop, 0.001f, 0.04f);
-  add(b, pop, 0.6f);
+  add(b, glide(Wave::Sine, 0.12f, 420.0f, 180.0f, 0.001f, 0.04f), 0.6f);
   Buffer hiss = whiteNoise(len, 512);
   bandPass(hiss, curve(len, {{0.0f, 3000.0f}, {len, 5000.0f}}, true), 2.0f);
   multiply(hiss, curve(len, {{0.0f, 0.0f}, {0.05f, 0.5f}, {0.3f, 0.3f}, {len, 0.0f}}));
@@ -449,9 +454,8 @@ Buffer gnomeLauncher() {
   bandPass(ratchet, 2400.0f, 8.0f);
   Buffer b = ratchet;
   scale(b, 3.0f);
-  Buffer twang = oscillator(Wave::Saw, curve(0.3f, {{0.0f, 320.0f}, {0.3f, 140.0f}}, true));
+  Buffer twang = glide(Wave::Saw, 0.3f, 320.0f, 140.0f, 0.002f, 0.08f);
   lowPass(twang, 1400.0f);
-  applyDecay(twang, 0.002f, 0.08f);
   add(b, twang, 0.5f, 0.22f);
   const float ratios[] = {1.0f, 2.4f, 3.9f, 5.3f};
   add(b, clang(0.35f, 420.0f, ratios, 0.12f, 521), 0.7f, 0.24f);
@@ -484,9 +488,7 @@ Buffer gnomeDead() {
 Buffer bulletHit() {
   float len = 0.35f;
   Buffer b = thump(0.2f, 220.0f, 90.0f, 0.04f, 1500.0f, 0.6f, 551);
-  Buffer whine = oscillator(Wave::Sine, curve(0.25f, {{0.0f, 2600.0f}, {0.25f, 1500.0f}}, true));
-  applyDecay(whine, 0.003f, 0.07f);
-  add(b, whine, 0.25f, 0.02f);
+  add(b, glide(Wave::Sine, 0.25f, 2600.0f, 1500.0f, 0.003f, 0.07f), 0.25f, 0.02f);
   add(b, debris(len, {{0.0f, 400.0f}, {0.2f, 30.0f}, {len, 0.0f}}, 1800.0f, 3600.0f, 552), 0.6f);
   return finish(b, 0.0005f, 0.05f);
 }

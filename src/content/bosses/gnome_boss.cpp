@@ -8,13 +8,7 @@ namespace tt {
 namespace {
 
 BuiltBoss buildGnomeBoss(const BossBuild& b) {
-  GnomeRigOptions o;
-  o.cam = b.cam;
-  o.arenaCentre = b.centre;
-  o.arena = b.arena;
-  o.sounds = b.sounds;
-  o.data = &b.data;
-  GnomeRig rig = buildGnome(b.scene, o);
+  GnomeRig rig = buildGnome(b.scene, rigOptions(b));
   BuiltBoss built;
   built.boss = rig.gnome;
   built.walls = {rig.leftWall, rig.rightWall};

@@ -10,13 +10,12 @@
 #include "platform/core/scene.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
-#include "platform/ui/text.hpp"
 #include "world/collision_layers.hpp"
 #include "world/small_components.hpp"
 
 namespace tt {
 
-GnomeRig buildGnome(Scene& scene, const GnomeRigOptions& o) {
+GnomeRig buildGnome(Scene& scene, const BossRigOptions& o) {
   const ContentTables& tables = o.data ? *o.data : ContentTables::dataFolder();
   const Config& cfg = tables.bosses;
   const ConfigSection gnome{cfg, "gnome"}, arena{cfg, "gnomeArena"};
@@ -36,7 +35,7 @@ GnomeRig buildGnome(Scene& scene, const GnomeRigOptions& o) {
   rig.leftWall = &rigWall(scene, o.arena, "LeftWall", {c.x - wx, c.y + wallSize.y / 2, 0}, wallSize);
   rig.rightWall = &rigWall(scene, o.arena, "RightWall", {c.x + wx, c.y + wallSize.y / 2, 0}, wallSize);
 
-  GameObject& g = scene.create("Gnome");
+  GameObject& g = scene.create("Gnome", o.parent);
   g.tag = "Enemy";
   g.setPosition({c.x + place.x, c.y + place.y, 0});
   rig.gnome = &g;
@@ -53,28 +52,15 @@ GnomeRig buildGnome(Scene& scene, const GnomeRigOptions& o) {
   anim.addBool("Idle", true);
   anim.addBool("Dead");
 
-  auto& stats = g.addComponent<EnemyStats>();
-  stats.cam = o.cam;
-  stats.Speed = gnome.num("speed");
-  stats.SlowSpeed = gnome.num("slowSpeed");
-  stats.MaxMana = stats.Mana = gnome.num("maxMana");
-  stats.damageTextSpawn = &rigChild(scene, g, "DamageTextSpawn", gnome.vec("damageTextOffset"));
-  stats.damageText = &damageNumberTemplate(scene, g, "DamageText", Color{255, 220, 90, 255});
-  rig.stats = &stats;
+  rig.stats = &rigBossStats(scene, g, o.cam, gnome);
 
   auto& ctl = g.addComponent<GnomeController>();
-  ctl.cam = o.cam;
+  rigBossFrame(ctl, o.cam, rig.leftPoint, rig.rightPoint, cfg, 5);
   ctl.Anim = &anim;
-  ctl.leftPoint = rig.leftPoint;
-  ctl.RightPoint = rig.rightPoint;
   ctl.Dead = rigClip(o.sounds, "gnome_dead");
   ctl.Fire = rigClip(o.sounds, "gnome_gun");
   ctl.BombFire = rigClip(o.sounds, "gnome_mortar");
   ctl.CogsSpawning = rigClip(o.sounds, "gnome_launcher");
-  ModeRewards gold = bossRewards(cfg, 5);
-  ctl.reward_mode_1 = gold.mode1;
-  ctl.reward_mode_2 = gold.mode2;
-  ctl.reward_mode_3 = gold.mode3;
   ctl.gunWindUp = gnome.num("gunWindUp");
   ctl.bombWindUp = gnome.num("bombWindUp");
   ctl.cogWindUp = gnome.num("cogWindUp");

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/bosses/boss_catalog.hpp"
 #include "platform/core/game_object.hpp"
 
 namespace tt {
@@ -6,8 +7,6 @@ namespace tt {
 class EnemyStats;
 class GnomeController;
 class Scene;
-class SoundBank;
-struct ContentTables;
 
 // The level-5 boss as every scene builds it, with the numbers of data/bosses.cfg ([gnome], [gnomeArena])
 // and data/missiles.cfg:
@@ -35,14 +34,6 @@ struct GnomeRig {
   Vec3 heroStart;  // where the hero enters the arena
 };
 
-struct GnomeRigOptions {
-  ObjRef cam;
-  Vec3 arenaCentre;              // the level's centre on the ground line
-  GameObject* arena = nullptr;   // parent of the side points and walls (null: top level)
-  const SoundBank* sounds = nullptr;
-  const ContentTables* data = nullptr;  // null: the data folder's
-};
-
-GnomeRig buildGnome(Scene& scene, const GnomeRigOptions& options);
+GnomeRig buildGnome(Scene& scene, const BossRigOptions& options);
 
 }  // namespace tt
