@@ -270,6 +270,7 @@ TEST_F(GnomeScene, AMissingTemplateOrMarkerSkipsOnlyItsShot) {
   g->Bullet.reset();
   g->CogSpawn.reset();
   g->Gun_1.reset();
+  g->Anim.reset();
   run(7.0f);
   EXPECT_TRUE(times("gnomeBullet").empty());
   EXPECT_TRUE(times("gnomeWheel").empty());
@@ -277,6 +278,9 @@ TEST_F(GnomeScene, AMissingTemplateOrMarkerSkipsOnlyItsShot) {
   int fired = 0;
   for (auto& p : te->audio.log()) fired += p.clip == "fire";
   EXPECT_GT(fired, 0) << "the gun still goes off on its timer";
+  s->Health = 0;
+  run(1.1f);
+  EXPECT_EQ(winLose->text, "Победа");
 }
 
 // ---------------------------------------------------------------------------------------------------------
