@@ -559,6 +559,15 @@ HeroBot::Evasion HeroBot::evade(const HeroControllerBase& h) const {
   return e;
 }
 
+void HeroBot::steer(const Evasion& e, bool& toward, bool& away) {
+  if (e.run != 0) {
+    toward = e.run > 0;
+    away = e.run < 0;
+  }
+  if (!e.towardSafe) toward = false;
+  if (!e.awaySafe) away = false;
+}
+
 void WarriorBot::reflect(TypeBuilder<WarriorBot>& b) { b.field<float>("reaction", &WarriorBot::reaction); }
 TT_REGISTER(WarriorBot)
 
@@ -661,13 +670,7 @@ void WarriorBot::decide(WarriorController& w) {
     if (charge && w.shieldFloat > -1) toward = false;
   }
   if (!swinging) meetCharge(v.gap > reach + 0.5f, charge, toward, away);
-  // Out from under what is about to land, and never into it.
-  if (e.run != 0) {
-    toward = e.run > 0;
-    away = e.run < 0;
-  }
-  if (!e.towardSafe) toward = false;
-  if (!e.awaySafe) away = false;
+  steer(e, toward, away);
 
   holdRuns(w, toward, away, v.toward);
   hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
@@ -778,12 +781,7 @@ void WizardBot::decide(WizardController& w) {
   meetCharge(v.gap - drift > keepAway, charge, toward, away);
   // A boss that never strikes in melee is fought from just outside its body, where its lobs fly over.
   if (!v.bossMelee && v.gap - drift > keepAway + 1.0f) toward = true;
-  if (e.run != 0) {
-    toward = e.run > 0;
-    away = e.run < 0;
-  }
-  if (!e.awaySafe) away = false;
-  if (!e.towardSafe) toward = false;
+  steer(e, toward, away);
 
   // The snowstorm is held when the boss corners the wizard against a wall: it slows the boss, but held,
   // the wizard can neither run nor raise his shield nor cast, so only while nothing is coming. A rod skill

@@ -128,6 +128,8 @@ class HeroBot : public Component {
     bool unavoidable = false;    // a hit is coming that no jump or run clears: guard
   };
   Evasion evade(const HeroControllerBase& h) const;
+  // The run wishes an evasion overrides: out from under what is about to land, and never into it.
+  static void steer(const Evasion& e, bool& toward, bool& away);
   // Hold buttons: pressed while wanted (again if the press was refused), released once not.
   template <class Press, class Release>
   static void hold(bool want, bool current, Press press, Release release) {
