@@ -158,6 +158,8 @@ const std::vector<std::string>& expectedNames() {
                               "snowstorm", "charge", "energy_cast", "energy_burst", "lava_splash", "lava_burn",
                               "blast_cast", "blast_hit", "mana_hum", "mana_burst", "resist_burst", "thorn_rise"})
       n.push_back(skill);
+    for (const char* gnome : {"gnome_gun", "gnome_mortar", "gnome_launcher", "gnome_dead", "bullet_hit", "cogwheel_break"})
+      n.push_back(gnome);
     for (int i = 1; i <= 10; ++i) n.push_back("level_" + std::to_string(i) + "_music");
     for (const char* c : {"dragon_bite", "dragon_roar", "bubble_launch", "bubble_pop", "water_splash"}) n.push_back(c);
     std::sort(n.begin(), n.end());

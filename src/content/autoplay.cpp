@@ -35,6 +35,8 @@
 #include "progress/choesn_hero.hpp"
 #include "skills/skill_button.hpp"
 #include "skills/wizard_skill_buttons.hpp"
+#include "world/cogwheel.hpp"
+#include "world/small_components.hpp"
 
 namespace tt {
 
@@ -48,6 +50,7 @@ constexpr float kMissileJumpEta = 0.17f;  // the feet clear a knee-high stone 0.
 constexpr float kJumpHold = 0.25f;  // a full hold
 // A charge this close in time meets the raised shield: a frame of seeing plus its raising, with room.
 constexpr float kChargeShieldEta = 0.45f;
+constexpr float kSwingTime = 1.0f;  // the warrior's swing, up and down, keeps the shield down this long
 
 // What a jump clears: a missile whose top passes under this height over the feet comes along the ground.
 constexpr float kLowMissile = 2.2f;
@@ -89,15 +92,36 @@ float bladeReach(const WarriorController& w, float bossHalfWidth) {
 
 BossFight* bossFrame(GameObject* boss) { return boss ? boss->getComponent<BossFight>() : nullptr; }
 
+// A missile at `pos` moving at `vel`: its size, what pulls it down, whether it rolls on when it lands.
+SeenMissile seeMissile(const GameObject& o, const RigidBody2D& rb, Vec2 pos, Vec2 vel, float worldGravity) {
+  SeenMissile m{pos, vel, 0.5f, rb.bodyType == BodyType::Dynamic ? worldGravity * rb.gravityScale : 0, false};
+  if (auto* c = o.getComponent<CircleCollider2D>()) {
+    m.radius = c->radius;
+    m.rolls = !c->isTrigger;
+  }
+  return m;
+}
+
+// How a missile moves: its body's velocity plus whatever carries it along its own axes.
+Vec2 missileVelocity(const GameObject& o, const RigidBody2D& rb) {
+  Vec2 v = rb.velocity();
+  if (auto* mover = o.getComponent<ObjectMoving>()) {
+    if (mover->Forward) v += o.forward().xy() * mover->Speed;
+    if (mover->Right) v += o.right().xy() * mover->Speed;
+  }
+  if (auto* wheel = o.getComponent<Cogwheel>()) v += o.right().xy() * wheel->speed;
+  return v;
+}
+
 // How far in front of the boss's centre its melee strike lands: as the boss tells, or the far edge of its
-// melee area.
+// melee area; < 0 for a boss without one.
 float strikeReach(GameObject& boss, const BossFight& frame) {
   if (frame.meleeReach() > 0) return frame.meleeReach();
   GameObject* area = frame.meleeArea();
   if (!area)
     if (auto* melee = boss.getComponentInChildren<BossMeleeArea>()) area = &melee->gameObject();
-  if (area)
-    if (auto* box = area->getComponent<BoxCollider2D>()) return std::abs(box->offset.x) + box->size.x * 0.5f;
+  if (!area) return -1;
+  if (auto* box = area->getComponent<BoxCollider2D>()) return std::abs(box->offset.x) + box->size.x * 0.5f;
   return 8.0f;
 }
 
@@ -189,6 +213,10 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
     v.toward = it.x >= me.x ? 1.0f : -1.0f;
     if (const BoxCollider2D* b = bodyBox(*boss)) v.bossHalfWidth = b->size.x * 0.5f;
     v.bossReach = strikeReach(*boss, *frame);
+    // A boss that never strikes in melee reaches only as far as its body.
+    v.bossMelee = v.bossReach >= 0;
+    if (!v.bossMelee) v.bossReach = v.bossHalfWidth;
+    v.windUpCount = frame->windUps(v.windUps.data(), static_cast<int>(v.windUps.size()));
     // What a player sees the boss do.
     const BossMove shown = frame->shownMove();
     v.bossStrike = shown == BossMove::Strike;
@@ -212,7 +240,9 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
            : v.bossBackOff ? FightView::BackOff
            : v.bossStunned ? FightView::Stunned
                            : FightView::Idle;
-    // The nearest missile flying at the hero: along its path, falling if its body falls.
+    // The missiles in flight, with what moves them (their bodies, their movers along their own axes, or
+    // how far they went since the last frame), the nearest few kept; and the nearest one flying at the
+    // hero, along its path, falling if its body falls.
     const BoxCollider2D* hull = bodyBox(gameObject());
     const float half = hull ? hull->size.x * 0.5f : 0.6f;
     const float bodyY = me.y + (hull ? hull->offset.y : 0), bodyHalfHeight = hull ? hull->size.y * 0.5f : 1.5f;
@@ -221,6 +251,7 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
     const Vec2 heroVelocity = heroBody ? heroBody->velocity() : Vec2{};
     const double clock = engine().time().time();
     missilesNow_.clear();
+    const float worldGravity = -scene().physics().gravity().y;
     for (auto& o : scene().objects()) {
       if (o->destroyed() || o->tag != "Missile" || !o->activeInHierarchy()) continue;
       auto* rb = o->getComponent<RigidBody2D>();
@@ -228,7 +259,7 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
       Vec3 p = o->position();
       Vec2 vel = rb->velocity();
       double since = clock;
-      for (const SeenMissile& m : lastMissiles_) {
+      for (const TrackedMissile& m : lastMissiles_) {
         if (!(m.missile == o.get())) continue;
         since = m.since;
         // A missile carried by a mover of its own: its speed is how far it went since the last frame.
@@ -236,6 +267,19 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
           vel = {(p.x - m.at.x) / dt, (p.y - m.at.y) / dt};
       }
       missilesNow_.push_back({o.get(), p, since});
+      // The list the evasions weigh reads the movers' own speeds, known from the first frame seen.
+      const SeenMissile seen = seeMissile(*o, *rb, p.xy(), missileVelocity(*o, *rb), worldGravity);
+      // Keep the nearest few.
+      auto farther = [&](const SeenMissile& m) { return std::abs(m.pos.x - me.x) > std::abs(p.x - me.x); };
+      if (v.missileCount < FightView::kMissiles) {
+        v.missiles[static_cast<size_t>(v.missileCount++)] = seen;
+      } else {
+        auto end = v.missiles.begin() + v.missileCount;
+        auto worst = std::max_element(v.missiles.begin(), end, [&](const SeenMissile& a, const SeenMissile& b) {
+          return std::abs(a.pos.x - me.x) < std::abs(b.pos.x - me.x);
+        });
+        if (farther(*worst)) *worst = seen;
+      }
       float r = 0.5f;
       if (auto* c = o->getComponent<CircleCollider2D>()) {
         r = c->radius;
@@ -305,6 +349,12 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
     bossVelocity_ = 0;
     charger_ = false;
   }
+  if (hero.OnGround) groundY_ = gameObject().position().y;
+  v.groundY = groundY_;
+  {
+    const BoxCollider2D* hull = bodyBox(gameObject());
+    v.heroCentre = gameObject().position().xy() + Vec2{0, hull ? hull->offset.y : 1.5f};
+  }
   if (pose != lastPose_) {
     previousPose_ = lastPose_;
     lastPose_ = pose;
@@ -335,6 +385,8 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
   view_.contactEta = view_.bossDash ? v.contactEta : 1e9f;
   view_.arenaHalf = v.arenaHalf;
   view_.heroFromMid = v.heroFromMid;
+  view_.bossMelee = v.bossMelee;
+  view_.groundY = v.groundY;
   view_.armourBroken = v.armourBroken;
   view_.guardOpened = v.guardOpened;
   view_.bossHasMana = v.bossHasMana;
@@ -624,15 +676,16 @@ void HeroBot::holdRuns(HeroControllerBase& h, bool toward, bool away, float towa
   hold(back, h.runBack, [&] { h.RunBack(); }, [&] { h.RunBackUp(); });
 }
 
-void HeroBot::jumpStep(HeroControllerBase& h, bool wantJump, float dt) {
+void HeroBot::jumpStep(HeroControllerBase& h, bool wantJump, float dt, float hold) {
   if (!jumping_ && wantJump) {
     h.Jump();
     jumping_ = h.jumpHeld();
     jumpHeld_ = 0;
+    jumpHold_ = hold > 0 ? hold : kJumpHold;
   }
   if (jumping_) {
     jumpHeld_ += dt;
-    if (jumpHeld_ >= kJumpHold) {
+    if (jumpHeld_ >= jumpHold_) {
       h.JumpingOff();
       jumping_ = false;
     }
@@ -704,6 +757,210 @@ HeroBot::Guard HeroBot::guardByRhythm(float gap, float raise, bool onGround, boo
   return g;
 }
 
+Vec2 HeroBot::heroCentreAgo(float ago) const {
+  const double at = engine().time().time() - ago;
+  for (std::size_t i = seen_.count; i-- > 0;)
+    if (seen_.at(i).first <= at + 1e-4) return seen_.at(i).second.heroCentre;
+  return seen_.count ? seen_.at(0).second.heroCentre : gameObject().position().xy();
+}
+
+float HeroBot::hitIn(const HeroControllerBase& h, const Plan& plan, bool* fromFront, bool* falling) const {
+  const FightView& v = view_;
+  if (fromFront) *fromFront = false;
+  if (falling) *falling = false;
+  if (v.missileCount == 0 && v.windUpCount == 0) return kHorizon + 1;
+  const BoxCollider2D* hull = bodyBox(gameObject());
+  const float half = hull ? hull->size.x * 0.5f : 0.6f;
+  const float bottom = hull ? hull->offset.y - hull->size.y * 0.5f : 0.0f;
+  const float top = hull ? hull->offset.y + hull->size.y * 0.5f : 3.0f;
+  const RigidBody2D* rb = h.MHRB.get();
+  const float drag = rb ? std::max(0.1f, rb->linearDrag) : 6.0f;
+  const float fall = rb ? -scene().physics().gravity().y * rb->gravityScale : 59.0f;
+  // The run's top speed: Speed pushed every 0.02 s physics step against the drag.
+  const float runTop = h.Speed * 0.02f * h.forceScale / drag;
+  const Vec3 me = gameObject().position();
+  float x = me.x, y = me.y;
+  Vec2 vel = rb ? rb->velocity() : Vec2{};
+  bool onGround = h.OnGround;
+  float rise = !onGround && jumping_ ? std::max(0.0f, jumpHold_ - jumpHeld_) : 0.0f;
+  bool jumped = plan.jumpAt < 0;
+  float leftGround = onGround ? 1e9f : -1e9f;  // when the hero last left the ground, from now
+  const float runDir = static_cast<float>(plan.run) * v.toward;
+
+  // Shots announced by a wind-up, as the copies of their templates will fly once they leave; an aimed one
+  // at the hero as he is then.
+  struct Shot {
+    SeenMissile m;
+    float at;
+    bool aimed, launched = false, caught = false;
+  };
+  std::array<Shot, 4> shots{};
+  int shotCount = 0;
+  const float worldGravity = -scene().physics().gravity().y;
+  for (int i = 0; i < v.windUpCount; ++i) {
+    const BossWindUp& w = v.windUps[static_cast<size_t>(i)];
+    const float speed = w.heading.length();
+    // A lob's landing is drawn as it leaves: it is answered once seen in flight.
+    if (speed < 1e-3f || w.heading.y > 0.5f * speed) continue;
+    SeenMissile m{w.from.xy(), w.heading, 0.5f, 0, false};
+    if (const GameObject* t = w.missile.get())
+      if (const auto* rb = t->getComponent<RigidBody2D>()) {
+        m = seeMissile(*t, *rb, w.from.xy(), w.heading, worldGravity);
+        if (!w.aimed) m.vel = m.vel + missileVelocity(*t, *rb);
+      }
+    shots[static_cast<size_t>(shotCount++)] = {m, w.releaseIn - reaction, w.aimed};
+  }
+
+  // The hero moves as the physics moves him, one 0.02 s step at a time: gravity, then the body's drag,
+  // then the step; a held jump resets his velocity before every step, from the step after the press.
+  constexpr float kStep = 0.02f;
+  const float damp = 1.0f / (1.0f + kStep * drag);
+  const float pressDelay = 1.0f / 64;
+  for (float t = kStep; t <= kHorizon; t += kStep) {
+    if (!jumped && t >= plan.jumpAt + pressDelay) {
+      jumped = true;  // only from the ground
+      if (onGround) {
+        rise = plan.hold;
+        onGround = false;
+        leftGround = t;
+      }
+    }
+    if (rise > 1e-4f) {
+      vel = {0, h.JumpVelocity.y};
+      rise -= kStep;
+    } else if (runDir != 0) {
+      vel.x += runDir * runTop * drag * kStep;
+    }
+    if (!onGround) vel.y -= fall * kStep;
+    vel = vel * damp;
+    x += vel.x * kStep;
+    y += vel.y * kStep;
+    if (!onGround && vel.y <= 0 && y <= v.groundY) {
+      y = v.groundY;
+      vel.y = 0;
+      onGround = true;
+    }
+    auto touches = [&](Vec2 p, float r, bool dropping) {
+      const float cx = std::clamp(p.x, x - half, x + half), cy = std::clamp(p.y, y + bottom, y + top);
+      const float dx = p.x - cx, dy = p.y - cy;
+      if (dx * dx + dy * dy > r * r) return false;
+      if (fromFront) *fromFront = (p.x - x) * v.toward > 0;
+      if (falling) *falling = dropping;
+      return true;
+    };
+    // Where a missile seen at `m` has got to `dt` seconds on; false once it has broken on the ground.
+    auto flown = [&](const SeenMissile& m, float dt, Vec2& p) {
+      const bool rolling = m.rolls && std::abs(m.vel.y) < 1.0f;
+      p = m.pos + m.vel * dt;
+      if (!rolling) p.y -= 0.5f * m.gravity * dt * dt;
+      if (p.y - m.radius < v.groundY) {
+        if (!m.rolls) return false;
+        p.y = v.groundY + m.radius;
+      }
+      return true;
+    };
+    // The missiles, where they have got to since they were seen.
+    const float tau = reaction + t;
+    for (int i = 0; i < v.missileCount; ++i) {
+      const SeenMissile& m = v.missiles[static_cast<size_t>(i)];
+      Vec2 p;
+      if (!flown(m, tau, p)) continue;
+      const bool dropping = !m.rolls && m.gravity > 0 && m.vel.y - m.gravity * tau < 0;
+      if (touches(p, m.radius, dropping)) return t;
+    }
+    for (int i = 0; i < shotCount; ++i) {
+      Shot& s = shots[static_cast<size_t>(i)];
+      if (t < s.at) continue;
+      if (!s.launched) {
+        s.launched = true;
+        // A gun that tracks the hero is best jumped as it fires: caught in the air, the hero is its
+        // target still, and only a fine guess says where it passes him, so it is given a wide berth.
+        constexpr float kJumpedAsFired = 0.05f;
+        s.caught = s.aimed && s.at > 0 && !onGround && leftGround < s.at - kJumpedAsFired;
+        if (s.aimed) {
+          // At the hero as he is when it leaves: as the bot will be then, or as it was, if that is past.
+          const Vec2 target = s.at > 0 ? Vec2{x, y + 0.5f * (bottom + top)} : heroCentreAgo(-s.at);
+          const Vec2 d = target - s.m.pos;
+          s.m.vel = d * (s.m.vel.length() / std::max(1e-3f, d.length()));
+        }
+      }
+      Vec2 p;
+      if (!flown(s.m, t - s.at, p)) continue;
+      // An aimed shot is given room to spare: where it passes is the guess least sure.
+      const float r = s.m.radius + (s.caught ? 0.6f : s.aimed ? 0.1f : 0.0f);
+      if (touches(p, r, false)) return t;
+    }
+  }
+  return kHorizon + 1;
+}
+
+HeroBot::Evasion HeroBot::evade(const HeroControllerBase& h) const {
+  // A jump is taken at the last moment that clears everything in sight (the later, the more is known of
+  // what follows it); a hop when it does, as it lands sooner. What falls is stepped out from under. What
+  // nothing clears is the guard's.
+  constexpr float kHop = 0.12f;           // a short jump: about 3.3 units high, 0.7 s in the air
+  constexpr float kLastMoment = 0.08f;    // a jump that clears now but not this much later is taken now
+  constexpr float kJumpWhen = 0.3f;       // or once the hit is this near
+  constexpr float kLookAhead = 0.7f;      // how much later a jump is still tried
+  constexpr float kRunWhen = 1.0f;
+  Evasion e;
+  const Plan stay{}, away{-1, 0, -1}, toward{-1, 0, 1};
+  bool falling = false, awayFalling = false, towardFalling = false;
+  e.hitIn = hitIn(h, stay, &e.fromFront, &falling);
+  const float awayHit = hitIn(h, away, nullptr, &awayFalling), towardHit = hitIn(h, toward, nullptr, &towardFalling);
+  // Never walk in under something coming down; shots are jumped wherever the hero is.
+  e.awaySafe = !(awayFalling && awayHit < std::min(e.hitIn, kHorizon));
+  e.towardSafe = !(towardFalling && towardHit < std::min(e.hitIn, kHorizon));
+  if (e.hitIn > kHorizon) return e;
+  auto clears = [&](float at, float hold) { return hitIn(h, Plan{at, hold, 0}) > kHorizon; };
+  if (h.OnGround) {
+    for (float hold : {kHop, kJumpHold}) {
+      if (!clears(0, hold)) continue;
+      if (e.hitIn <= kJumpWhen || !clears(kLastMoment, hold)) {
+        e.jump = true;
+        e.hold = hold;
+        return e;
+      }
+      e.jumpLater = true;
+      return e;
+    }
+    for (float at = 0.1f; at <= kLookAhead && at < e.hitIn; at += 0.1f)
+      if (clears(at, kHop) || clears(at, kJumpHold)) {
+        e.jumpLater = true;
+        return e;
+      }
+  }
+  if (falling && e.hitIn <= kRunWhen) {
+    if (awayHit > kHorizon) e.run = -1;
+    else if (towardHit > kHorizon) e.run = 1;
+  }
+  e.unavoidable = e.run == 0;
+  // Nothing clears it all: a jump that puts off the first hit by a good while still answers this one, and
+  // the next is for the next decision (or the guard).
+  constexpr float kPutOff = 0.3f;
+  if (e.unavoidable && h.OnGround && e.hitIn <= kJumpWhen) {
+    float best = e.hitIn + kPutOff;
+    for (float hold : {kHop, kJumpHold}) {
+      const float hit = hitIn(h, Plan{0, hold, 0});
+      if (hit > best) {
+        best = hit;
+        e.jump = true;
+        e.hold = hold;
+      }
+    }
+  }
+  return e;
+}
+
+void HeroBot::steer(const Evasion& e, bool& toward, bool& away) {
+  if (e.run != 0) {
+    toward = e.run > 0;
+    away = e.run < 0;
+  }
+  if (!e.towardSafe) toward = false;
+  if (!e.awaySafe) away = false;
+}
+
 void WarriorBot::reflect(TypeBuilder<WarriorBot>& b) { b.field<float>("reaction", &WarriorBot::reaction); }
 TT_REGISTER(WarriorBot)
 
@@ -728,9 +985,7 @@ void WarriorBot::decideByRhythm(WarriorController& w) {
   const float swing = 2 * WarriorController::kSwingPeak / rate, raise = 1.0f / WarriorController::kShieldDown;
   const bool swinging = w.attack;
   const bool shieldUsable = w.Shield && w.Shield->activeSelf();
-  float drift = 0;
-  if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
-  const float stopGap = v.gap - drift;
+  const float stopGap = this->stopGap(w);
 
   // Where to stand: well within the blade's reach, where the boss's blows come last.
   constexpr float kStanceSlack = 0.12f;  // how near the stance counts as there
@@ -797,14 +1052,20 @@ void WarriorBot::decide(WarriorController& w) {
   const auto [half, reach, tooClose] = reachOf(w);
   const bool shieldUsable = w.Shield && w.Shield->activeSelf();
   const float strikeEdge = v.bossReach + half;
-  const bool inZone = v.gap < strikeEdge + kStrikeMargin;
+  const bool inZone = v.bossMelee && v.gap < strikeEdge + kStrikeMargin;
   const bool swinging = w.attack;
   const float stopGap = this->stopGap(w);
+  const Evasion e = evade(w);
+  // What nothing clears meets the shield, raised in time; a swing would keep it down too long.
+  const bool guardNow = e.unavoidable && e.fromFront && e.hitIn < kShieldRaise + 0.1f;
+  const bool guardSoon = e.unavoidable && e.fromFront && e.hitIn < kSwingTime;
 
   // The openings: a slam already spent (it lands once, so the rest of it is harmless), the pause after a
   // throw, the boss's opening pause, a stun. Each leaves time for a whole swing and the shield back up
   // before the boss can strike or throw again.
-  bool opening = v.bossStunned || v.strikeSpent;
+  // A boss without a melee strike leaves every moment open but for what it throws, which jumps answer
+  // even during a swing.
+  bool opening = !v.bossMelee || v.bossStunned || v.strikeSpent;
   if (v.pose == FightView::Idle && v.previousPose == FightView::Cast && v.poseTime < 0.3f) opening = true;
   if (v.pose == FightView::Idle && v.previousPose == FightView::Down && v.poseTime < 1.7f) opening = true;
   // A charge that ended (on the shield, at a wall) leaves the boss resting: one swing, if begun at once.
@@ -817,7 +1078,7 @@ void WarriorBot::decide(WarriorController& w) {
   bool wantSwing = false, lowerShield = false;
   const bool skillRunning = w.Skill_1_Use || w.Skill_2_Use || w.Skill_3_Use || w.Skill_4_Use || w.Skill_5_Use ||
                             w.Skill_6_Use;
-  if (!swinging && !skillRunning && opening && v.gap <= reach) {
+  if (!swinging && !skillRunning && opening && v.gap <= reach && !(guardSoon && shieldUsable)) {
     // The swing rises from rest: lowering the shield first is quicker than swinging up from -1.
     if (w.shieldFloat < 0) lowerShield = true;
     else wantSwing = true;
@@ -835,17 +1096,19 @@ void WarriorBot::decide(WarriorController& w) {
 
   // A stone from afar is jumped (the shield keeps its health); one thrown from close by, or anything
   // inside the slam's reach, meets the raised shield.
-  const bool closeThrow = v.bossCast && v.gap < strikeEdge;
+  const bool meleeCast = v.bossMelee && v.bossCast;
+  const bool closeThrow = meleeCast && v.gap < strikeEdge;
   const bool farMissile = v.missileEta < kMissileShieldEta && !inZone;
   // A charge coming at him, or a boss gone to come back from anywhere, meets the shield too.
   const bool charge = v.bossVanish || (v.bossDash && v.contactEta < kChargeShieldEta);
-  const bool threat = (!backTurned && (inZone || v.bossCast)) || charge ||
-                      (v.missileEta < kMissileShieldEta && !farMissile);
+  const bool threat = (!backTurned && (inZone || meleeCast)) || charge ||
+                      (v.missileEta < kMissileShieldEta && !farMissile) || guardNow;
   // Nor while a skill strike is on its way (the shield would hold its blade down), but for a charge.
   const bool wantShield =
       threat && !swinging && (!skillRunning || charge) && !wantSwing && !lowerShield && shieldUsable;
   const bool wantJump =
-      w.OnGround && (closeThrow || (v.missileEta < kMissileJumpEta && (farMissile || swinging || !shieldUsable)));
+      w.OnGround && (e.jump || closeThrow ||
+                     (v.missileEta < kMissileJumpEta && (farMissile || swinging || !shieldUsable)));
 
   // Moving: keep just inside the blade's reach, out of the boss's body.
   bool toward = false, away = false;
@@ -858,11 +1121,12 @@ void WarriorBot::decide(WarriorController& w) {
     if (charge && w.shieldFloat > -1) toward = false;
   }
   if (!swinging) meetCharge(v.gap > reach + 0.5f, charge, toward, away);
+  steer(e, toward, away);
 
   holdRuns(w, toward, away, v.toward);
   hold(wantShield, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
   if (wantSwing) w.attacking();
-  jumpStep(w, wantJump, dt);
+  jumpStep(w, wantJump, dt, e.jump ? e.hold : -1);
 }
 
 GameObject* WarriorBot::openingSkill(WarriorController& w) const {
@@ -1018,9 +1282,7 @@ void WizardBot::decideByRhythm(WizardController& w) {
   if (w.ManaShield)
     if (auto* ring = w.ManaShield->getComponent<CircleCollider2D>()) shieldRadius = std::max(half, ring->radius);
   const float nearest = shieldRadius + v.bossHalfWidth + 0.5f;
-  float drift = 0;
-  if (w.MHRB && w.MHRB->linearDrag > 0) drift = w.MHRB->velocity().x * v.toward / w.MHRB->linearDrag;
-  const float stopGap = v.gap - drift;
+  const float stopGap = this->stopGap(w);
   const float stance = safestGap(nearest, FightView::kBlowStep * FightView::kBlowSamples, stopGap, kCastTime + 1.5f);
 
   Guard guard = guardByRhythm(v.gap, kShieldRaise, w.OnGround, canShield && !w.attack);
@@ -1063,36 +1325,52 @@ void WizardBot::decide(WizardController& w) {
   if (!st) return;
   const float half = halfWidthOf(gameObject());
 
-  // When the next stone reaches the hero: the nearest one in flight, where it has got to by now from where it
-  // was seen; else the next one the boss can throw, from its rhythm and the flight across the gap.
-  const bool stoneSeen = v.missileEta < 1e8f && v.missileEta - reaction > -0.1f;
-  const float flight = std::max(0.0f, v.gap - kStoneStart - half) / kStoneSpeed;
-  const float arrival = stoneSeen ? v.missileEta - reaction : throwIn() + flight;
   const bool staffOn = w.Staff && w.Staff->activeSelf();
   const bool canShield = staffOn && st->Mana >= kShieldReserve;
-  // The shield goes up just before a stone can arrive and stays up until it has burst, and against a charge
-  // or a boss gone to come back from anywhere.
+  const Evasion e = evade(w);
+  // A charge, or a boss gone to come back from anywhere.
   const bool charge = v.bossVanish || (v.bossDash && v.contactEta < kShieldRaise + 0.25f);
-  // A charging boss resting with its back to him throws away from him.
-  const bool backTurned = v.charger && !v.facesHero;
-  const bool threat = (arrival < kShieldRaise + 0.1f && arrival > -0.15f) || (v.bossCast && !backTurned) || charge;
-  const bool wantShield = canShield && threat && !w.attack;
-  // A cast keeps the shield down for its whole length: start one only when it ends before the next stone,
-  // and keep mana enough for the shield.
-  const bool chargeFits = !v.bossVanish && !(v.bossDash && v.contactEta < kCastTime + kShieldRaise + 0.1f);
-  const bool castFits = (arrival > kCastTime + kShieldRaise + 0.1f && chargeFits) || !canShield;
+  bool wantShield = false, castFits = true, wantJump = false;
+  // When the next thing thrown reaches the hero.
+  float arrival = e.hitIn;
+  if (v.bossMelee) {
+    // The nearest stone in flight, where it has got to by now from where it was seen; else the next one
+    // the boss can throw, from its rhythm and the flight across the gap.
+    const bool stoneSeen = v.missileEta < 1e8f && v.missileEta - reaction > -0.1f;
+    const float flight = std::max(0.0f, v.gap - kStoneStart - half) / kStoneSpeed;
+    arrival = stoneSeen ? v.missileEta - reaction : throwIn() + flight;
+    // The shield goes up just before a stone can arrive and stays up until it has burst, and against a
+    // charge. A charging boss resting with its back to him throws away from him.
+    const bool backTurned = v.charger && !v.facesHero;
+    const bool threat =
+        (arrival < kShieldRaise + 0.1f && arrival > -0.15f) || (v.bossCast && !backTurned) || charge;
+    wantShield = canShield && threat && !w.attack;
+    // A cast keeps the shield down for its whole length: start one only when it ends before the next
+    // stone, and keep mana enough for the shield.
+    const bool chargeFits = !v.bossVanish && !(v.bossDash && v.contactEta < kCastTime + kShieldRaise + 0.1f);
+    castFits = (arrival > kCastTime + kShieldRaise + 0.1f && chargeFits) || !canShield;
+    // A stone the shield cannot be up for in time is jumped: the feet are over it from about 0.12 s into a
+    // full jump until it comes down again, so jump early rather than late.
+    const bool shieldInTime = w.shielding && (w.shieldFloat + 1) / 10 < arrival - 0.02f;
+    wantJump = w.OnGround && !shieldInTime && arrival < kStoneJumpEta && arrival > 0.1f;
+  } else {
+    // A boss that only throws is answered by jumps and steps, which a cast never stops; the mana shield
+    // is kept for what neither clears, since every hit on it costs the mana the fireballs need.
+    wantShield = canShield && e.unavoidable && e.hitIn < kShieldRaise + 0.15f;
+    castFits = !(canShield && e.unavoidable && e.hitIn < kCastTime + kShieldRaise + 0.1f);
+    wantJump = e.jump;
+  }
   const bool wantCast = !w.attack && !wantShield && !w.shielding && w.shieldFloat > -0.3f && castFits &&
                         st->Mana - st->NeedManaForAttack >= (staffOn ? kShieldReserve : 0.0f);
-  // A stone the shield cannot be up for in time is jumped: the feet are over it from about 0.12 s into a
-  // full jump until it comes down again, so jump early rather than late.
-  const bool shieldInTime = w.shielding && (w.shieldFloat + 1) / 10 < arrival - 0.02f;
-  const bool wantJump = w.OnGround && !shieldInTime && arrival < kStoneJumpEta && arrival > 0.1f;
 
   // Out of the boss's reach, where a slam cannot land; the fireballs cross any distance.
   const float keepAway = v.bossReach + half + 1.2f;
   const float at = stopGap(w);
   bool away = at < keepAway, toward = false;
   meetCharge(at > keepAway, charge, toward, away);
+  // A boss that never strikes in melee is fought from just outside its body, where its lobs fly over.
+  if (!v.bossMelee && at > keepAway + 1.0f) toward = true;
+  steer(e, toward, away);
 
   // The snowstorm is held when the boss corners the wizard against a wall: it slows the boss, but held,
   // the wizard can neither run nor raise his shield nor cast, so only while nothing is coming. A rod skill
@@ -1121,7 +1399,7 @@ void WizardBot::decide(WizardController& w) {
   holdRuns(w, toward && !holding, away && !holding, v.toward);
   hold(wantShield && !holding, w.shielding, [&] { w.shield(); }, [&] { w.shieldOff(); });
   if (wantCast && !holding && !castSkill(w, arrival, reserve)) w.attacking();
-  jumpStep(w, wantJump && !holding, dt);
+  jumpStep(w, wantJump && !holding, dt, e.jump ? e.hold : -1);
 }
 
 bool WizardBot::castSkill(WizardController& w, float arrival, float reserve) {
@@ -1193,7 +1471,10 @@ void WizardBot::decideByClock(WizardController& w) {
                         st->Mana - st->NeedManaForAttack >= (staffOn ? reserve : 0.0f);
 
   // Out of the boss's reach, on the spot its missiles have come down on least so far.
-  const float keepAway = v.bossReach + half + 1.2f;
+  // A caster with no blow of his own is still not stood next to: from this far the casts he aims at the
+  // hero's feet are seen in time, and the quietest spots lie beyond it.
+  constexpr float kCasterKeepAway = 8.0f;
+  const float keepAway = (v.bossMelee ? v.bossReach : kCasterKeepAway) + half + 1.2f;
   const float at = stopGap(w);
   const float far = std::min(farEnd(w, half), keepAway + 20);
   const float target = th.eta > 1.0f ? quietGap(keepAway, std::max(keepAway, far), at) : at;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "enemies/boss_fight.hpp"
 #include "platform/core/game_object.hpp"
 
 namespace tt {
@@ -18,9 +19,18 @@ class WizardController;
 // and keys reach (run, jump, swing, shield). One bot component per hero controller class; attachBot
 // picks it by the controller the hero carries.
 
-// What a bot can see of a fight: the boss's place, pose and motion, the nearest missile flying at the hero,
-// and whether the boss's slam has already landed.
+// A missile as a bot saw it: where it was, how it moved and what pulls it down.
+struct SeenMissile {
+  Vec2 pos, vel;
+  float radius = 0.5f;
+  float gravity = 0;   // downward acceleration while it flies
+  bool rolls = false;  // a solid body that lands and rolls on instead of breaking
+};
+
+// What a bot can see of a fight: the boss's place, pose and motion, the missiles in flight, an attack the
+// boss is winding up, and whether the boss's slam has already landed.
 struct FightView {
+  static constexpr int kMissiles = 8;
   enum Pose { Idle, Strike, Cast, Chase, BackOff, Stunned, Down, Dash, Vanish, Guard };
   bool fighting = false;      // a live boss is the hero's target and neither side is down
   float gap = 0;              // |boss x - hero x|
@@ -67,6 +77,13 @@ struct FightView {
   bool threatsKnown = false;
   std::array<int, kBlowSamples> threatsAt{};
   float roomBehind = 1e9f;  // how far from the boss the hero can stand, up to the arena's end behind him
+  bool bossMelee = true;      // the boss strikes in melee (it has a melee area)
+  std::array<SeenMissile, kMissiles> missiles{};  // the nearest ones in flight
+  int missileCount = 0;
+  float groundY = 0;          // the ground line the hero last stood on
+  std::array<BossWindUp, 4> windUps{};  // what the boss is seen winding up, soonest first
+  int windUpCount = 0;
+  Vec2 heroCentre;            // the middle of the hero's body when this was seen
   // The sampled values at a distance (the nearest sample; past the last one, the last).
   float blowIn(float gap) const;
   int threatsIn(float gap) const;
@@ -143,6 +160,35 @@ class HeroBot : public Component {
   // The gap to the boss where a run would stop if let go now (the drag brakes it).
   float stopGap(const HeroControllerBase& hero) const;
 
+  // What the hero could do in the next moments, as the bot weighs it against the missiles it has seen and
+  // the shots it has seen wound up: stay, jump (now or a little later, a full jump or a hop) or run.
+  struct Plan {
+    float jumpAt = -1;   // seconds from now; < 0: no jump
+    float hold = 0;      // how long the jump is held
+    int run = 0;         // toward the boss (+1), away (-1)
+  };
+  static constexpr float kHorizon = 1.2f;  // seconds looked ahead
+  // Seconds until the first missile (seen, or announced by a wind-up) would touch the hero if he kept to
+  // `plan` from now; more than kHorizon when none would. `fromFront` tells whether that one arrives from the
+  // boss's side (a raised shield takes it), `falling` whether it comes down on him (a step aside clears it).
+  float hitIn(const HeroControllerBase& h, const Plan& plan, bool* fromFront = nullptr,
+              bool* falling = nullptr) const;
+  // Where the middle of the hero's body was `ago` seconds back (as far back as the bot remembers).
+  Vec2 heroCentreAgo(float ago) const;
+  // The shared answer to what flies at the hero.
+  struct Evasion {
+    float hitIn = kHorizon + 1;  // staying put
+    bool fromFront = false;      // that hit comes from the boss's side
+    bool jump = false;           // jump now...
+    float hold = 0;              // ...holding it this long
+    bool jumpLater = false;      // a jump a little later clears it: keep on, and jump then
+    int run = 0;                 // run away (-1) or toward the boss (+1) to get out from under it
+    bool awaySafe = true, towardSafe = true;  // running that way meets nothing sooner than staying
+    bool unavoidable = false;    // a hit is coming that no jump or run clears: guard
+  };
+  Evasion evade(const HeroControllerBase& h) const;
+  // The run wishes an evasion overrides: out from under what is about to land, and never into it.
+  static void steer(const Evasion& e, bool& toward, bool& away);
   // Hold buttons: pressed while wanted (again if the press was refused), released once not.
   template <class Press, class Release>
   static void hold(bool want, bool current, Press press, Release release) {
@@ -151,8 +197,8 @@ class HeroBot : public Component {
   }
   // The run buttons, along +x and -x, toward or away from the boss.
   static void holdRuns(HeroControllerBase& h, bool toward, bool away, float towardSign);
-  // Jumps when asked and holds the jump to its full height.
-  void jumpStep(HeroControllerBase& h, bool wantJump, float dt);
+  // Jumps when asked and holds the jump for `hold` seconds (a full jump when not given).
+  void jumpStep(HeroControllerBase& h, bool wantJump, float dt, float hold = -1);
   // Lets go of the runs, the guard and the jump.
   void letGoMoves(HeroControllerBase& h);
   // Against a boss that charges from end to end and faces him from out of reach: where to wait for the
@@ -188,6 +234,7 @@ class HeroBot : public Component {
 
  private:
   float jumpHeld_ = 0;
+  float jumpHold_ = 0;  // how long the jump under way is held
   bool jumping_ = false;
   int lastPose_ = FightView::Down, previousPose_ = FightView::Down;
   float poseTime_ = 0;
@@ -212,12 +259,12 @@ class HeroBot : public Component {
   // The missiles in flight: where each was last frame (for those a mover of their own carries) and since
   // when it has been seen; and this frame's list being made (both kept, so a steady fight allocates
   // nothing).
-  struct SeenMissile {
+  struct TrackedMissile {
     ObjRef missile;
     Vec3 at;
     double since = 0;
   };
-  std::vector<SeenMissile> lastMissiles_, missilesNow_;
+  std::vector<TrackedMissile> lastMissiles_, missilesNow_;
   std::vector<float> jumpRise_;  // feet over the ground through a full jump, frame by frame
   float groundY_ = 0;            // where his feet last stood
   // Where the boss's missiles came down, by distance from it in half units, and those already counted.

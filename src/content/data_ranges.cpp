@@ -90,6 +90,7 @@ Range rangeOf(std::string_view name) {
       {"needMana", false, {0, 1e6f}},
       {"learnPrice", false, {0, 1e6f}},
       {"next", false, {0, 1e6f}},
+      {"WindUp", true, {0, 10}},
   };
   for (const Rule& r : rules)
     if (r.suffix ? endsWith(name, r.name) : name == r.name) return r.range;

@@ -60,7 +60,6 @@ void buildLevels(GameSceneParts& p) {
     gv.order = -10;
     scenery.setActive(false);
     GameObject& place = s.create("level_" + id + "_place");
-    place.setPosition({x0 - kHeroStart, groundY, 0});
 
     BuiltBoss& built = p.bosses[static_cast<size_t>(n)];
     if (def) {
@@ -71,6 +70,7 @@ void buildLevels(GameSceneParts& p) {
                           .sounds = &p.snd,
                           .data = p.data});
     }
+    place.setPosition(built.heroStart.value_or(Vec3{x0 - kHeroStart, groundY, 0}));
     for (GameObject* w : built.walls) {
       auto* box = w->getComponent<BoxCollider2D>();
       if (!box) continue;

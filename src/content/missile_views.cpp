@@ -13,11 +13,27 @@ void MissileView::reflect(TypeBuilder<MissileView>& b) {
   b.field("kind", &MissileView::kind)
       .field("radius", &MissileView::radius)
       .field("spin", &MissileView::spin)
+      .field("alongForward", &MissileView::alongForward)
       .privateField("age", &MissileView::age_);
 }
 TT_REGISTER(MissileView)
 
-void MissileView::update() { age_ += engine().time().deltaTime(); }
+void MissileView::update() {
+  age_ += engine().time().deltaTime();
+  if (alongForward) orient();
+}
+
+void MissileView::start() {
+  if (alongForward) orient();
+}
+
+void MissileView::orient() {
+  GameObject* flying = gameObject().parent();
+  if (!flying) return;
+  const Vec3 f = flying->forward();
+  if (std::fabs(f.x) + std::fabs(f.y) < 1e-6f) return;
+  gameObject().setEulerAngles({0, 0, std::atan2(f.y, f.x) / kDegToRad});
+}
 
 void MissileView::draw(Painter& p) {
   const float turn = age_ * spin;
@@ -49,6 +65,8 @@ void MissileView::draw(Painter& p) {
       look::drawMeteor(p, radius, age_, heading);
       break;
     }
+    case Kind::Bullet: look::drawBullet(p, radius, age_); break;
+    case Kind::PowderBomb: look::drawPowderBomb(p, radius, age_); break;
     case Kind::Bubble: {
       // Water bubbles wobble as they fly; a bright rim and a highlight keep them readable on water.
       float wobble = 1.0f + 0.06f * std::sin(age_ * 11.0f);

@@ -8,6 +8,7 @@
 #include "content/look/effects.hpp"
 #include "content/look/look.hpp"
 #include "content/level_scenery.hpp"
+#include "enemies/boss_fight.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
@@ -62,6 +63,11 @@ void CharacterView::draw(Painter& p) {
   in.hasShield = !shield.get() ? true : shield->activeSelf();
   in.held = dagger && dagger->activeSelf() ? 1 : flask && flask->activeSelf() ? 2 : 0;
   AnimState held;
+  if (a) {
+    // A switched-off animator holds the pose where it stopped.
+    if (a->enabled() || frozenAt_ < 0) frozenAt_ = now;
+    in.time = static_cast<float>(frozenAt_);
+  }
   if (kind == Kind::Boss && a) {
     // Timed actions play out from the moment their flag went up, so a swing lands with its sound.
     auto since = [&](const char* flag) {
@@ -96,6 +102,13 @@ void CharacterView::draw(Painter& p) {
           if (t >= 0 && (in.stateTime < 0 || t < in.stateTime)) in.stateTime = t;
         }
   }
+  if (kind == Kind::Boss)
+    if (auto* frame = gameObject().getComponent<BossFight>(); frame && frame->lookState(shown_)) {
+      // Kept from frame to frame and written in place: drawing it costs no new entries.
+      for (const auto& [name, on] : st->bools()) shown_.setBool(name, on);
+      for (const auto& [name, value] : st->floats()) shown_.setFloat(name, value);
+      st = &shown_;
+    }
   switch (kind) {
     case Kind::Warrior: look::drawWarrior(p, *st, in); break;
     case Kind::Wizard: look::drawWizard(p, *st, in); break;

@@ -1,5 +1,6 @@
 #pragma once
 // World drawables: they turn an object's animation flags into the look.
+#include "platform/anim/anim_state.hpp"
 #include "platform/render/drawable.hpp"
 
 namespace tt {
@@ -24,6 +25,8 @@ class CharacterView : public ComponentOf<CharacterView, Drawable> {
 
  private:
   float lastHealth_ = -1;  // < 0: not read yet
+  double frozenAt_ = -1;   // the pose's time: the scene's, held while the animator is switched off
+  AnimState shown_;        // the flags with what a boss shows besides them, kept to be reused each frame
 };
 
 // The wizard's mana shield, drawn round its object while that is up. It brightens for a moment when a hit

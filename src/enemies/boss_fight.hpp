@@ -18,6 +18,16 @@ class FightHero;
 // reached (a teleport, a dive), Guard a shield that turns attacks aside.
 enum class BossMove { Idle, Held, Intro, Chase, Strike, Cast, BackOff, Pause, Stunned, Down, Dash, Vanish, Guard };
 
+// An attack a boss is seen winding up, as a player reads it from its look: how long until it lets go,
+// from where and which way.
+struct BossWindUp {
+  float releaseIn = -1;  // seconds
+  Vec3 from;             // where the missile leaves
+  Vec2 heading;          // its velocity as it leaves, as far as the boss knows it (world units per second)
+  bool aimed = false;    // it is aimed at the hero as it leaves (heading gives only its speed then)
+  ObjRef missile;        // the template its copy is made from: its size, its weight and what carries it
+};
+
 // The fight frame every boss controller shares: modes, the start and death methods' common parts, the side
 // test, the stun countdown, the start delay, the boss's and the hero's death, the victory and defeat pauses,
 // the result panel, gold, the first-win keys and the advert token. A boss controller derives from it (via
@@ -90,6 +100,12 @@ class BossFight : public FightBoss {
   // learns it from the boss's rhythm and what it shows (its move, its mana bar); a boss whose rhythm
   // says nothing of it answers < 0, which is the default.
   virtual float attackIn() const { return -1; }
+  // The attacks the boss is seen winding up, soonest first, at most `max` of them into `out`; returns how
+  // many (none by default).
+  virtual int windUps(BossWindUp* /*out*/, int /*max*/) const { return 0; }
+  // What the boss's look shows besides its animation flags (a part its rules turn, a weapon about to
+  // fire), written into `shown` over a copy of the flags; false when it adds nothing.
+  virtual bool lookState(AnimState& /*shown*/) const { return false; }
 
   // The boss's level (1..10), which names its saved keys.
   virtual int bossLevel() const = 0;

@@ -2,6 +2,7 @@
 // One definition per boss, registered next to the boss's own builder: everything that loops over levels
 // (the scenery, the boss bars, the difficulty wiring, the level-select cards, the level flow's tables and
 // the autoplay bot) reads these, and nothing else names a boss.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,9 @@ struct BuiltBoss {
   std::vector<GameObject*> walls;      // solid arena walls, for the scenery to draw
   // Attack templates by their difficulty row ("golemStone"), for the presets.
   std::vector<std::pair<std::string, GameObject*>> attacks;
+  // Where the hero enters the level, when the arena wants him elsewhere than left of its centre (a boss
+  // that stands at the left end).
+  std::optional<Vec3> heroStart;
 };
 
 struct BossDefinition {

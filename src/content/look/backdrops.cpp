@@ -367,10 +367,54 @@ void towerHall(Painter& p, const View& v, float t) {
   p.gradientRect({v.left - 1, v.bottom - 1}, {v.right + 1, v.yAt(0.15f)}, rgb(26, 18, 36), rgb(40, 30, 56, 0));
 }
 
-void mine(Painter& p, const View& v, float t) {
-  sky(p, v, rgb(44, 34, 28), rgb(16, 12, 10));
+// A gear of radius rad at c turned by deg: teeth, a darker hub with a spoke and a bright axle.
+void gear(Painter& p, Vec2 c, float rad, float deg, Color body, Color hub) {
+  std::array<Vec2, 18> g;
+  for (int i = 0; i < 18; ++i) {
+    float rr = (i % 3 < 2) ? rad : rad * 0.8f;
+    float a = (deg + static_cast<float>(i) * 20) * kDegToRad;
+    g[static_cast<std::size_t>(i)] = c + Vec2{std::cos(a), std::sin(a)} * rr;
+  }
+  p.polygon(g, body);
+  disc(p, c, rad * 0.55f, hub, 8);
+  // A spoke shows which way it turns.
+  const float a = deg * kDegToRad;
+  p.rect(c - Vec2{rad * 0.06f, rad * 0.06f}, c + Vec2{rad * 0.06f, rad * 0.06f}, rgb(190, 160, 100));
+  p.line(c, c + Vec2{std::cos(a), std::sin(a)} * (rad * 0.55f), rad * 0.12f, body);
+}
+
+// Level 5: the gnome's workshop under the mountain: furnace light low behind the far rock, a brass pipe
+// along the wall that vents steam, gears turning in pairs, timber props with lanterns, crystals in the
+// near rock.
+void workshop(Painter& p, const View& v, float t) {
+  sky(p, v, rgb(58, 38, 26), rgb(16, 12, 10));
+  const float m = v.height() * 0.05f;
+  p.gradientRect({v.left - m, v.yAt(0.0f)}, {v.right + m, v.yAt(0.5f)}, rgb(170, 80, 30, 120), rgb(70, 36, 22, 0));
   ridge(p, v, 0.9f, 0.75f, 0.15f, 6, Profile::Jagged, 2.0f, rgb(56, 44, 36));  // cave roof from below
-  // Timber frames with lanterns.
+  // The pipe along the far wall, with flanges, and drops that hiss steam in turn.
+  const float pipeY = v.yAt(0.62f), pipeR = v.height() * 0.018f;
+  const Color brass = rgb(150, 112, 56), brassDark = rgb(104, 76, 40);
+  p.rect({v.left - m, pipeY - pipeR}, {v.right + m, pipeY + pipeR}, brassDark);
+  p.rect({v.left - m, pipeY}, {v.right + m, pipeY + pipeR * 0.6f}, brass);
+  scatter(v, 0.85f, 9, 4, [&](float x, float r, float cell) {
+    p.rect({x - pipeR * 0.7f, pipeY - pipeR * 1.5f}, {x + pipeR * 0.7f, pipeY + pipeR * 1.5f}, brass);
+    if (r < 0.45f) return;
+    const float drop = v.height() * (0.12f + 0.1f * r);
+    p.rect({x + 2 - pipeR * 0.6f, pipeY - drop}, {x + 2 + pipeR * 0.6f, pipeY}, brassDark);
+    disc(p, {x + 2, pipeY - drop * 0.5f}, pipeR * 1.6f, rgb(120, 52, 38), 8);  // a valve wheel
+    disc(p, {x + 2, pipeY - drop * 0.5f}, pipeR * 0.8f, brassDark, 6);
+    // Steam: a puff every few seconds, each drop on its own beat.
+    const float k = std::fmod(t * 0.6f + hash(cell * 3.1f), 1.0f);
+    if (k < 0.6f) {
+      const float s = k / 0.6f;
+      for (int i = 0; i < 2; ++i) {
+        const float fi = static_cast<float>(i);
+        disc(p, {x + 2 + (0.3f + fi * 0.5f) * s * 2, pipeY - drop - s * (0.6f + fi * 0.4f)},
+             pipeR * (1.5f + 3 * s) * (1 - 0.2f * fi), rgb(210, 200, 190, static_cast<int>(110 * (1 - s))), 8);
+      }
+    }
+  });
+  // Timber props with lanterns.
   scatter(v, 0.8f, 12, 5, [&](float x, float r, float) {
     float b = v.yAt(0.2f), h = v.height() * 0.55f;
     Color wood = rgb(90, 62, 38);
@@ -383,21 +427,15 @@ void mine(Painter& p, const View& v, float t) {
     disc(p, lamp, 2.2f, rgb(255, 180, 80, static_cast<int>(40 * fl)));
     speck(p, lamp, 0.22f, rgb(255, 210, 120, static_cast<int>(230 * fl)));
   });
-  // Machinery: turning gears and pipes.
-  scatter(v, 0.55f, 14, 6, [&](float x, float r, float) {
-    float y = v.yAt(0.3f + 0.2f * r);
-    float rad = v.height() * (0.08f + 0.05f * r);
-    float ang = t * (r > 0.5f ? 30.0f : -45.0f);
-    std::array<Vec2, 24> g;
-    for (int i = 0; i < 24; ++i) {
-      float rr = (i % 3 < 2) ? rad : rad * 0.8f;
-      float a = (ang + static_cast<float>(i) * 15) * kDegToRad;
-      g[static_cast<std::size_t>(i)] = Vec2{x, y} + Vec2{std::cos(a), std::sin(a)} * rr;
-    }
-    p.polygon(g, rgb(80, 70, 58));
-    disc(p, {x, y}, rad * 0.5f, rgb(60, 52, 44));
-    speck(p, {x, y}, rad * 0.12f, rgb(120, 100, 70));
-    p.rect({x + rad, y - 0.35f}, {x + rad + 5, y + 0.35f}, rgb(70, 74, 80));
+  // Gears in meshing pairs high on the wall, dull iron so that no bright wheel of the fight is taken for
+  // one: the small one turns the other way, faster by their sizes.
+  scatter(v, 0.55f, 18, 6, [&](float x, float r, float) {
+    const float y = v.yAt(0.45f + 0.15f * r);
+    const float big = v.height() * (0.09f + 0.04f * r), small = big * 0.55f;
+    const float turn = t * (r > 0.5f ? 24.0f : -30.0f);
+    gear(p, {x, y}, big, turn, rgb(78, 68, 58), rgb(56, 48, 40));
+    gear(p, {x + (big + small) * 0.88f, y + small * 0.6f}, small, -turn * big / small + 7, rgb(70, 62, 54),
+         rgb(50, 44, 38));
   });
   ridge(p, v, 0.3f, 0.0f, 0.15f, 5, Profile::Jagged, 9.0f, rgb(34, 26, 22));
   scatter(v, 0.3f, 4, 2, [&](float x, float r, float) {
@@ -601,7 +639,7 @@ void drawLevelBackdrop(Painter& p, int level, Vec2 camera, float halfHeight, flo
     case 2: graveyard(p, v, time); break;
     case 3: lake(p, v, time); break;
     case 4: towerHall(p, v, time); break;
-    case 5: mine(p, v, time); break;
+    case 5: workshop(p, v, time); break;
     case 6: jungle(p, v, time); break;
     case 7: volcano(p, v, time); break;
     case 8: desert(p, v, time); break;

@@ -166,6 +166,39 @@ void drawFireball(Painter& p, float radius, float time) {
   p.circle({radius * 0.25f, radius * 0.1f}, radius * 0.4f, Color{255, 250, 210, 255});
 }
 
+void drawBullet(Painter& p, float radius, float time) {
+  const float flick = 0.85f + 0.15f * std::sin(time * 40);
+  // The streak grows over the first tenth of a second, as if drawn out of the muzzle.
+  const float len = radius * 9 * std::min(1.0f, 0.3f + time * 7);
+  std::array<Vec2, 4> streak{Vec2{0, radius * 0.8f}, Vec2{-len, radius * 0.25f}, Vec2{-len, -radius * 0.25f},
+                             Vec2{0, -radius * 0.8f}};
+  p.polygon(streak, Color{255, 170, 60, alphaOf(0.55f * flick)});
+  p.capsule({-len * 0.45f, 0}, {0, 0}, radius * 0.35f, Color{255, 235, 170, alphaOf(0.8f * flick)});
+  p.circle({0, 0}, radius * 1.7f, Color{255, 200, 90, alphaOf(0.3f)});
+  p.circleOutlined({0, 0}, radius, Color{120, 116, 110, 255}, Color{30, 28, 26, 255}, radius * 0.25f);
+  p.circle({radius * 0.25f, radius * 0.3f}, radius * 0.35f, Color{220, 214, 200, 255});
+}
+
+void drawPowderBomb(Painter& p, float radius, float time) {
+  // The fuse on top, leaning back, and its spark.
+  const Vec2 cap{-radius * 0.35f, radius * 0.85f};
+  const Vec2 tip = cap + Vec2{-radius * 0.35f, radius * 0.55f};
+  p.circleOutlined({0, 0}, radius, Color{44, 44, 52, 255}, Color{12, 12, 16, 255}, radius * 0.12f);
+  p.circle({-radius * 0.35f, radius * 0.3f}, radius * 0.3f, Color{110, 112, 124, 255});
+  p.roundedRectOutlined(cap - Vec2{radius * 0.25f, radius * 0.18f}, cap + Vec2{radius * 0.25f, radius * 0.18f},
+                        radius * 0.06f, Color{150, 120, 60, 255}, Color{40, 30, 14, 255}, radius * 0.05f);
+  p.line(cap, tip, radius * 0.1f, Color{200, 180, 120, 255});
+  const float flick = 0.5f + 0.5f * std::sin(time * 37) * std::sin(time * 11.3f);
+  p.circle(tip, radius * (0.35f + 0.15f * flick), Color{255, 160, 40, alphaOf(0.5f + 0.3f * flick)});
+  auto seed = static_cast<std::uint32_t>(time * 20);
+  for (int i = 0; i < 4; ++i) {
+    const auto u = static_cast<std::uint32_t>(i);
+    const Vec2 d = dirDeg(hash01(seed, u) * 360) * (radius * (0.3f + 0.45f * hash01(seed + 3, u)));
+    p.line(tip, tip + d, radius * 0.06f, Color{255, 240, 160, 230});
+  }
+  p.circle(tip, radius * 0.14f, Color{255, 255, 220, 255});
+}
+
 void drawFireBurst(Painter& p, float age) {
   if (age < 0 || age >= kFireBurstLife) return;
   const float t = age / kFireBurstLife;

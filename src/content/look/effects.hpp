@@ -28,6 +28,10 @@ void drawElectricBurst(Painter& p, float age);
 void drawCogwheel(Painter& p, float radius, float angleDeg);
 // Flies towards +x; the flames trail behind.
 void drawFireball(Painter& p, float radius, float time);
+// A lead slug flying towards +x with a hot streak behind it, long enough to read at speed.
+void drawBullet(Painter& p, float radius, float time);
+// A round powder bomb with its fuse burning; time drives the sparks.
+void drawPowderBomb(Painter& p, float radius, float time);
 // A fireball bursting: a bright flash, a ring of flame thrown outward and embers that rise and fade.
 void drawFireBurst(Painter& p, float age);
 // Stars circling over a stunned head.

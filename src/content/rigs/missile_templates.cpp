@@ -29,7 +29,9 @@ MissileView::Kind parseLook(const Config& cfg, const std::string& key) {
   if (v == "spirit") return MissileView::Kind::SpiritBolt;
   if (v == "meteor") return MissileView::Kind::Meteor;
   if (v == "ice") return MissileView::Kind::IceShard;
-  cfg.fail(key, "stone, bomb, fireball, cogwheel, bubble, burst, spirit, meteor, ice or none");
+  if (v == "bullet") return MissileView::Kind::Bullet;
+  if (v == "powderbomb") return MissileView::Kind::PowderBomb;
+  cfg.fail(key, "stone, bomb, fireball, cogwheel, bubble, burst, spirit, meteor, ice, bullet, powderbomb or none");
 }
 
 MissileView::Kind parseBreakLook(const Config& cfg, const std::string& key) {
@@ -63,8 +65,9 @@ void addView(GameObject& o, MissileView::Kind look, float radius, float spin) {
   view.spin = spin;
 }
 
-// Body, collider, look and lifetime: everything a flying missile has besides its rules.
-GameObject& makeMissileBody(Scene& scene, const MissileShape& shape, GameObject* parent) {
+// Body, collider, look and lifetime: everything a flying missile has besides its rules. An aimed shot
+// carries its look on a child instead.
+GameObject& makeMissileBody(Scene& scene, const MissileShape& shape, GameObject* parent, bool aimed = false) {
   GameObject& o = makeTemplate(scene, shape.name, parent);
   o.tag = "Missile";
   auto& rb = o.addComponent<RigidBody2D>();
@@ -75,7 +78,17 @@ GameObject& makeMissileBody(Scene& scene, const MissileShape& shape, GameObject*
   col.radius = shape.radius;
   col.isTrigger = !shape.solid;
   col.friction = 0;  // a solid wheel slides along the ground at the speed it was given
-  if (shape.drawn) addView(o, shape.look, shape.radius, shape.spin);
+  if (shape.drawn) {
+    if (aimed) {
+      // Its rotation aims it in depth, which would draw it edge-on: the look sits on a child kept flat.
+      GameObject& look = scene.create("Look", &o);
+      look.layer = o.layer;
+      addView(look, shape.look, shape.radius, shape.spin);
+      look.getComponent<MissileView>()->alongForward = true;
+    } else {
+      addView(o, shape.look, shape.radius, shape.spin);
+    }
+  }
   addLifetime(o, shape.lifetime);
   return o;
 }
@@ -134,6 +147,20 @@ GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, Miss
   return o;
 }
 
+namespace {
+
+void addStone(GameObject& o, Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
+              GameObject* parent, GameObject* breakEffect) {
+  auto& sd = o.addComponent<StoneDestroyed>();
+  sd.cam = cam;
+  sd.stoneDestroyed = breakEffect ? breakEffect : &makeShards(scene, shape, parent);
+  sd.StoneDamage = shape.damage;
+  sd.destroy = std::move(breakSound);
+  sd.DamageType = shape.damageType;
+}
+
+}  // namespace
+
 GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
                                GameObject* parent, GameObject* breakEffect) {
   GameObject& o = makeMissileBody(scene, shape, parent);
@@ -144,12 +171,17 @@ GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakS
     mover.Right = true;
     mover.Speed = shape.speed;
   }
-  auto& sd = o.addComponent<StoneDestroyed>();
-  sd.cam = cam;
-  sd.stoneDestroyed = breakEffect ? breakEffect : &makeShards(scene, shape, parent);
-  sd.StoneDamage = shape.damage;
-  sd.destroy = std::move(breakSound);
-  sd.DamageType = shape.damageType;
+  addStone(o, scene, cam, std::move(breakSound), shape, parent, breakEffect);
+  return o;
+}
+
+GameObject& buildAimedShotTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
+                                   GameObject* parent) {
+  GameObject& o = makeMissileBody(scene, shape, parent, true);
+  addStone(o, scene, cam, std::move(breakSound), shape, parent, nullptr);
+  auto& mover = o.addComponent<ObjectMoving>();
+  mover.Speed = shape.speed;
+  mover.Forward = true;
   return o;
 }
 

@@ -25,7 +25,8 @@ struct MissileShape {
   float spin = 0;              // degrees per second, for the look only
   bool solid = false;          // a solid body (lands and rolls) instead of a trigger
   float duration = 0;          // electric burst: seconds of stun
-  float speed = 0;             // cogwheel, or a stone moved by a mover: units per second along its own right axis
+  float speed = 0;             // units per second: a cogwheel or a flown stone along its own right axis, an
+                               // aimed shot along its forward axis
   float soundCycle = 0;        // cogwheel: seconds between whirs
 };
 
@@ -48,6 +49,10 @@ GameObject& buildBreakEffectTemplate(Scene& scene, const std::string& name, Miss
 // A thrower with a break effect of its own hands it in; otherwise the stone breaks into shards.
 GameObject& buildStoneTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
                                GameObject* parent = nullptr, GameObject* breakEffect = nullptr);
+// A stone that flies along its own forward axis at `shape.speed`, wherever its thrower's rotation points it
+// (a gun that looks at the hero), its look kept flat to the view along its flight.
+GameObject& buildAimedShotTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, const MissileShape& shape,
+                                   GameObject* parent = nullptr);
 // The stunning burst: a trigger (not a "Missile": nothing shoots it down) with ElectricBombExp.
 GameObject& buildElectricBurstTemplate(Scene& scene, const ObjRef& cam, AudioClip sound, const MissileShape& shape,
                                        GameObject* parent = nullptr);
