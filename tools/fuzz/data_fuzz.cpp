@@ -215,7 +215,8 @@ Case makeCase(const Options& o, Rng& r, const std::map<std::string, std::string>
       break;
     }
   }
-  c.after = c.kind == Kind::DuplicateLine ? l.text : lines[static_cast<size_t>(c.line) - 1].text;
+  // By index: a duplicated line may have moved the vector, and `l` with it.
+  c.after = c.kind == Kind::DuplicateLine ? lines[at].text : lines[static_cast<size_t>(c.line) - 1].text;
   for (auto& line : lines) c.text += line.text + "\n";
   return c;
 }
