@@ -262,11 +262,16 @@ TEST_F(DragonScene, ADiveSplashesAlongThePoolSendsItsWaveAndSurfacesAtTheOtherEn
     EXPECT_EQ(d->left, !fromSix);
     EXPECT_EQ(state(), "StartGhost");
     EXPECT_FLOAT_EQ(d->StartGhostTimer, 1.0f);
-    // The wave runs along the pool, away from the end it was sent from, toward the other.
+    // The wave runs along the pool, away from the end it was sent from, toward the other, at its own speed
+    // (carried by its mover alone, not a second one from its template).
     const float x0 = waves[0]->position().x;
+    const double t0 = te->engine.time().time();
     frames(8);
     ASSERT_FALSE(waves[0]->destroyed());
     EXPECT_EQ(waves[0]->position().x < x0, !fromSix);
+    const float speed = std::abs(waves[0]->getComponent<DiveDamageMove>()->speed);
+    EXPECT_NEAR(std::abs(waves[0]->position().x - x0), speed * static_cast<float>(te->engine.time().time() - t0),
+                0.3f);
   }
 }
 

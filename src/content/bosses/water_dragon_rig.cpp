@@ -170,8 +170,11 @@ WaterDragonRig buildWaterDragon(Scene& scene, const BossRigOptions& o) {
   const MissileShape waveShape = missileShape(tables.missiles, "waterDragonDive");
   GameObject& waveBreak = fxTemplate(scene, d, "waterDragonDiveBreak", WaterDragonFxView::Kind::Splash,
                                      waveShape.radius * 1.5f, kSplashLife);
+  // Its own mover carries it (DiveDamageMove), not the template's: the body is built without a speed.
+  MissileShape waveBody = waveShape;
+  waveBody.speed = 0;
   GameObject& wave =
-      buildStoneTemplate(scene, o.cam, rigClip(o.sounds, "water_splash"), waveShape, &d, &waveBreak);
+      buildStoneTemplate(scene, o.cam, rigClip(o.sounds, "water_splash"), waveBody, &d, &waveBreak);
   // It rides on the water without touching it: water breaks a missile.
   if (auto* crest = wave.getComponent<CircleCollider2D>()) crest->offset = {0, waveShape.radius + 0.1f};
   wave.addComponent<DiveDamageMove>().speed = waveShape.speed;
