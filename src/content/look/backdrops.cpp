@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "content/look/skeleton.hpp"
 
@@ -12,10 +14,17 @@ namespace {
 
 constexpr float kTau = 6.2831853f;
 
-// Stable pseudo-random numbers from a cell index: the scenery never shimmers as the camera moves.
+// Stable pseudo-random numbers from a cell index: the scenery never shimmers as the camera moves. Mixed
+// from the number's bits with integers only, so every machine draws the same scenery (a sine's last bit
+// differs between maths libraries, and a large multiple of it decided which cells got a tree).
 float hash(float n) {
-  float s = std::sin(n * 127.1f + 311.7f) * 43758.5453f;
-  return s - std::floor(s);
+  std::uint32_t x = std::bit_cast<std::uint32_t>(n + 0.0f);  // -0 and +0 alike
+  x ^= x >> 16;
+  x *= 0x7feb352dU;
+  x ^= x >> 15;
+  x *= 0x846ca68bU;
+  x ^= x >> 16;
+  return static_cast<float>(x >> 8) * (1.0f / 16777216.0f);
 }
 float noise(float x) {
   float i = std::floor(x), f = x - i;
@@ -202,7 +211,7 @@ void graveyard(Painter& p, const View& v, float t) {
   });
   // Headstones and crosses in front.
   ridge(p, v, 0.3f, 0.0f, 0.12f, 8, Profile::Flat, 1.0f, rgb(20, 22, 36));
-  scatter(v, 0.3f, 3.2f, 3, [&](float x, float r, float) {
+  scatter(v, 0.3f, 4.4f, 3, [&](float x, float r, float) {
     float b = v.yAt(0.1f), h = v.height() * (0.04f + 0.03f * r);
     Color c = rgb(60, 62, 84);
     if (r < 0.4f) {
@@ -210,7 +219,7 @@ void graveyard(Painter& p, const View& v, float t) {
       p.rect({x - h * 0.4f, b + h * 0.8f}, {x + h * 0.4f, b + h * 0.98f}, c);
     } else {
       p.rect({x - h * 0.35f, b}, {x + h * 0.35f, b + h * 0.75f}, c);
-      disc(p, {x, b + h * 0.75f}, Vec2{h * 0.35f, h * 0.25f}, c);
+      disc(p, {x, b + h * 0.75f}, Vec2{h * 0.35f, h * 0.25f}, c, 8);
     }
   });
   // Drifting ground fog.
@@ -265,7 +274,7 @@ void lake(Painter& p, const View& v, float t) {
     p.rect({x - w, y}, {x + w, y + v.height() * 0.003f}, rgb(230, 245, 255, 160));
   }, 30);
   ridge(p, v, 0.6f, 0.3f, 0.07f, 8, Profile::Hills, 3.0f, rgb(60, 110, 80));
-  scatter(v, 0.6f, 4.2f, 2, [&](float x, float r, float) {
+  scatter(v, 0.6f, 4.8f, 2, [&](float x, float r, float) {
     pine(p, {x, v.yAt(0.34f + 0.02f * r)}, v.height() * (0.06f + 0.04f * r), rgb(36, 84, 60), {}, false);
   }, 30);
   // Reeds along the near shore.
@@ -369,10 +378,10 @@ void towerHall(Painter& p, const View& v, float t) {
 
 // A gear of radius rad at c turned by deg: teeth, a darker hub with a spoke and a bright axle.
 void gear(Painter& p, Vec2 c, float rad, float deg, Color body, Color hub) {
-  std::array<Vec2, 18> g;
-  for (int i = 0; i < 18; ++i) {
+  std::array<Vec2, 15> g;  // five teeth: enough to read as a gear at the back of the cave
+  for (int i = 0; i < 15; ++i) {
     float rr = (i % 3 < 2) ? rad : rad * 0.8f;
-    float a = (deg + static_cast<float>(i) * 20) * kDegToRad;
+    float a = (deg + static_cast<float>(i) * 24) * kDegToRad;
     g[static_cast<std::size_t>(i)] = c + Vec2{std::cos(a), std::sin(a)} * rr;
   }
   p.polygon(g, body);
@@ -396,7 +405,7 @@ void workshop(Painter& p, const View& v, float t) {
   const Color brass = rgb(150, 112, 56), brassDark = rgb(104, 76, 40);
   p.rect({v.left - m, pipeY - pipeR}, {v.right + m, pipeY + pipeR}, brassDark);
   p.rect({v.left - m, pipeY}, {v.right + m, pipeY + pipeR * 0.6f}, brass);
-  scatter(v, 0.85f, 9, 4, [&](float x, float r, float cell) {
+  scatter(v, 0.85f, 11, 4, [&](float x, float r, float cell) {
     p.rect({x - pipeR * 0.7f, pipeY - pipeR * 1.5f}, {x + pipeR * 0.7f, pipeY + pipeR * 1.5f}, brass);
     if (r < 0.45f) return;
     const float drop = v.height() * (0.12f + 0.1f * r);
@@ -424,12 +433,12 @@ void workshop(Painter& p, const View& v, float t) {
     float fl = 0.7f + 0.3f * std::sin(t * 9 + r * 20);
     Vec2 lamp{x, b + h - 1.2f};
     p.line({x, b + h}, lamp, 0.06f, rgb(30, 30, 30));
-    disc(p, lamp, 2.2f, rgb(255, 180, 80, static_cast<int>(40 * fl)));
+    disc(p, lamp, 2.2f, rgb(255, 180, 80, static_cast<int>(40 * fl)), 10);
     speck(p, lamp, 0.22f, rgb(255, 210, 120, static_cast<int>(230 * fl)));
   });
   // Gears in meshing pairs high on the wall, dull iron so that no bright wheel of the fight is taken for
   // one: the small one turns the other way, faster by their sizes.
-  scatter(v, 0.55f, 18, 6, [&](float x, float r, float) {
+  scatter(v, 0.55f, 26, 6, [&](float x, float r, float) {
     const float y = v.yAt(0.45f + 0.15f * r);
     const float big = v.height() * (0.09f + 0.04f * r), small = big * 0.55f;
     const float turn = t * (r > 0.5f ? 24.0f : -30.0f);
