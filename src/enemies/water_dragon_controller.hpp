@@ -7,7 +7,7 @@ namespace tt {
 // random: a bite, a ray, a fan of six bubbles, or a dive that carries it under water from one end of the
 // pool to the other and sends a wave along it. The ray and the bubbles cost mana; short of it the dragon
 // falls back on the bite or the dive. Runs the shared fight frame around its moves.
-// The spec-named flags are its state. Each move is entered in one place (begin); with 20 up to 40 mana a
+// The flags its rules name are its state. Each move is entered in one place (begin); with 20 up to 40 mana a
 // pick can start a ray or a volley together with a bite or a dive, so two move flags may be set at once.
 class WaterDragonController : public ComponentOf<WaterDragonController, BossFight> {
   TT_COMPONENT(WaterDragonController)

@@ -118,12 +118,12 @@ void SkillShop::start() {
   store.commit();
 }
 
-std::string SkillShop::labelText(const ShopLabelSpec& spec) const {
+std::string SkillShop::labelText(const ShopLabelSpec& label) const {
   const bool ru = isRussian(engine().app());
   SkillButton* button = skillButton();
-  float* v = button ? button->number(spec.number) : nullptr;
+  float* v = button ? button->number(label.number) : nullptr;
   if (!v) return {};
-  switch (spec.format) {
+  switch (label.format) {
     case ShopLabelFormat::Plain: return formatFloat(*v);
     case ShopLabelFormat::Seconds: return formatFloat(*v) + (ru ? " сек." : " Sec.");
     case ShopLabelFormat::TightSeconds: return formatFloat(*v) + (ru ? " сек." : "Sec.");

@@ -86,7 +86,7 @@ class SkillShop : public Component {
   bool writeLevel(int L);
   void unlockSlots();
   void writeAxes(int L);
-  std::string labelText(const ShopLabelSpec& spec) const;
+  std::string labelText(const ShopLabelSpec& label) const;
 };
 
 template <class T>
