@@ -18,6 +18,11 @@ class WizardController;
 // The autoplay bot: plays the current hero through the same controller operations a player's buttons
 // and keys reach (run, jump, swing, shield). One bot component per hero controller class; attachBot
 // picks it by the controller the hero carries.
+//
+// A boss is read three ways, by what it tells (never by which boss it is): one that tells where and when
+// its blows can land (BossFight::nextBlowIn, threatsAt) is played by that rhythm; one that tells only how
+// soon it can next attack (attackIn) by that clock and the missiles seen along their paths; any other by
+// the moves it shows and a shared evasion of what flies and what it is seen winding up (windUps).
 
 // A missile as a bot saw it: where it was, how it moved and what pulls it down.
 struct SeenMissile {
