@@ -24,6 +24,8 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "progress/fight_boss.hpp"
+#include "progress/fight_hero.hpp"
 #include "progress/to_level_1.hpp"
 
 namespace tt {
@@ -298,6 +300,58 @@ void BM_FightFrameAllocations(benchmark::State& state) {
                  count.count() == 0});
 }
 BENCHMARK(BM_FightFrameAllocations)->Iterations(64 * 240);
+
+// The same count on every built level, for each hero: the bot fights the level's boss from the menus (the
+// earlier levels won in the store, the mode chooser left as it opens), both sides refilled so the fight
+// goes on. Every boss's attacks, missiles and looks pass through a steady frame here.
+void BM_BossFightAllocations(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  const bool wizard = state.range(1) != 0;
+  std::vector<PrefsStore::Entry> save{{"DLevelChose", false, 1, 0}};
+  for (int l = 1; l < level; ++l) save.push_back({"Level_" + std::to_string(l) + "_Type_1", false, 1, 0});
+  bench::BenchGame g(7, save);
+  const std::string lv = std::to_string(level);
+  for (const std::string& path : {std::string("Canvas/Menu/Play"),
+                                  std::string("Canvas/HeroChoice/") + (wizard ? "WizardCard" : "WarriorCard"),
+                                  std::string("Canvas/HeroChoice/ToLevels"), "Canvas/LevelSelect/Level_" + lv,
+                                  "Canvas/Level_" + lv + "_Type/Play"}) {
+    GameObject* o = g.engine.scene().find(path);
+    Button* b = o ? o->getComponent<Button>() : nullptr;
+    std::string why;
+    if (!b || !g.engine.scene().ui().clickButton(*b, why)) {
+      state.SkipWithError(("cannot press " + path + " " + why).c_str());
+      return;
+    }
+    g.frame();
+  }
+  g.frames(80);
+  const ObjRef hub(g.engine.scene().mainCamera());
+  FightHero* hero = currentFightHero(hub);
+  BossTarget* boss = currentBossTarget(hub);
+  if (!hero || !boss || autoplayCommand(g.engine, "on") != "ok") {
+    state.SkipWithError("the fight did not start with the bot at the controls");
+    return;
+  }
+  const float heroFull = hero->health(), bossFull = boss->health();
+  auto botFrame = [&] {
+    g.frame();
+    if (hero->health() < heroFull * 0.5f) hero->prepareForMode(1);
+    if (boss->health() < bossFull * 0.5f) boss->refill();
+  };
+  for (int i = 0; i < 64 * 60; ++i) botFrame();
+  bench::AllocationCounter count;
+  long frames = 0;
+  for (auto _ : state) {
+    botFrame();
+    ++frames;
+  }
+  const double perFrame = static_cast<double>(count.count()) / static_cast<double>(std::max(frames, 1L));
+  state.counters["allocations_per_frame"] = perFrame;
+  bench::report({"heap allocations per steady fight frame, level " + lv + (wizard ? ", wizard" : ", warrior"),
+                 bench::fixed(perFrame, 3), std::to_string(count.count()) + " in " + std::to_string(frames) + " frames",
+                 "0", count.count() == 0});
+}
+BENCHMARK(BM_BossFightAllocations)->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1}})->Iterations(64 * 60);
 
 void BM_FightFrameRendered(benchmark::State& state) {
   Fight f;

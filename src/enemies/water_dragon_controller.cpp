@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "enemies/enemy_stats.hpp"
 #include "enemies/water_dragon_parts.hpp"
@@ -375,11 +376,6 @@ void WaterDragonController::update() {
 
 namespace {
 
-struct Span {
-  float near = 0, far = 0;  // distances in front of the dragon's centre
-  bool covers(float gap, float halfWidth) const { return far > near && gap + halfWidth > near && gap - halfWidth < far; }
-};
-
 // When the head is low enough to meet a standing hero during a bite: from half way down on the snap until
 // it has risen half way back.
 struct BiteWindow {
@@ -399,10 +395,11 @@ BiteWindow biteWindow() {
   return w;
 }
 
-// The box of a part in the dragon's own space, as distances in front of it (its front is local -x).
-Span frontSpan(const GameObject* part) {
+// The box of a part in the dragon's own space, as distances in front of it (its front is local -x): near
+// and far.
+std::pair<float, float> frontSpan(const GameObject* part) {
   auto* box = part ? part->getComponent<BoxCollider2D>() : nullptr;
-  if (!box) return {};
+  if (!box) return {0, 0};
   const float centre = -(part->localPosition().x + box->offset.x);
   return {centre - box->size.x * 0.5f, centre + box->size.x * 0.5f};
 }
@@ -418,21 +415,15 @@ float WaterDragonController::meleeReach() const {
   return -1;
 }
 
-namespace {
-
-// Where the dragon's blows land, as distances in front of it.
-struct Reach {
-  Span bite, ray;
-  float waveSpeed = 0, waveRadius = 0;
-  // A bubble flies from the mouth up at kBubbleRise and falls back to the water for `flight` seconds.
-  float flight = -1, mouth = 0, bubbleRadius = 0;
-  Span bubbles;   // where a whole volley comes down
-  Span surfaces;  // where the body comes up at the other end of a dive
-};
-
-Reach reachOf(const WaterDragonController& d) {
+const WaterDragonController::Reach& WaterDragonController::reach() const {
+  const long frame = engine().time().frameCount();
+  if (frame == reachFrame_ && left == reachLeft_) return reach_;
+  reachFrame_ = frame;
+  reachLeft_ = left;
   using W = WaterDragonController;
-  Reach r;
+  const WaterDragonController& d = *this;
+  Reach& r = reach_;
+  r = Reach{};
   float bodyHalf = 0, bodyFront = 0;
   if (auto* hull = d.gameObject().getComponent<BoxCollider2D>()) {
     bodyHalf = hull->size.x * 0.5f;
@@ -444,7 +435,8 @@ Reach reachOf(const WaterDragonController& d) {
       const float w = box ? box->size.x * 0.5f : 0;
       r.bite = {-head->lunge.x - w, -head->lunge.x + w};
     }
-  r.ray = frontSpan(d.RayDamage.get());
+  const auto [rayNear, rayFar] = frontSpan(d.RayDamage.get());
+  r.ray = {rayNear, rayFar};
   if (GameObject* w = d.DiveDamage.get()) {
     if (auto* mover = w->getComponent<DiveDamageMove>()) r.waveSpeed = std::abs(mover->speed);
     if (auto* c = w->getComponent<CircleCollider2D>()) r.waveRadius = c->radius;
@@ -469,12 +461,10 @@ Reach reachOf(const WaterDragonController& d) {
   return r;
 }
 
-}  // namespace
-
 int WaterDragonController::threatsAt(float gap, float halfWidth) const {
   const EnemyStats* s = stats();
   if (!s) return -1;
-  const Reach r = reachOf(*this);
+  const Reach& r = reach();
   const bool mana = s->Mana >= kSpellCost;
   int n = 0;
   if (r.bite.covers(gap, halfWidth)) ++n;
@@ -491,7 +481,7 @@ float WaterDragonController::nextBlowIn(float gap, float halfWidth) const {
   const BossMove m = move();
   if (!s || m == BossMove::Down || m == BossMove::Held) return kNever;
   auto covers = [&](const Span& z) { return z.covers(gap, halfWidth); };
-  const Reach r = reachOf(*this);
+  const Reach& r = reach();
   const BiteWindow window = biteWindow();
 
   // Seconds until the next bubble of a volley lands on the hero, its first launch `firstIn` from now and

@@ -102,6 +102,27 @@ class WaterDragonController : public ComponentOf<WaterDragonController, BossFigh
   void resetPose() override;
 
  private:
+  // Where its blows land, as distances in front of it, for the bots: worked out once a frame, since a bot
+  // asks about every distance in the pool each frame.
+  struct Span {
+    float near = 0, far = 0;  // distances in front of the dragon's centre
+    bool covers(float gap, float halfWidth) const {
+      return far > near && gap + halfWidth > near && gap - halfWidth < far;
+    }
+  };
+  struct Reach {
+    Span bite, ray;
+    float waveSpeed = 0, waveRadius = 0;
+    // A bubble flies from the mouth up at kBubbleRise and falls back to the water for `flight` seconds.
+    float flight = -1, mouth = 0, bubbleRadius = 0;
+    Span bubbles;   // where a whole volley comes down
+    Span surfaces;  // where the body comes up at the other end of a dive
+  };
+  const Reach& reach() const;
+  mutable Reach reach_;
+  mutable long reachFrame_ = -1;
+  mutable bool reachLeft_ = false;
+
   // Animation flags: `on` true and the named others false.
   void flags(std::initializer_list<const char*> off, const char* on);
   void setRay(bool on);
