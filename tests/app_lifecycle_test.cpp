@@ -44,6 +44,10 @@ class VirtualPad {
     d.name = "Test pad";
     index_ = SDL_JoystickAttachVirtualEx(&d);
     if (index_ >= 0) joy_ = SDL_JoystickOpen(index_);
+    // The triggers let all the way out, as a real pad's rest: a raw 0 would read as half pressed.
+    if (joy_)
+      for (auto a : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT})
+        SDL_JoystickSetVirtualAxis(joy_, a, SDL_JOYSTICK_AXIS_MIN);
   }
   ~VirtualPad() { unplug(); }
   VirtualPad(const VirtualPad&) = delete;
@@ -217,8 +221,14 @@ struct PadControl {
   int button;  // an SDL_GameControllerButton, or -1 for an axis
   int axis;
   Sint16 value;
-  std::vector<Key> keys;  // what it holds; none for the quick slots kept for skills
+  std::vector<Key> keys;  // what it holds
 };
+
+// Where an axis of the virtual pad rests: a stick in the middle, a trigger let all the way out (its
+// lowest raw value reads as 0 through the controller mapping).
+Sint16 rest(int axis) {
+  return axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT ? SDL_JOYSTICK_AXIS_MIN : 0;
+}
 
 TEST_F(Gamepad, EachControlHoldsItsKeysAndLetsGo) {
   plugPad();
@@ -237,9 +247,9 @@ TEST_F(Gamepad, EachControlHoldsItsKeysAndLetsGo) {
       {"left shoulder", SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0, 0, {Key::S}},
       {"right shoulder", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 0, 0, {Key::E}},
       {"start", SDL_CONTROLLER_BUTTON_START, 0, 0, {Key::Escape}},
-      {"Y (quick slot)", SDL_CONTROLLER_BUTTON_Y, 0, 0, {}},
-      {"left trigger (quick slot)", -1, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000, {}},
-      {"right trigger (quick slot)", -1, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000, {}},
+      {"Y (quick slot 1)", SDL_CONTROLLER_BUTTON_Y, 0, 0, {Key::Slot1}},
+      {"left trigger (quick slot 2)", -1, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000, {Key::Slot2}},
+      {"right trigger (quick slot 3)", -1, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000, {Key::Slot3}},
   };
   const Input& in = f.engine.input();
   auto heldKeys = [&] {
@@ -252,7 +262,7 @@ TEST_F(Gamepad, EachControlHoldsItsKeysAndLetsGo) {
     SCOPED_TRACE(c.name);
     auto set = [&](bool on) {
       if (c.button >= 0) pad->button(static_cast<SDL_GameControllerButton>(c.button), on);
-      else pad->axis(static_cast<SDL_GameControllerAxis>(c.axis), on ? c.value : 0);
+      else pad->axis(static_cast<SDL_GameControllerAxis>(c.axis), on ? c.value : rest(c.axis));
     };
     set(true);
     f.engine.input().beginFrame();

@@ -71,6 +71,13 @@ class SkillFight : public testing::GameScene {
   }
   void frames(int n) { f.frames(n, kDt); }
   void seconds(float s) { frames(static_cast<int>(s / kDt + 0.5f)); }
+  // One frame with a key going down (or up), as the keyboard sends it.
+  void key(Key k, bool down) {
+    f.engine.input().beginFrame();
+    if (down) f.engine.input().keyDown(k);
+    else f.engine.input().keyUp(k);
+    f.engine.frame(kDt);
+  }
 
   GameObject* skillButton(int n) {
     return (wizard_ ? pass->Wizard_Skill : pass->Warrior_Skill)[static_cast<std::size_t>(n - 1)].get();

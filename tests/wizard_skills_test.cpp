@@ -58,6 +58,42 @@ TEST(WizardSkill, TheSnowstormIsPaidAtThePressSlowsAndBurnsWhileHeldAndCoolsFrom
   EXPECT_FALSE(g.skill(1).cooldownShown());
 }
 
+TEST(WizardSkill, TheSlotKeysPressTheButtonsInTheirSlotsAsAThumbDoes) {
+  Wizard g({1, 5});  // the snowstorm in slot 1, the mana burn in slot 2, slot 3 empty
+  g.golemAt(5);
+  g.key(Key::Slot1, true);
+  EXPECT_FLOAT_EQ(g.stats().Mana, 75) << "paid at the key's press, as at a thumb's";
+  g.seconds(0.4f);
+  ASSERT_TRUE(g.ctrl().Snowstorm->activeSelf()) << "held while the key is";
+  g.key(Key::Slot1, false);
+  g.frames(2);
+  EXPECT_FALSE(g.ctrl().Snowstorm->activeSelf());
+  EXPECT_TRUE(g.skill(1).On_cooldown);
+  g.seconds(1);
+  const float before = g.stats().Mana;
+  g.key(Key::Slot2, true);
+  g.key(Key::Slot2, false);
+  g.seconds(1);
+  EXPECT_LT(g.stats().Mana, before) << "a tap of 2 casts the skill in slot 2";
+  const float after = g.stats().Mana;
+  g.key(Key::Slot3, true);
+  g.key(Key::Slot3, false);
+  g.seconds(1);
+  EXPECT_FLOAT_EQ(g.stats().Mana, after) << "an empty slot's key does nothing";
+
+  // A key held while the bar hides lets go of its button.
+  g.seconds(7);
+  g.stats().Mana = 100;
+  g.frames(1);
+  ASSERT_FALSE(g.skill(1).On_cooldown);
+  g.key(Key::Slot1, true);
+  Button* storm = g.skillButton(1)->getComponent<Button>();
+  ASSERT_TRUE(g.f.scene().ui().isHeld(*storm));
+  g.find("Canvas/Fight/WizardSkills")->setActive(false);
+  g.frames(1);
+  EXPECT_FALSE(g.f.scene().ui().isHeld(*storm));
+}
+
 TEST(WizardSkill, AHitBreaksTheSnowstormOffAndStartsItsCountdown) {
   Wizard g({1});
   g.golemAt(5);

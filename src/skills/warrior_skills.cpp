@@ -1,6 +1,9 @@
 #include "skills/warrior_skills.hpp"
 
 #include "platform/core/engine.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/input/input.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "progress/save_keys.hpp"
 #include "skills/skill_levels.hpp"
@@ -20,6 +23,31 @@ void WarriorSkills::reflect(TypeBuilder<WarriorSkills>& b) {
   b.field("defaultIcon", &W::defaultIcon);
 }
 TT_REGISTER(WarriorSkills)
+
+void WarriorSkills::update() {
+  const Input& in = engine().input();
+  constexpr Key kKeys[] = {Key::Slot1, Key::Slot2, Key::Slot3};
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (in.getKeyDown(kKeys[k]) && !keyHolds_[k].on) {
+      auto* button = slot[k] ? slot[k]->getComponent<Button>() : nullptr;
+      std::string why;
+      if (button) keyHolds_[k].on = scene().ui().pressButton(*button, why, &keyHolds_[k].press);
+    }
+    // Pressed and let go within one frame is a tap.
+    if (in.getKeyUp(kKeys[k])) letGoKey(k);
+  }
+}
+
+void WarriorSkills::onDisable() {
+  for (std::size_t k = 0; k < 3; ++k) letGoKey(k);
+}
+
+void WarriorSkills::letGoKey(std::size_t k) {
+  if (!keyHolds_[k].on) return;
+  keyHolds_[k].on = false;
+  std::string why;
+  UiSystem::release(keyHolds_[k].press, why);
+}
 
 void WarriorSkills::showInShop(int k, const Image* from) {
   if (k < 1 || k > 3) return;

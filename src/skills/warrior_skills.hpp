@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace tt {
 
@@ -23,6 +24,19 @@ class WarriorSkills : public ComponentOf<WarriorSkills> {
 
   // Slot k's picture on the skill screen shows `from`'s picture, or the empty slot's without one.
   void showInShop(int k, const Image* from);
+
+  // The keys 1, 2 and 3 (a pad's Y and triggers) press the button in their slot as a thumb would, held
+  // while the key is: refused as a touch is, and let go when the key is or the bar hides.
+  void update() override;
+  void onDisable() override;
+
+ private:
+  struct KeyHold {
+    UiSystem::HeldPress press;
+    bool on = false;
+  };
+  std::array<KeyHold, 3> keyHolds_{};
+  void letGoKey(std::size_t k);
 };
 
 // On each skill button, next to its skill: which of the twelve skills it is, and putting it into a quick

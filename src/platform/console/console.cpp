@@ -36,7 +36,8 @@ std::string rest(const std::string& line, size_t skipWords) {
 bool keyByName(const std::string& n, Key& k) {
   static const std::pair<const char*, Key> names[] = {
       {"Q", Key::Q},         {"E", Key::E},         {"D", Key::D},         {"A", Key::A},
-      {"S", Key::S},         {"Space", Key::Space}, {"Escape", Key::Escape}, {"Enter", Key::Enter},
+      {"S", Key::S},         {"Space", Key::Space}, {"1", Key::Slot1},      {"2", Key::Slot2},
+      {"3", Key::Slot3},     {"Escape", Key::Escape}, {"Enter", Key::Enter},
       {"Left", Key::Left},   {"Right", Key::Right}, {"Up", Key::Up},       {"Down", Key::Down}};
   for (auto& [name, key] : names)
     if (n == name) {
@@ -216,7 +217,7 @@ bool Console::run(const std::string& rawLine, std::string& answer) {
     Key k;
     if (w.size() != 3 || (w[1] != "down" && w[1] != "up" && w[1] != "tap"))
       return err("key takes down, up or tap and a key name, e.g. 'key down Space'");
-    if (!keyByName(w[2], k)) return err("unknown key '" + w[2] + "' (Q E D A S Space Escape Enter Left Right Up Down)");
+    if (!keyByName(w[2], k)) return err("unknown key '" + w[2] + "' (Q E D A S Space 1 2 3 Escape Enter Left Right Up Down)");
     if (w[1] == "down" || w[1] == "tap") {
       engine_.input().beginFrame();
       engine_.input().keyDown(k);

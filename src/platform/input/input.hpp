@@ -5,8 +5,9 @@
 
 namespace tt {
 
-// Keys the game reads. Movement and combat keys first; the rest drive menus and debugging.
-enum class Key : int { Q, E, D, A, S, Space, Escape, Enter, Left, Right, Up, Down, Count };
+// Keys the game reads. Movement and combat keys first, then the three quick slots (1, 2, 3); the rest
+// drive menus and debugging.
+enum class Key : int { Q, E, D, A, S, Space, Slot1, Slot2, Slot3, Escape, Enter, Left, Right, Up, Down, Count };
 
 // Where a key press comes from. A gamepad drives the same keys as the keyboard; a key is held while any
 // source holds it, so letting go of the pad does not cancel a key still held on the keyboard.

@@ -13,8 +13,7 @@ namespace {
 using C = SdlGamepads::Control;
 
 // What each control drives. One control may drive a fight key and a menu key together: a fight reads
-// only its keys, the menus only theirs. Y and the two triggers are kept for the three quick-slot skills
-// and drive nothing until the game has keys for them.
+// only its keys, the menus only theirs. Y and the two triggers press the three quick-slot skills.
 constexpr Key kNone = Key::Count;
 struct Row {
   C control;
@@ -32,11 +31,11 @@ constexpr Row kMapping[] = {
     {C::ButtonA, {Key::Space, Key::Enter}},    // jump; press the focused button
     {C::ButtonB, {Key::Escape, kNone}},        // back, as a phone's back button (pauses a fight)
     {C::ButtonX, {Key::Q, kNone}},             // swing
-    {C::ButtonY, {kNone, kNone}},              // quick slot 1
+    {C::ButtonY, {Key::Slot1, kNone}},         // quick slot 1
     {C::ShoulderLeft, {Key::S, kNone}},        // sneak
     {C::ShoulderRight, {Key::E, kNone}},       // shield
-    {C::TriggerLeft, {kNone, kNone}},          // quick slot 2
-    {C::TriggerRight, {kNone, kNone}},         // quick slot 3
+    {C::TriggerLeft, {Key::Slot2, kNone}},     // quick slot 2
+    {C::TriggerRight, {Key::Slot3, kNone}},    // quick slot 3
     {C::Start, {Key::Escape, kNone}},          // pause and resume
 };
 

@@ -32,6 +32,12 @@ bool mapKey(const SDL_Keysym& k, Key& out) {
     case SDL_SCANCODE_A: out = Key::A; return true;
     case SDL_SCANCODE_S: out = Key::S; return true;
     case SDL_SCANCODE_SPACE: out = Key::Space; return true;
+    case SDL_SCANCODE_1:
+    case SDL_SCANCODE_KP_1: out = Key::Slot1; return true;
+    case SDL_SCANCODE_2:
+    case SDL_SCANCODE_KP_2: out = Key::Slot2; return true;
+    case SDL_SCANCODE_3:
+    case SDL_SCANCODE_KP_3: out = Key::Slot3; return true;
     case SDL_SCANCODE_ESCAPE: out = Key::Escape; return true;
     case SDL_SCANCODE_AC_BACK: out = Key::Escape; return true;
     case SDL_SCANCODE_RETURN:
