@@ -21,7 +21,7 @@ constexpr float kFrameDt = 1.0f / 64.0f;
 
 struct BenchGame {
   MemoryPrefs store;
-  NullAudioDevice audio;
+  NullAudioDevice audio{NullAudioDevice::Remember::Nothing};
   LocalAdService ads;
   GameApp app;
   GameContent content;

@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
     if (!audioMsg.empty()) std::fprintf(stderr, "%s\n", audioMsg.c_str());
     if (!audio->isReal()) sounds->stopMaking();
   } else {
-    audio = std::make_unique<NullAudioDevice>();
+    audio = std::make_unique<NullAudioDevice>(NullAudioDevice::Remember::Nothing);
   }
 
   // Saved progress: the per-user folder in a window; headless runs never touch a player's progress.

@@ -372,6 +372,26 @@ TEST_F(UiTest, BindingsReadAndWriteAsTextAndInvokeTheirOperations) {
   EXPECT_EQ(b.onClick.size(), 2u) << "a bad text leaves the list as it was";
 }
 
+// A binding may rewrite the very list it runs from, or press another button whose bindings run inside it:
+// the list as it was when the press came runs whole, each inner list too, and the next press runs the new.
+TEST_F(UiTest, ABindingThatRewritesItsOwnListOrRunsAnotherListFinishesTheListAsItWas) {
+  Button& a = button("a", {0, 0});
+  Button& inner = button("inner", {0, 0});
+  std::vector<std::string> ran;
+  inner.onClick = {Binding::lambda([&] { ran.push_back("inner 1"); }), Binding::lambda([&] { ran.push_back("inner 2"); })};
+  a.onClick = {Binding::lambda([&] {
+                 ran.push_back("a 1");
+                 a.onClick = {Binding::lambda([&] { ran.push_back("new"); })};
+                 invokeAll(inner.onClick);
+               }),
+               Binding::lambda([&] { ran.push_back("a 2"); })};
+  invokeAll(a.onClick);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a 1", "inner 1", "inner 2", "a 2"}));
+  ran.clear();
+  invokeAll(a.onClick);
+  EXPECT_EQ(ran, std::vector<std::string>{"new"});
+}
+
 TEST_F(UiTest, ACopiedTemplateButtonTargetsTheCopy) {
   GameObject& tmpl = element("tmpl", {0, 0}, {0, 0}, {10, 10});
   GameObject& inner = scene().create("inner", &tmpl);

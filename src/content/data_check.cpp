@@ -13,7 +13,7 @@ namespace tt {
 std::string checkDataFiles(GameContent& content) {
   try {
     MemoryPrefs prefs;
-    NullAudioDevice audio;
+    NullAudioDevice audio{NullAudioDevice::Remember::Nothing};
     LocalAdService ads;
     GameApp app;
     app.languageOverride = "en";

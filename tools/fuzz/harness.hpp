@@ -97,7 +97,7 @@ struct LiveGame {
   ~LiveGame();
   std::string run(const std::string& line, bool& ok);
   std::unique_ptr<PrefsStore> store;
-  NullAudioDevice audio;
+  NullAudioDevice audio{NullAudioDevice::Remember::Nothing};
   LocalAdService ads;
   GameApp app;
   std::unique_ptr<GameContent> content;

@@ -37,9 +37,12 @@ class AudioDevice {
   virtual bool isReal() const = 0;  // false when sound is discarded (headless or no device)
 };
 
-// Discards sound but remembers what was asked, so tests can check that a clip was played.
+// Discards sound. For tests it remembers what was asked, so they can check that a clip was played; a
+// game that runs silent remembers nothing, or a long headless run would keep every sound it ever made.
 class NullAudioDevice final : public AudioDevice {
  public:
+  enum class Remember { Plays, Nothing };
+  explicit NullAudioDevice(Remember r = Remember::Plays) : remember_(r == Remember::Plays) {}
   struct Played {
     int channel;
     std::string clip;
@@ -55,10 +58,10 @@ class NullAudioDevice final : public AudioDevice {
     if (channel >= 0 && channel < static_cast<int>(volumes_.size())) volumes_[channel] = v;
   }
   void playOneShot(int channel, const AudioClip& clip, float scale) override {
-    if (clip) log_.push_back({channel, clip->name, volume(channel) * scale, false});
+    if (clip && remember_) log_.push_back({channel, clip->name, volume(channel) * scale, false});
   }
   void playLoop(int channel, const AudioClip& clip) override {
-    if (clip) log_.push_back({channel, clip->name, volume(channel), true});
+    if (clip && remember_) log_.push_back({channel, clip->name, volume(channel), true});
     looping_ = clip ? clip->name : std::string();
   }
   void stopLoop(int) override { looping_.clear(); }
@@ -75,6 +78,7 @@ class NullAudioDevice final : public AudioDevice {
 
  private:
   std::vector<float> volumes_;
+  bool remember_ = true;
   std::vector<Played> log_;
   std::string looping_;
   bool suspended_ = false;

@@ -49,7 +49,7 @@ void quietAlsa() {
 
 std::unique_ptr<AudioDevice> silent(std::string& message, const std::string& why) {
   message = "No audio device (" + why + "); the game runs silent.";
-  return std::make_unique<NullAudioDevice>();
+  return std::make_unique<NullAudioDevice>(NullAudioDevice::Remember::Nothing);
 }
 
 }  // namespace

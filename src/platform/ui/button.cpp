@@ -95,9 +95,19 @@ std::string Binding::describe() const {
 
 void invokeAll(const BindingList& list) {
   if (list.empty()) return;
-  // A binding may rewrite the list it came from (a button rebinding itself), so run a copy.
-  BindingList copy = list;
-  for (const Binding& b : copy) b.invoke();
+  // A binding may rewrite the list it came from (a button rebinding itself), so run a copy. The copies
+  // are kept, one per depth of bindings that press other buttons, and assigned over: a press in a
+  // steady fight reuses their memory instead of allocating anew.
+  static thread_local std::vector<BindingList> copies;
+  static thread_local std::size_t depth = 0;
+  if (copies.size() <= depth) copies.emplace_back();
+  // By index: a deeper call may grow `copies` and move the lists (their elements stay where they are).
+  const std::size_t mine = depth++;
+  struct Leave {
+    ~Leave() { --depth; }
+  } leave;
+  copies[mine] = list;
+  for (std::size_t i = 0; i < copies[mine].size(); ++i) copies[mine][i].invoke();
 }
 
 std::string describeBindings(const BindingList& list) {
