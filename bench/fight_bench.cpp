@@ -338,7 +338,7 @@ void BM_BossFightAllocations(benchmark::State& state) {
     if (hero->health() < heroFull * 0.5f) hero->prepareForMode(1);
     if (boss->health() < bossFull * 0.5f) boss->refill();
   };
-  for (int i = 0; i < 64 * 60; ++i) botFrame();
+  for (int i = 0; i < 64 * 240; ++i) botFrame();  // four minutes: the pools filled
   bench::AllocationCounter count;
   long frames = 0;
   for (auto _ : state) {
@@ -351,7 +351,7 @@ void BM_BossFightAllocations(benchmark::State& state) {
                  bench::fixed(perFrame, 3), std::to_string(count.count()) + " in " + std::to_string(frames) + " frames",
                  "0", count.count() == 0});
 }
-BENCHMARK(BM_BossFightAllocations)->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1}})->Iterations(64 * 60);
+BENCHMARK(BM_BossFightAllocations)->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1}})->Iterations(64 * 120);
 
 void BM_FightFrameRendered(benchmark::State& state) {
   Fight f;
