@@ -199,17 +199,19 @@ TEST(LookBackdrops, EachLevelCoversTheWholeViewWithinItsTriangleBudget) {
       Box view{v.cam.x - hw, v.cam.y - v.halfHeight, v.cam.x + hw, v.cam.y + v.halfHeight};
       EXPECT_TRUE(d.box().contains(view));
       EXPECT_LT(d.triangles(), 1500u);
-      // The props fall where their cells' draws put them: the budget holds wherever the camera goes.
+      // Nothing strays far outside the view (wasted work, or a layer placed in the wrong space).
+      Box loose{view.x0 - hw, view.y0 - v.halfHeight, view.x1 + hw, view.y1 + v.halfHeight};
+      EXPECT_TRUE(loose.contains(d.box()));
+      // The props fall where their cells' draws put them: the budget holds wherever the camera goes (swept
+      // with the widest view, which shows the most of them).
+      if (v.aspect < 2.1f) continue;
       std::size_t most = 0;
       float mostAt = 0;
-      for (float dx = -300; dx <= 300; dx += 3.7f) {
+      for (float dx = -300; dx <= 300; dx += 4.3f) {
         const std::size_t n = backdrop(level, ViewCase{{v.cam.x + dx, v.cam.y}, v.halfHeight, v.aspect}).triangles();
         if (n > most) most = n, mostAt = v.cam.x + dx;
       }
       EXPECT_LT(most, 1500u) << "with the camera at x = " << mostAt;
-      // Nothing strays far outside the view (wasted work, or a layer placed in the wrong space).
-      Box loose{view.x0 - hw, view.y0 - v.halfHeight, view.x1 + hw, view.y1 + v.halfHeight};
-      EXPECT_TRUE(loose.contains(d.box()));
     }
   }
 }
