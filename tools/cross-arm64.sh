@@ -33,4 +33,13 @@ readelf -h "$dir/tentrials" | grep -q "AArch64" || { echo "$dir/tentrials is not
 
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 # Multiarch installed the arm64 C library and dynamic loader in the usual places, so no -L prefix is needed.
-qemu-aarch64-static "$dir/tentrials_tests" --gtest_brief=1
+# The emulator runs one thread: one shard of the suite per core, each its own process, all to pass.
+shards=$(nproc)
+pids=()
+for ((i = 0; i < shards; ++i)); do
+  GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i qemu-aarch64-static "$dir/tentrials_tests" --gtest_brief=1 &
+  pids+=($!)
+done
+status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+exit $status

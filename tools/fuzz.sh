@@ -11,12 +11,12 @@ cd "$(dirname "$0")/.."
 what="${1:-}"
 case "$what" in kill|console|data|soak) shift ;; *) echo "usage: bash tools/fuzz.sh kill|console|data|soak [--long] [--asan] [options]" >&2; exit 2 ;; esac
 dir=build/test
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_BENCH=OFF)
 args=()
 for a in "$@"; do
   if [ "$a" = "--asan" ]; then
     dir=build/asan
-    flags=(-DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON)
+    flags=(-DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_BENCH=OFF)
   else
     args+=("$a")
   fi

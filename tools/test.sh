@@ -4,10 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 dir=build/test
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# The benchmarks are built and run by tools/bench.sh; the tests do not need them.
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTT_BENCH=OFF)
 if [ "${1:-}" = "--asan" ]; then
   dir=build/asan
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON)
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_BENCH=OFF)
 fi
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
