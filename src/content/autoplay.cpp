@@ -457,11 +457,7 @@ bool trackOf(const GameObject& o, Vec2 gravity, Track& m) {
   auto* rb = o.getComponent<RigidBody2D>();
   if (!rb) return false;
   m.p = o.position().xy();
-  m.v = rb->velocity();
-  if (auto* mover = o.getComponent<ObjectMoving>()) {
-    if (mover->Right) m.v += o.right().xy() * mover->Speed;
-    if (mover->Forward) m.v += o.forward().xy() * mover->Speed;
-  }
+  m.v = missileVelocity(o, *rb);
   m.a = rb->bodyType == BodyType::Dynamic ? gravity * rb->gravityScale : Vec2{};
   if (auto* c = o.getComponent<CircleCollider2D>()) m.r = c->radius;
   return true;
@@ -1439,8 +1435,7 @@ void WizardBot::decideByClock(WizardController& w) {
   const float dt = engine().time().deltaTime();
   const WizardStats* st = w.stats();
   if (!st) return;
-  const BoxCollider2D* hull = bodyBox(gameObject());
-  const float half = hull ? hull->size.x * 0.5f : 0.6f;
+  const float half = halfWidthOf(gameObject());
   const bool staffOn = w.Staff && w.Staff->activeSelf();
   const float reserve = std::max(kShieldReserve, hardestHit());
   const bool canShield = staffOn && st->Mana >= kShieldReserve;

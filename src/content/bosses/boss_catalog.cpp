@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "content/content_tables.hpp"
+
 namespace tt {
 
 namespace {
@@ -11,6 +13,8 @@ std::map<int, BossDefinition>& catalog() {
   return defs;
 }
 }  // namespace
+
+const ContentTables& BossRigOptions::tables() const { return data ? *data : ContentTables::dataFolder(); }
 
 BossRigOptions rigOptions(const BossBuild& b) {
   BossRigOptions o;

@@ -34,6 +34,8 @@ struct BossRigOptions {
   GameObject* parent = nullptr;  // parent of the boss (null: top level)
   const SoundBank* sounds = nullptr;
   const ContentTables* data = nullptr;  // null: the data folder's
+  // The tables the boss is built from: `data`, or the data folder's.
+  const ContentTables& tables() const;
 };
 // The rig options of a level's build.
 BossRigOptions rigOptions(const BossBuild& b);

@@ -14,7 +14,7 @@
 namespace tt {
 
 EnemyWizardRig buildEnemyWizard(Scene& scene, const BossRigOptions& o) {
-  const ContentTables& tables = o.data ? *o.data : ContentTables::dataFolder();
+  const ContentTables& tables = o.tables();
   const Config& cfg = tables.bosses;
   const ConfigSection me{cfg, "enemyWizard"}, arena{cfg, "enemyWizardArena"};
 

@@ -19,7 +19,7 @@ namespace tt {
 float ghostGroundLine(const ContentTables& data) { return data.bosses.num("ghostArena.groundY"); }
 
 GhostRig buildGhost(Scene& scene, const BossRigOptions& o) {
-  const ContentTables& tables = o.data ? *o.data : ContentTables::dataFolder();
+  const ContentTables& tables = o.tables();
   const Config& cfg = tables.bosses;
   const ConfigSection ghost{cfg, "ghost"}, arena{cfg, "ghostArena"};
 

@@ -16,7 +16,7 @@
 namespace tt {
 
 GnomeRig buildGnome(Scene& scene, const BossRigOptions& o) {
-  const ContentTables& tables = o.data ? *o.data : ContentTables::dataFolder();
+  const ContentTables& tables = o.tables();
   const Config& cfg = tables.bosses;
   const ConfigSection gnome{cfg, "gnome"}, arena{cfg, "gnomeArena"};
 

@@ -20,7 +20,7 @@
 namespace tt {
 
 GolemRig buildGolem(Scene& scene, const GolemRigOptions& o) {
-  const ContentTables& tables = o.data ? *o.data : ContentTables::dataFolder();
+  const ContentTables& tables = o.tables();
   const Config& cfg = tables.bosses;
   auto num = [&](const std::string& key) { return cfg.num(key); };
   auto vec = [&](const std::string& key) { return cfg.vec2(key); };

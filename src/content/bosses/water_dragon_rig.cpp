@@ -49,7 +49,7 @@ GameObject& fxTemplate(Scene& scene, GameObject& parent, const char* name, Water
 }  // namespace
 
 WaterDragonRig buildWaterDragon(Scene& scene, const BossRigOptions& o) {
-  const ContentTables& tables = o.data ? *o.data : ContentTables::dataFolder();
+  const ContentTables& tables = o.tables();
   const Config& cfg = tables.bosses;
   const ConfigSection me{cfg, "waterDragon"}, pool{cfg, "waterDragonArena"};
 
