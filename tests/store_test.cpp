@@ -124,6 +124,60 @@ TEST_P(PrefsStoreBasics, DeleteAllRemovesEveryKeyAndLaterWritesStay) {
   EXPECT_EQ(e[0].i, 2);
 }
 
+// A win's pay commits twice on its way (the level key, then the gold); inside one group a kill
+// anywhere before the group's end keeps neither, and the end makes both durable in one commit.
+TEST_P(PrefsStoreBasics, AGroupCommitsItsEventOnceAtItsOutermostEnd) {
+  auto reopened = [&] { return GetParam().make(folder.path()); };
+  store->setInt("WarriorGold", 10);
+  store->commit();
+  {
+    PrefsStore::Group event(*store);
+    store->setInt("Level_1_Type_1", 1);
+    store->commit();
+    {
+      PrefsStore::Group inner(*store);
+      store->setInt("WarriorGold", 60);
+      store->commit();
+    }
+    EXPECT_TRUE(store->inGroup());
+    if (GetParam().name == std::string("Sqlite")) {
+      auto view = reopened();  // what a start after a kill right now would read
+      EXPECT_FALSE(view->hasKey("Level_1_Type_1"));
+      EXPECT_EQ(view->getInt("WarriorGold"), 10);
+    } else {
+      auto& m = dynamic_cast<MemoryPrefs&>(*store);
+      EXPECT_EQ(m.commitCount(), 1);
+      EXPECT_FALSE(m.crashed().hasKey("Level_1_Type_1"));
+    }
+  }
+  EXPECT_FALSE(store->inGroup());
+  if (GetParam().name == std::string("Sqlite")) {
+    store.reset();  // close before reading it back, as the next start would
+    auto view = reopened();
+    EXPECT_EQ(view->getInt("Level_1_Type_1"), 1);
+    EXPECT_EQ(view->getInt("WarriorGold"), 60);
+  } else {
+    auto& m = dynamic_cast<MemoryPrefs&>(*store);
+    EXPECT_EQ(m.commitCount(), 2);
+    EXPECT_EQ(m.crashed().getInt("Level_1_Type_1"), 1);
+    EXPECT_EQ(m.crashed().getInt("WarriorGold"), 60);
+  }
+}
+
+TEST_P(PrefsStoreBasics, AGroupThatAskedForNoCommitWritesNothing) {
+  store->setInt("WarriorGold", 10);
+  store->commit();
+  {
+    PrefsStore::Group event(*store);
+    store->setInt("WarriorGold", 20);  // a write some later commit will carry
+  }
+  if (auto* m = dynamic_cast<MemoryPrefs*>(store.get())) {
+    EXPECT_EQ(m->commitCount(), 1);
+    EXPECT_EQ(m->crashed().getInt("WarriorGold"), 10);
+  }
+  EXPECT_EQ(store->getInt("WarriorGold"), 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Backends, PrefsStoreBasics,
     ::testing::Values(Backend{"Memory", [](const std::string&) { return std::make_unique<MemoryPrefs>(); }},

@@ -13,7 +13,7 @@ void MemoryPrefs::setInt(const std::string& key, std::int32_t v) { live_.set(key
 
 void MemoryPrefs::setFloat(const std::string& key, float v) { live_.set(key, PrefsValues::floatValue(v)); }
 
-void MemoryPrefs::commit() {
+void MemoryPrefs::commitNow() {
   committed_ = live_;
   ++commits_;
 }

@@ -23,13 +23,15 @@ class MemoryPrefs final : public PrefsStore {
   void setFloat(const std::string& key, float v) override;
   bool hasKey(const std::string& key) const override { return live_.has(key); }
   void deleteAll() override { live_.clear(); }
-  void commit() override;
   std::vector<Entry> entries() const override { return live_.entries(); }
 
   // A fresh store holding only what was committed, as the next start would see it after a kill.
   MemoryPrefs crashed() const;
-  // How many times commit() was called, whether or not anything had changed.
+  // How many commits reached the store (a group's counts once), whether or not anything had changed.
   int commitCount() const { return commits_; }
+
+ protected:
+  void commitNow() override;
 
  private:
   PrefsValues live_;

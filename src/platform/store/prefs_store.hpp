@@ -19,6 +19,8 @@ struct KeyKinds {
 
 // The saved-progress store: 32-bit ints and floats under case-sensitive text keys.
 // Writes are visible to reads at once; commit() makes everything written so far durable in one step.
+// A Group holds the commits of one game event (a win's pay, a purchase) back to its end, which commits
+// once, so a kill never leaves half of the event saved.
 class PrefsStore {
  public:
   struct Entry {
@@ -34,8 +36,41 @@ class PrefsStore {
   virtual void setFloat(const std::string& key, float v) = 0;
   virtual bool hasKey(const std::string& key) const = 0;
   virtual void deleteAll() = 0;
-  virtual void commit() = 0;
+  // Inside a group this only asks for the group's commit; outside, it commits at once.
+  void commit() {
+    if (groupDepth_ > 0) {
+      groupCommitAsked_ = true;
+      return;
+    }
+    commitNow();
+  }
   virtual std::vector<Entry> entries() const = 0;  // sorted by key, for dumps and the console
+
+  // Opened on the stack around the writes of one event. Groups nest: the outermost one commits, and only
+  // if something inside asked for a commit.
+  class Group {
+   public:
+    explicit Group(PrefsStore& store) : store_(store) { ++store_.groupDepth_; }
+    ~Group() {
+      if (--store_.groupDepth_ == 0 && store_.groupCommitAsked_) {
+        store_.groupCommitAsked_ = false;
+        store_.commitNow();
+      }
+    }
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+   private:
+    PrefsStore& store_;
+  };
+  bool inGroup() const { return groupDepth_ > 0; }
+
+ protected:
+  virtual void commitNow() = 0;
+
+ private:
+  int groupDepth_ = 0;
+  bool groupCommitAsked_ = false;
 };
 
 }  // namespace tt

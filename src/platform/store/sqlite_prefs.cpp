@@ -399,7 +399,7 @@ void SqlitePrefs::deleteAll() {
   clearPending_ = true;
 }
 
-void SqlitePrefs::commit() {
+void SqlitePrefs::commitNow() {
   if (!clearPending_ && dirty_.empty()) return;
   if (db_) {
     // Deleted or replaced under us, the file would silently swallow our writes.

@@ -40,9 +40,6 @@ class SqlitePrefs final : public PrefsStore {
   void setFloat(const std::string& key, float v) override;
   bool hasKey(const std::string& key) const override { return values_.has(key); }
   void deleteAll() override;
-  // On failure nothing is lost: the values stay in memory and dirty, lastError() says why, and the
-  // next commit tries again (recreating the file if it was removed).
-  void commit() override;
   std::vector<Entry> entries() const override { return values_.entries(); }
 
   // For the app's background and terminate events, which may be the last chance to write.
@@ -53,6 +50,11 @@ class SqlitePrefs final : public PrefsStore {
   // Transactions actually written (commits with nothing changed write none).
   std::int64_t transactionCount() const { return transactions_; }
   const std::string& filePath() const { return path_; }
+
+ protected:
+  // On failure nothing is lost: the values stay in memory and dirty, lastError() says why, and the
+  // next commit tries again (recreating the file if it was removed).
+  void commitNow() override;
 
  private:
   SqlitePrefs(std::string folder, std::string path, sqlite3* db, PrefsValues values, KeyKinds kinds);
