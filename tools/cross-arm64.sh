@@ -28,13 +28,13 @@ fi
 # Release without debug information: the tests need speed under the emulator, not a debugger. No benchmarks and no per-test CTest registration: the test binary runs once, directly.
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release \
   -DTT_BENCH=OFF -DTT_CTEST=OFF >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target tentrials tentrials_tests
+cmake --build "$dir" -j"${TT_JOBS:-$(nproc)}" --target tentrials tentrials_tests
 readelf -h "$dir/tentrials" | grep -q "AArch64" || { echo "$dir/tentrials is not an arm64 binary" >&2; exit 1; }
 
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 # Multiarch installed the arm64 C library and dynamic loader in the usual places, so no -L prefix is needed.
 # The emulator runs one thread: one shard of the suite per core, each its own process, all to pass.
-shards=$(nproc)
+shards=${TT_JOBS:-$(nproc)}
 pids=()
 for ((i = 0; i < shards; ++i)); do
   GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i qemu-aarch64-static "$dir/tentrials_tests" --gtest_brief=1 &

@@ -23,6 +23,6 @@ for a in "$@"; do
 done
 bash tools/setup.sh
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
-cmake --build "$dir" -j"$(nproc)" --target tentrials tentrials_fuzz >/dev/null
+cmake --build "$dir" -j"${TT_JOBS:-$(nproc)}" --target tentrials tentrials_fuzz >/dev/null
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 exec "$dir/tentrials_fuzz" "$what" ${args[@]+"${args[@]}"}

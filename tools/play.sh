@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTT_TESTS=OFF -DTT_BENCH=OFF >/dev/null
-cmake --build build/release -j"$(nproc)" --target tentrials
+cmake --build build/release -j"${TT_JOBS:-$(nproc)}" --target tentrials
 exec ./build/release/tentrials "$@"

@@ -7,7 +7,7 @@ exe=${TT_EXE:-build/release/tentrials}
 if [ ! -x "$exe" ]; then
   bash tools/setup.sh
   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTT_TESTS=OFF -DTT_BENCH=OFF >/dev/null
-  cmake --build build/release -j"$(nproc)" --target tentrials
+  cmake --build build/release -j"${TT_JOBS:-$(nproc)}" --target tentrials
 fi
 mkdir -p out/screens
 # Each script runs on a fresh save in each language: the menus, then the fights.

@@ -11,6 +11,6 @@ if [ "${1:-}" = "--asan" ]; then
   flags=(-DCMAKE_BUILD_TYPE=Debug -DTT_SANITIZE=ON -DTT_BENCH=OFF)
 fi
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+cmake --build "$dir" -j"${TT_JOBS:-$(nproc)}"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300
+ctest --test-dir "$dir" --output-on-failure -j"${TT_JOBS:-$(nproc)}" --timeout 300
