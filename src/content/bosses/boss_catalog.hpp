@@ -1,12 +1,35 @@
 #pragma once
-// One definition per boss, registered next to the boss's own builder: everything that loops over levels
-// (the scenery, the boss bars, the difficulty wiring, the level-select cards, the level flow's tables and
-// the autoplay bot) reads these, and nothing else names a boss.
+// One definition per boss, registered from the boss's own files: everything that loops over levels (the
+// scenery, the look, the sound bank, the boss bars, the difficulty rows, the level-select cards, the level
+// flow's tables and the bots) reads these, and nothing else names a boss.
+//
+// Adding the boss of level N (say the gorilla, level 6):
+//  - src/enemies/gorilla_controller.{hpp,cpp}: its controller on the shared fight frame (BossFight) and its
+//    small components. It says what it threatens through BossFight::forecast (its blows, leaps and dives,
+//    what it is winding up); each missile kind says it through its own Forecast (world/threat_forecast.hpp).
+//  - src/content/bosses/gorilla_rig.{hpp,cpp}: its rig, from BossRigOptions.
+//  - src/content/bosses/gorilla_boss.cpp: registerBoss({...}) with its level, its preset row ("gorilla"),
+//    whether the row sets MaxMana, its controller's name, its names in both languages and its builder,
+//    which returns its attack templates by their preset rows ("gorrilaEarthStomp").
+//  - src/content/look/gorilla.cpp: registerBossLook(6, {...}): its figure, its level card's emblem, its
+//    level's place (backdrop, ground colours); missiles of its own get a view beside its rig.
+//  - src/content/bosses/gorilla_sounds.cpp: registerBossSounds(6, {...}): its own clips and its level's
+//    tune (level_6_music).
+//  - data: its [bosses] line in bosses.cpp's data file (data/bosses.cfg), its missiles in missiles.cfg, and
+//    its rows in presets.cfg (the boss row and one per attack row its builder names).
+//  - tests/<boss>_test.cpp: only what this boss alone does.
+// Registered, it is covered by the catalogue suite (tests/boss_catalogue_test.cpp): a scripted win through
+// the result panel in each of the three modes, a fight whose parts are missing runs its course, both bots
+// win mode 1 on normal, every preset row it names is read into its stats and its attacks, its look draws
+// every flag its animator declares, its clips and tune exist, and the determinism test holds its fight's
+// trail hash (add the level's hash to tests/determinism_test.cpp; the test prints it).
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content/look/boss_look.hpp"
+#include "content/sound_parts.hpp"
 #include "platform/core/game_object.hpp"
 
 namespace tt {
@@ -51,23 +74,43 @@ struct BuiltBoss {
   std::optional<Vec3> heroStart;
 };
 
+// What a boss sounds like: its own clips, made with the bank, and its level's tune.
+struct BossSounds {
+  std::vector<sound::ClipRecipe> clips;
+  music::Style (*tune)() = nullptr;  // "level_N_music"
+};
+
 struct BossDefinition {
   int level = 0;
-  const char* presetRow = "";   // the boss's difficulty row ("golem")
+  const char* presetRow = "";   // the boss's difficulty row ("golem"), which sets its EnemyStats
+  bool presetMana = false;      // the row sets MaxMana too (a boss that spends mana)
   const char* controller = "";  // its controller component's name, for tools and the console
   const char* nameRu = "";
   const char* nameEn = "";
+  // Null while the boss is still to come: its level shows its look (the sleeping figure, the emblem, the
+  // place) and plays its tune, but has no fight, no names and no difficulty rows yet.
   BuiltBoss (*build)(const BossBuild&) = nullptr;
   // The height of the level's ground line, for a boss whose rules fix where it stands or hovers; null:
   // the ground line every level shares.
   float (*groundLine)(const ContentTables&) = nullptr;
+  // What its own look and sound files register for its level.
+  look::BossLook look;
+  BossSounds sounds;
+  bool hasLook = false;
 };
 
-// Registers a definition (at start-up, from the boss's own file).
+// Registers a definition (at start-up, from the boss's own file). A level may register its look and its
+// sounds from their own files, in any order, before or after its definition.
 bool registerBoss(const BossDefinition& def);
-// The definition of a level's boss, or null while the level has none yet.
+bool registerBossLook(int level, const look::BossLook& look);
+bool registerBossSounds(int level, const BossSounds& sounds);
+// The definition of a level's boss, or null while the level has no fight yet.
 const BossDefinition* bossDefinition(int level);
-// Every definition, by level.
+// Every built boss's definition, by level.
 std::vector<const BossDefinition*> bossDefinitions();
+// What every level registered, built or still to come, by level.
+std::vector<const BossDefinition*> bossEntries();
+// A level's look, or null when nothing registered one.
+const look::BossLook* bossLook(int level);
 
 }  // namespace tt
