@@ -1,12 +1,16 @@
-// The same seed and the same inputs give the same fight: a whole level-1 fight played by the bot, twice
-// in one process, leaves the same trail of positions and health, frame by frame.
+// The same seed and the same inputs give the same fight: a whole fight played by the bot, twice in one
+// process, leaves the same trail of positions and health, frame by frame; and every built level's fight
+// leaves the trail it left when its hash was stored, so a change that silently moves a fight shows here.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "content/autoplay.hpp"
+#include "content/bosses/boss_catalog.hpp"
+#include "progress/to_level_1.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "game_scene.hpp"
 #include "heroes/hero_stats.hpp"
@@ -48,29 +52,56 @@ struct FightTrail {
   int frames = 0;
 };
 
-FightTrail playLevelOne(std::uint64_t seed) {
-  testing::GameScene g({}, 1);
+FightTrail playLevel(int level, std::uint64_t seed) {
+  testing::SavedKeys keys;
+  for (int n = 1; n < level; ++n) keys.push_back({levelKey(n, 1), 1});
+  testing::GameScene g(keys, 1);
   g.f.engine.random().seed(seed);
   Console console(g.f.engine, 1.0f / 64, {});
   g.content.attachConsole(g.f.engine, console);
   auto& trail = g.f.scene().create("Trail").addComponent<WorldTrail>();
   FightTrail r;
-  r.result = runAutoplayFight(g.f.engine, console, "warrior", 1, 1, "normal");
+  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f);
   r.hash = trail.hash;
   r.frames = trail.frames;
   return r;
 }
 
-TEST(Determinism, TheSameSeedAndInputsPlayTheSameLevelOneFightTwice) {
-  const FightTrail first = playLevelOne(4);
-  const FightTrail second = playLevelOne(4);
+TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
+  const FightTrail first = playLevel(1, 4);
+  const FightTrail second = playLevel(1, 4);
   ASSERT_EQ(first.result.rfind("Победа", 0), 0u) << first.result;
   EXPECT_GT(first.frames, 600);
   EXPECT_EQ(first.result, second.result);
   EXPECT_EQ(first.frames, second.frames);
   EXPECT_EQ(first.hash, second.hash);
   // And a different seed is a different fight, so the trail does see what the random draws change.
-  EXPECT_NE(playLevelOne(5).hash, first.hash);
+  EXPECT_NE(playLevel(1, 5).hash, first.hash);
+}
+
+// The trail of each level's fight (the warrior's bot, mode 1, normal, seed 4, answering 0.3 s late) as it
+// was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
+// adds its level's.
+const std::map<int, std::uint64_t>& storedTrails() {
+  static const std::map<int, std::uint64_t> hashes = {
+      {1, 0xb87674ea28fafd13ull}, {2, 0xaef88eca49c75baaull}, {3, 0xad2bfb5822590c2ull},
+      {4, 0xdb8bb408eb1835acull}, {5, 0x794d119c3a8d27c5ull},
+  };
+  return hashes;
+}
+
+TEST(Determinism, EveryBuiltLevelsFightLeavesItsStoredTrail) {
+  for (const BossDefinition* def : bossDefinitions()) {
+    SCOPED_TRACE("level " + std::to_string(def->level));
+    const FightTrail t = playLevel(def->level, 4);
+    EXPECT_EQ(t.result.rfind("Победа", 0), 0u) << t.result;
+    auto it = storedTrails().find(def->level);
+    if (it == storedTrails().end()) {
+      ADD_FAILURE() << "no trail stored: {" << def->level << ", 0x" << std::hex << t.hash << "ull},";
+      continue;
+    }
+    EXPECT_EQ(t.hash, it->second) << "the fight moved: {" << def->level << ", 0x" << std::hex << t.hash << "ull},";
+  }
 }
 
 }  // namespace

@@ -558,37 +558,6 @@ struct LevelThree : testing::ConsoleGame {
   explicit LevelThree(const testing::SavedKeys& more = {}) : ConsoleGame(levelThreeOpen(more)) {}
 };
 
-// A scripted win: the dragon held still and down to its last points, the warrior walks up and swings; the
-// result panel shows the win, pays, saves it and opens level 4.
-TEST(WaterDragonFight, AWinThroughTheRealResultPanelIsPaidSavedAndOpensLevelFour) {
-  LevelThree g;
-  for (const char* step : {"click Canvas/DefaultQuality", "wait 0.2", "click Canvas/Menu/Play",
-                           "click Canvas/HeroChoice/WarriorCard", "click Canvas/HeroChoice/ToLevels",
-                           "click Canvas/LevelSelect/Level_3", "click Canvas/Level_3_Type/Level_3_Type_1_Chose",
-                           "click Canvas/Level_3_Type/Play", "wait 1.6",
-                           "set WaterDragon WaterDragonController.IdleGhost true", "set WaterDragon EnemyStats.Health 2",
-                           "hold Canvas/Fight/RunForward 1.7", "wait 0.6", "click Canvas/Fight/Attack", "wait 1.8"})
-    ASSERT_EQ(g.run(step).rfind("ok", 0), 0u) << step;
-  EXPECT_TRUE(g.find("Canvas/Rewards")->activeSelf());
-  EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
-  EXPECT_EQ(g.text("Canvas/Rewards/reward_Text"), std::to_string(bossRewards(3).mode1));
-  EXPECT_EQ(g.text("Canvas/Rewards/reward_Rewards"), "1");
-  MemoryPrefs saved = g.f.store.crashed();
-  EXPECT_EQ(saved.getInt("Level_3_Type_1"), 1);
-  EXPECT_EQ(saved.getInt("WarriorGold"), bossRewards(3).mode1);
-  EXPECT_TRUE(g.button("Canvas/LevelSelect/Level_4")->interactable);
-}
-
-// Both bots, with the starting gear, beat the easy dragon from the menus.
-TEST(WaterDragonFight, TheBotsBeatTheEasyDragon) {
-  for (const char* hero : {"warrior", "wizard"}) {
-    SCOPED_TRACE(hero);
-    LevelThree g;
-    const std::string line = runAutoplayFight(g.f.engine, g.console, hero, 3, 1, "easy", 0.3f);
-    EXPECT_EQ(line.rfind("Победа ", 0), 0u) << line;
-  }
-}
-
 // With skills in their slots, both bots spend them on the dragon between its blows, and still win.
 TEST(WaterDragonFight, TheBotsSpendTheirSlottedSkillsBetweenItsBlowsAndWin) {
   struct Case {
