@@ -110,7 +110,9 @@ TEST_P(EveryBoss, ModeOneWonThroughTheResultPanelPaysSavesAndOpensWhatItOpens) {
   MemoryPrefs saved = g.f.store.crashed();
   EXPECT_EQ(saved.getInt(levelKey(level(), 1)), 1);
   EXPECT_EQ(saved.getInt("WarriorGold"), bossRewards(level()).mode1);
-  if (level() < 10) EXPECT_TRUE(g.button("Canvas/LevelSelect/Level_" + std::to_string(level() + 1))->interactable);
+  if (level() < 10) {
+    EXPECT_TRUE(g.button("Canvas/LevelSelect/Level_" + std::to_string(level() + 1))->interactable);
+  }
   EXPECT_TRUE(g.button(g.card() + "Level_" + std::to_string(level()) + "_Type_2_Chose")->interactable);
   // Back to the menu: held idle at its place, its level gone out with it, refilled for the next time.
   g.toMenu();
@@ -214,9 +216,10 @@ TEST_P(EveryBoss, ItsRowsLookAndSoundsAreAllThere) {
     return nullptr;
   }();
   ASSERT_NE(difficulty, nullptr);
-  for (const PresetRow& row : difficulty->rows)
-    if (!row.boss)
-      for (int preset : {0, 1, 2}) EXPECT_NO_THROW(presets.value(row.name, "StoneDamage", preset)) << row.name;
+  for (const PresetRow& row : difficulty->rows) {
+    if (row.boss) continue;
+    for (int preset : {0, 1, 2}) EXPECT_NO_THROW(presets.value(row.name, "StoneDamage", preset)) << row.name;
+  }
 
   const look::BossLook* l = bossLook(level());
   ASSERT_NE(l, nullptr);

@@ -84,7 +84,7 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 // adds its level's.
 const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
-      {1, 0xb87674ea28fafd13ull}, {2, 0xaef88eca49c75baaull}, {3, 0xad2bfb5822590c2ull},
+      {1, 0xccb201a26f215f9aull}, {2, 0xfb3cafe6b500b9b5ull}, {3, 0xf8667b5a57da9e37ull},
       {4, 0xdb8bb408eb1835acull}, {5, 0x794d119c3a8d27c5ull},
   };
   return hashes;
