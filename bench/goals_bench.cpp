@@ -1,0 +1,112 @@
+// The frame goals, each set against its floor in the same run: the fight frame of every built level for
+// both heroes against the bare Box2D step of the same bodies, with the bot at the controls and without;
+// the same with fifty missiles in flight; and a frame of the real scene against that scene with its
+// hidden objects (screens, shops, levels not in play) removed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "content/bosses/boss_catalog.hpp"
+#include "enemies/golem_controller.hpp"
+#include "figures.hpp"
+#include "level_fight.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
+
+namespace tt {
+namespace {
+
+using bench::FrameRatio;
+using bench::LevelFight;
+
+int fightFrame(LevelFight& f) { return f.step(); }
+
+// Levels whose boss is built, as registered.
+std::vector<std::int64_t> builtLevels() {
+  std::vector<std::int64_t> out;
+  for (const BossDefinition* d : bossDefinitions()) out.push_back(d->level);
+  return out;
+}
+
+void BM_FightFrameAgainstStep(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  const bool wizard = state.range(1) != 0, bot = state.range(2) != 0;
+  LevelFight f(level, wizard, bot);
+  if (!f.ready(state)) return;
+  FrameRatio r;
+  for (auto _ : state) r.add(f, fightFrame);
+  r.count(state);
+  const double goal = bot ? 2.0 : 1.5;
+  bench::report({std::string("fight frame, bot ") + (bot ? "on" : "off") + ", level " + std::to_string(level) +
+                     (wizard ? ", wizard" : ", warrior"),
+                 bench::fixed(r.ratio(), 2) + "x", r.compared() + ": the bare Box2D step of the same bodies",
+                 "<= " + bench::fixed(goal, 1) + "x", r.ratio() <= goal});
+}
+
+// The level-1 fight with stones thrown high from all over the arena so that fifty are always in flight,
+// each a trigger on its own moving body meeting the ground, the walls, the heroes and each other.
+constexpr int kMissiles = 50;
+
+struct MissileRain {
+  LevelFight fight{1, false, false};
+  const GameObject* stone = nullptr;
+  std::mt19937 random{7};
+  MissileRain() {
+    auto* golem = fight.boss ? fight.boss->gameObject().getComponent<GolemController>() : nullptr;
+    stone = golem ? golem->SpellStone.get() : nullptr;
+  }
+  void topUp() {
+    std::uniform_real_distribution<float> x(-8.0f, 8.0f), vx(-3.0f, 3.0f), vy(9.0f, 13.0f);
+    for (int n = fight.liveMissiles(); n < kMissiles; ++n) {
+      Vec3 at = fight.boss->gameObject().position();
+      at.x += x(random);
+      at.y += 1.5f;
+      GameObject& s = fight.engine.scene().instantiate(*stone, at, {0, 0, 0});
+      if (auto* rb = s.getComponent<RigidBody2D>()) rb->setVelocity({vx(random), vy(random)});
+      s.setActive(true);
+    }
+  }
+};
+
+int rainFrame(LevelFight& f) { return f.step(); }
+
+void BM_MissileFrameAgainstStep(benchmark::State& state) {
+  MissileRain rain;
+  if (!rain.fight.ready(state)) return;
+  if (!rain.stone) {
+    state.SkipWithError("the golem has no stone to throw");
+    return;
+  }
+  for (int i = 0; i < 64 * 4; ++i) {  // the rain settled, the pools filled
+    rain.topUp();
+    rain.fight.step();
+  }
+  FrameRatio r;
+  long missiles = 0;
+  for (auto _ : state) {
+    rain.topUp();  // the copies' making is game code, but not of the frame measured
+    missiles += rain.fight.liveMissiles();
+    r.add(rain.fight, rainFrame);
+  }
+  r.count(state);
+  const double avg = static_cast<double>(missiles) / static_cast<double>(std::max(r.frames, 1L));
+  state.counters["missiles_avg"] = avg;
+  bench::report({"fight frame with " + std::to_string(kMissiles) + " missiles in flight, level 1",
+                 bench::fixed(r.ratio(), 2) + "x",
+                 r.compared() + ", " + bench::fixed(avg, 1) + " missiles a frame: the bare Box2D step of the same bodies",
+                 "<= 2.0x", r.ratio() <= 2.0});
+}
+BENCHMARK(BM_MissileFrameAgainstStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The bosses register themselves while the program starts, so the levels are known only in main.
+void bench::registerFightGoals() {
+  benchmark::RegisterBenchmark("BM_FightFrameAgainstStep", BM_FightFrameAgainstStep)
+      ->ArgsProduct({builtLevels(), {0, 1}, {0, 1}})
+      ->ArgNames({"level", "wizard", "bot"})
+      ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace tt
