@@ -20,8 +20,6 @@ namespace {
 using bench::FrameRatio;
 using bench::LevelFight;
 
-int fightFrame(LevelFight& f) { return f.step(); }
-
 // Levels whose boss is built, as registered.
 std::vector<std::int64_t> builtLevels() {
   std::vector<std::int64_t> out;
@@ -35,7 +33,7 @@ void BM_FightFrameAgainstStep(benchmark::State& state) {
   LevelFight f(level, wizard, bot);
   if (!f.ready(state)) return;
   FrameRatio r;
-  for (auto _ : state) r.add(f, fightFrame);
+  for (auto _ : state) r.add(f);
   r.count(state);
   const double goal = bot ? 2.0 : 1.5;
   bench::report({std::string("fight frame, bot ") + (bot ? "on" : "off") + ", level " + std::to_string(level) +
@@ -69,8 +67,6 @@ struct MissileRain {
   }
 };
 
-int rainFrame(LevelFight& f) { return f.step(); }
-
 void BM_MissileFrameAgainstStep(benchmark::State& state) {
   MissileRain rain;
   if (!rain.fight.ready(state)) return;
@@ -87,7 +83,7 @@ void BM_MissileFrameAgainstStep(benchmark::State& state) {
   for (auto _ : state) {
     rain.topUp();  // the copies' making is game code, but not of the frame measured
     missiles += rain.fight.liveMissiles();
-    r.add(rain.fight, rainFrame);
+    r.add(rain.fight);
   }
   r.count(state);
   const double avg = static_cast<double>(missiles) / static_cast<double>(std::max(r.frames, 1L));

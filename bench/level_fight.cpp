@@ -88,11 +88,19 @@ void LevelFight::hands() {
   }
 }
 
-int LevelFight::step() {
+void LevelFight::beforeFrame() {
   if (!bot_) hands();
-  const int n = frame();
+}
+
+void LevelFight::afterFrame() {
   if (hero->health() < heroFull * 0.5f) hero->prepareForMode(1);
   if (boss->health() < bossFull * 0.5f) boss->refill();
+}
+
+int LevelFight::step() {
+  beforeFrame();
+  const int n = frame();
+  afterFrame();
   return n;
 }
 
@@ -148,11 +156,13 @@ void BareWorld::copy(b2Body& src) {
 
 b2World& nativeWorld(Engine& engine) { return *static_cast<b2World*>(engine.scene().physics().nativeWorld()); }
 
-void FrameRatio::add(LevelFight& f, int (*frame)(LevelFight&)) {
+void FrameRatio::add(LevelFight& f) {
   using Clock = std::chrono::steady_clock;
+  f.beforeFrame();
   auto t0 = Clock::now();
-  const int steps = frame(f);
+  const int steps = f.frame();
   auto t1 = Clock::now();
+  f.afterFrame();
   b2World& live = nativeWorld(f.engine);
   if (!bare_ || live.GetBodyCount() != copiedBodies_ || frames % 32 == 0) {
     bare_ = std::make_unique<BareWorld>(live);

@@ -31,9 +31,12 @@ struct LevelFight : BenchGame {
 
   // False, with the benchmark skipped, when the fight could not be set up.
   bool ready(benchmark::State& state) const;
-  // One fight frame with the player's input before it (none with the bot playing); returns the physics
-  // steps it made.
+  // One fight frame with the player's input before it (none with the bot playing) and the refills after
+  // it; returns the physics steps it made.
   int step();
+  // The player's input before a frame, and the refills after it: the bench's own work, around the frame.
+  void beforeFrame();
+  void afterFrame();
   int liveMissiles();
 
  private:
@@ -71,7 +74,8 @@ void registerFightGoals();
 struct FrameRatio {
   double oursSec = 0, rawSec = 0;
   long rawSteps = 0, frames = 0, copies = 0;
-  void add(LevelFight& f, int (*frame)(LevelFight&));
+  // One frame of the fight; only the frame itself is timed, not the bench's input and refills around it.
+  void add(LevelFight& f);
   double ratio() const { return rawSec > 0 ? oursSec / rawSec : 0; }
   std::string compared() const;
   void count(benchmark::State& state) const;
