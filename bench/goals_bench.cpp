@@ -95,6 +95,93 @@ void BM_MissileFrameAgainstStep(benchmark::State& state) {
 }
 BENCHMARK(BM_MissileFrameAgainstStep)->Unit(benchmark::kMicrosecond);
 
+// Removes every hidden subtree (an object switched off under objects that are on) outside the trees that
+// hold `keep`, whatever it holds: the screens not shown, the shops, the levels not in play. Returns how
+// many objects went.
+std::size_t removeHidden(Engine& engine, const std::vector<const GameObject*>& keep) {
+  auto rootOf = [](const GameObject* o) {
+    while (o->parent()) o = o->parent();
+    return o;
+  };
+  std::vector<const GameObject*> kept;
+  for (const GameObject* k : keep)
+    if (k) kept.push_back(rootOf(k));
+  Scene& s = engine.scene();
+  const std::size_t before = s.objects().size();
+  std::vector<GameObject*> gone;
+  for (auto& o : s.objects()) {
+    if (o->destroyed() || o->activeSelf()) continue;
+    bool top = true;
+    for (const GameObject* a = o->parent(); a && top; a = a->parent()) top = a->activeSelf();
+    if (top && std::find(kept.begin(), kept.end(), rootOf(o.get())) == kept.end()) gone.push_back(o.get());
+  }
+  for (GameObject* o : gone) s.destroy(o);
+  engine.frame(0);  // the destroyed go at the frame's end
+  return before - s.objects().size();
+}
+
+// Two games alike but for the hidden objects removed from one, stepped in turn; the real one's frames
+// over the other's.
+template <class Game>
+void hiddenObjects(benchmark::State& state, Game& real, Game& bare, const std::string& what,
+                   sdl::SdlHost* host, std::size_t removed) {
+  using Clock = std::chrono::steady_clock;
+  double realSec = 0, bareSec = 0;
+  auto timed = [&](Game& g) {
+    g.beforeFrame();
+    auto t0 = Clock::now();
+    g.frame();
+    if (host) {
+      g.engine.render(host->canvas());
+      host->present();
+    }
+    auto t1 = Clock::now();
+    g.afterFrame();
+    return std::chrono::duration<double>(t1 - t0).count();
+  };
+  for (auto _ : state) {
+    realSec += timed(real);
+    bareSec += timed(bare);
+  }
+  const double n = static_cast<double>(state.iterations());
+  const double ratio = bareSec > 0 ? realSec / bareSec : 0;
+  state.counters["ratio"] = ratio;
+  state.counters["objects"] = static_cast<double>(real.engine.scene().objects().size());
+  state.counters["removed"] = static_cast<double>(removed);
+  bench::report({"frame with the hidden objects, " + what, bench::fixed(ratio, 2) + "x",
+                 bench::fixed(realSec / n * 1e6, 2) + " us with " +
+                     std::to_string(real.engine.scene().objects().size()) + " objects, " +
+                     bench::fixed(bareSec / n * 1e6, 2) + " us with the " + std::to_string(removed) +
+                     " hidden ones removed",
+                 "<= 1.05x", ratio <= 1.05});
+}
+
+struct MenuGame : bench::BenchGame {
+  MenuGame() : BenchGame(1) {}
+  void beforeFrame() {}
+  void afterFrame() {}
+};
+
+void BM_HiddenObjectsMenu(benchmark::State& state) {
+  const bool drawn = state.range(0) != 0;
+  MenuGame real, bare;
+  const std::size_t removed = removeHidden(bare.engine, {});
+  std::unique_ptr<sdl::SdlHost> host;
+  if (drawn && !(host = bench::offscreenHost(state))) return;
+  hiddenObjects(state, real, bare, drawn ? "main menu, drawn" : "main menu, headless", host.get(), removed);
+}
+BENCHMARK(BM_HiddenObjectsMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_HiddenObjectsFight(benchmark::State& state) {
+  LevelFight real(1, false, false), bare(1, false, false);
+  if (!real.ready(state) || !bare.ready(state)) return;
+  // The fight in play keeps its own trees: the boss's templates are switched off but thrown from.
+  const std::size_t removed =
+      removeHidden(bare.engine, {&bare.hero->gameObject(), &bare.boss->gameObject()});
+  hiddenObjects(state, real, bare, "level-1 fight, headless", nullptr, removed);
+}
+BENCHMARK(BM_HiddenObjectsFight)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 // The bosses register themselves while the program starts, so the levels are known only in main.
