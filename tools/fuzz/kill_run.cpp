@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/store/sqlite_prefs.hpp"
+#include "progress/save_keys.hpp"
 #include "tools/fuzz/harness.hpp"
 
 namespace tt::fuzz {
@@ -96,7 +97,7 @@ int killRun(const Options& o) {
   const double limit = sanitized() ? 240 : 60;
   Clock clock;
   long runs = 0, kills = 0, faults = 0, crashes = 0, hangs = 0, lost = 0, acknowledged = 0, restarts = 0;
-  const KeyKinds kinds{{"MusicV", "GameV"}, true};
+  const KeyKinds kinds = keys::savedKinds();
   for (long round = 0; round < rounds; ++round) {
     if (o.only >= 0 && round != o.only) continue;
     Rng r = rngFor(o.seed, static_cast<std::uint64_t>(round));

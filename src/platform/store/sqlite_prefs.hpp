@@ -66,7 +66,6 @@ class SqlitePrefs final : public PrefsStore {
 
   std::string folder_;
   std::string path_;
-  KeyKinds kinds_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
