@@ -16,6 +16,7 @@
 #include "platform/core/config.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/render/canvas.hpp"
+#include "platform/sdl/commit_kill.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/run_folder.hpp"
 #include "platform/sdl/sdl_host.hpp"
@@ -185,6 +186,7 @@ int main(int argc, char** argv) {
   if (saveDir.empty() && !opt.headless) saveDir = sdl::SdlHost::prefPath();
   auto opened = SqlitePrefs::open(saveDir, "progress.db", keys::savedKinds());
   std::unique_ptr<PrefsStore> store = std::move(opened.store);
+  if (auto* onDisk = dynamic_cast<SqlitePrefs*>(store.get())) sdl::armCommitKill(*onDisk);
 
   LocalAdService ads;
   GameApp app;

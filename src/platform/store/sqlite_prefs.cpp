@@ -440,8 +440,12 @@ bool SqlitePrefs::writeTransaction() {
     rc = stepReset(upsert_);
     sqlite3_clear_bindings(upsert_);
   }
+  if (rc == SQLITE_DONE && onCommitPoint) onCommitPoint(transactions_ + 1, CommitPoint::Inside);
   if (rc == SQLITE_DONE) rc = stepReset(commit_);
-  if (rc == SQLITE_DONE) return true;
+  if (rc == SQLITE_DONE) {
+    if (onCommitPoint) onCommitPoint(transactions_ + 1, CommitPoint::After);
+    return true;
+  }
   std::string why = sqlite3_errmsg(db_);
   if (!sqlite3_get_autocommit(db_)) stepReset(rollback_);
   lastError_ = "Progress could not be saved to " + inQuotes(path_) + " (" + why +

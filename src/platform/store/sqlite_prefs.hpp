@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -50,6 +51,11 @@ class SqlitePrefs final : public PrefsStore {
   // Transactions actually written (commits with nothing changed write none).
   std::int64_t transactionCount() const { return transactions_; }
   const std::string& filePath() const { return path_; }
+
+  // Where a transaction stands when the watcher below is told: its rows written and the COMMIT not yet
+  // run, or just made durable. The kill harness ends the process at one of these to see what survives.
+  enum class CommitPoint { Inside, After };
+  std::function<void(std::int64_t transaction, CommitPoint)> onCommitPoint;  // transactions count from 1
 
  protected:
   // On failure nothing is lost: the values stay in memory and dirty, lastError() says why, and the
