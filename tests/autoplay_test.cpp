@@ -59,6 +59,15 @@ TEST(Autoplay, TheBotWinsLevelOneOnEasyWithTheStartingGearAndTheWinIsSaved) {
   }
 }
 
+// Worked out in floats, 2,147,483,637 and the saturated 2,147,483,647 are the same number: "0 gold".
+TEST(Autoplay, TheResultLineCountsThePayInWholeNumbersNearTheGoldLimit) {
+  Game g({{"WarriorGold", 2147483637}});
+  std::string line = g.fight(1, 1, "easy");
+  ASSERT_TRUE(startsWith(line, "Победа ")) << line;
+  EXPECT_NE(line.find(" s 10 gold,"), std::string::npos) << line;
+  EXPECT_EQ(g.f.store.crashed().getInt("WarriorGold"), 2147483647);
+}
+
 TEST(Autoplay, AnIdleHeroLosesModeThreeAndNothingIsPaidOrWritten) {
   Game g({{levelKey(1, 1), 1}, {"WarriorGold", 50}, {"rewards", 1}, {"DLevelChose", 1}, {"difLevel", 0}});
   for (const char* step : {"click Canvas/DefaultQuality", "wait 0.2", "click Canvas/Menu/Play",
