@@ -426,7 +426,7 @@ int killRun(const Options& o) {
   }
   // Then kills aimed at every commit of whole sessions.
   AimedFigures a;
-  const long sessions = o.aimed >= 0 ? o.aimed : o.only >= 0 ? 0 : o.longRun ? 10 : 1;
+  const long sessions = o.aimed >= 0 ? o.aimed : o.only >= 0 ? 0 : o.longRun ? 10 : 2;
   for (long n = 0; n < sessions; ++n)
     if (o.onlySession < 0 || n == o.onlySession) aimedSession(o, n, limit, a);
   char fig[512];

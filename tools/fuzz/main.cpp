@@ -11,7 +11,7 @@ const char* kUsage =
     "Usage: tentrials_fuzz kill|console|data|soak [--long] [--seed N] [--runs N] [--only N] [--verbose]\n"
     "                      [--late-fail] [--ranges] [--aimed N] [--only-session N] [--exe PATH] [--data DIR]\n"
     "  kill     random kills while the game writes progress; integrity and committed keys after each;\n"
-    "           then kills at every commit of N scripted sessions of game events (--aimed N, 1 or 10\n"
+    "           then kills at every commit of N scripted sessions of game events (--aimed N, 2 or 10\n"
     "           with --long; --runs 0 leaves out the random ones), each leaving one whole event\n"
     "  console  random and mutated console lines; every field of the scene set with wrong values\n"
     "  data     mutated values and lines of the data files through the real binary's start-up check\n"
