@@ -41,6 +41,15 @@ void HeroBot::Seen::push(double t, const FightView& v) {
   ++count;
 }
 
+void HeroBot::onEnable() {
+  if (HeroControllerBase* c = heroControllerOn(&gameObject())) c->takeControls();
+}
+
+void HeroBot::onDisable() {
+  letGo();
+  if (HeroControllerBase* c = heroControllerOn(&gameObject())) c->giveControlsBack();
+}
+
 void HeroBot::readFight(const HeroControllerBase& hero) {
   FightView v, tracked;
   GameObject* boss = hero.enemy.get();
