@@ -3,26 +3,31 @@
 // scenery, the look, the sound bank, the boss bars, the difficulty rows, the level-select cards, the level
 // flow's tables and the bots) reads these, and nothing else names a boss.
 //
-// Adding the boss of level N (say the gorilla, level 6):
+// Adding the boss of level N (say the gorilla, level 6) touches only its own files and its data sections:
 //  - src/enemies/gorilla_controller.{hpp,cpp}: its controller on the shared fight frame (BossFight) and its
-//    small components. It says what it threatens through BossFight::forecast (its blows, leaps and dives,
-//    what it is winding up); each missile kind says it through its own Forecast (world/threat_forecast.hpp).
-//  - src/content/bosses/gorilla_rig.{hpp,cpp}: its rig, from BossRigOptions.
-//  - src/content/bosses/gorilla_boss.cpp: registerBoss({...}) with its level, its preset row ("gorilla"),
-//    whether the row sets MaxMana, its controller's name, its names in both languages and its builder,
-//    which returns its attack templates by their preset rows ("gorrilaEarthStomp").
+//    small components. It tells what it threatens in BossFight::forecast (world/threat_forecast.hpp): each
+//    blow where and when it lands (a Blow; a wave along the ground sweeps), what it winds up (a Flight
+//    leaving at `from`), or only when it can next attack (an Attack). A missile of a new kind tells its own
+//    flight (Missile::forecast, flightVelocity), a thing lying in the arena its place (a ThreatSource: a
+//    Hazard), a mover of its own what it carries (a Carrier). The bots play it from that alone.
+//  - src/content/bosses/gorilla_rig.{hpp,cpp}: its rig, built from BossRigOptions.
+//  - src/content/bosses/gorilla_boss.cpp: registerBoss({...}): its level, its preset row ("gorilla") and
+//    whether that row sets MaxMana, its controller's name, its names in both languages, its builder (which
+//    returns its attack templates by their preset rows, "gorrilaEarthStomp"), its ground line if its rules
+//    fix where it stands. Registered with a builder, its level has a fight; until then it is still to come.
 //  - src/content/look/gorilla.cpp: registerBossLook(6, {...}): its figure, its level card's emblem, its
-//    level's place (backdrop, ground colours); missiles of its own get a view beside its rig.
-//  - src/content/bosses/gorilla_sounds.cpp: registerBossSounds(6, {...}): its own clips and its level's
-//    tune (level_6_music).
-//  - data: its [bosses] line in bosses.cpp's data file (data/bosses.cfg), its missiles in missiles.cfg, and
-//    its rows in presets.cfg (the boss row and one per attack row its builder names).
-//  - tests/<boss>_test.cpp: only what this boss alone does.
-// Registered, it is covered by the catalogue suite (tests/boss_catalogue_test.cpp): a scripted win through
-// the result panel in each of the three modes, a fight whose parts are missing runs its course, both bots
-// win mode 1 on normal, every preset row it names is read into its stats and its attacks, its look draws
-// every flag its animator declares, its clips and tune exist, and the determinism test holds its fight's
-// trail hash (add the level's hash to tests/determinism_test.cpp; the test prints it).
+//    level's place (backdrop, ground colours); already there with the portrait, to be extended.
+//  - src/content/bosses/gorilla_sounds.cpp: registerBossSounds(6, {...}): its own clips (made with the bank,
+//    named by its rig) and its level's tune (already there).
+//  - data: its section in data/bosses.cfg (next to its rewards line), its missiles' sections in
+//    data/missiles.cfg, and in data/presets.cfg its boss row and one row per attack its builder names.
+//  - tests/gorilla_test.cpp: only what this boss alone does.
+// Registered, it is covered by the catalogue suite (tests/boss_catalogue_test.cpp): its fight won through
+// the result panel in mode 1 (paid, saved, the next level opened), modes 2 and 3, both bots winning mode 1 on
+// normal answering 0.3 s late, its rig with every part its controller names taken away still running its
+// course, its preset rows read in every preset, its look drawing every flag its animator declares, its clips
+// and tune in the bank; the wiring test checks its difficulty rows reach their objects. The determinism
+// test plays its fight too: add its level's trail hash to tests/determinism_test.cpp (the failure prints it).
 #include <optional>
 #include <string>
 #include <utility>
