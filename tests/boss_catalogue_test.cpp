@@ -155,7 +155,8 @@ TEST_P(EveryBoss, BothBotsWinModeOneOnNormalAnsweringLikeAPlayer) {
     testing::ConsoleGame g(opened(level()), 0);
     const std::string line = runAutoplayFight(g.f.engine, g.console, hero, level(), 1, "normal", 0.3f);
     EXPECT_EQ(line.rfind("Победа ", 0), 0u) << line;
-    EXPECT_NE(line.find(" " + std::to_string(bossRewards(level()).mode1) + " gold"), std::string::npos) << line;
+    EXPECT_NE(line.find(" " + std::to_string(bossRewards(level()).mode1) + " gold"), std::string::npos)
+        << line;
   }
 }
 
@@ -253,7 +254,8 @@ TEST(BossCatalogue, EveryLevelHasItsLookAndTuneBuiltOrStillToCome) {
   }
   std::set<std::string> names;
   for (const BossDefinition* def : bossEntries())
-    for (const sound::ClipRecipe& clip : def->sounds.clips) EXPECT_TRUE(names.insert(clip.name).second) << clip.name;
+    for (const sound::ClipRecipe& clip : def->sounds.clips)
+      EXPECT_TRUE(names.insert(clip.name).second) << clip.name;
 }
 
 }  // namespace

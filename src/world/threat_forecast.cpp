@@ -17,9 +17,12 @@ float firstBlowOn(const Forecast& f, float lo, float hi) {
   float first = Threat::kNever;
   for (const Threat& t : f) {
     if (t.kind != Threat::Kind::Blow || !t.placed()) continue;
-    if (t.sweep > 0) first = std::min(first, t.from + std::max(0.0f, lo - t.x1) / t.sweep);
-    else if (t.sweep < 0) first = std::min(first, t.from + std::max(0.0f, t.x0 - hi) / -t.sweep);
-    else if (blowCovers(t, lo, hi)) first = std::min(first, t.from);
+    if (t.sweep > 0)
+      first = std::min(first, t.from + std::max(0.0f, lo - t.x1) / t.sweep);
+    else if (t.sweep < 0)
+      first = std::min(first, t.from + std::max(0.0f, t.x0 - hi) / -t.sweep);
+    else if (blowCovers(t, lo, hi))
+      first = std::min(first, t.from);
   }
   return first;
 }
@@ -78,7 +81,8 @@ void LiveThreats::add(ThreatSource& s) {
 }
 
 void LiveThreats::remove(ThreatSource& s) {
-  auto it = std::find_if(sources_.begin(), sources_.end(), [&](const Ref<ThreatSource>& r) { return r.get() == &s; });
+  auto it = std::find_if(sources_.begin(), sources_.end(),
+                         [&](const Ref<ThreatSource>& r) { return r.get() == &s; });
   if (it == sources_.end()) return;
   *it = sources_.back();
   sources_.pop_back();

@@ -14,13 +14,14 @@ struct Threat {
   enum class Kind {
     Blow,    // one of the boss's own moves lands on a place: `along` x `low..high`, from `from` to `until`
     Attack,  // the boss lets something go at `from`, it does not say where (a caster read by his clock)
-    Flight,  // a body in flight from `pos` at `vel`, falling by `gravity`: in the air now, or leaving at `from`
+    Flight,  // a body in flight from `pos` at `vel`, falling by `gravity`: in the air now, or leaving at
+             // `from`
     Hazard,  // something lying in `along` until `until`, hurting or stunning what stands in it
   };
   Kind kind = Kind::Blow;
-  float from = 0;         // seconds from now until it can hurt (a Flight: until it leaves); kNever: not planned
-  float until = kNever;   // seconds from now until it is over
-  float x0 = -kNever, x1 = kNever;  // world x it covers
+  float from = 0;  // seconds from now until it can hurt (a Flight: until it leaves); kNever: not planned
+  float until = kNever;                // seconds from now until it is over
+  float x0 = -kNever, x1 = kNever;     // world x it covers
   float low = -kNever, high = kNever;  // world heights it covers
   float damage = 0;
   // A Blow whose place runs along the ground at this speed (units per second, signed along x) from where
@@ -30,13 +31,13 @@ struct Threat {
   int move = 0;
   // A Flight.
   Vec2 pos, vel;
-  float gravity = 0;      // downward acceleration
+  float gravity = 0;  // downward acceleration
   float radius = 0.5f;
-  float age = 0;          // seconds it has been in flight (a player sees it from its first frame)
-  bool rolls = false;     // a solid body that lands and rolls on instead of breaking
-  bool aimed = false;     // aimed at the hero as it leaves: `vel` gives only its speed
-  bool stuns = false;     // a Hazard that stuns rather than hurts
-  ObjRef source;          // the missile; for one wound up, the template its copy is made from
+  float age = 0;       // seconds it has been in flight (a player sees it from its first frame)
+  bool rolls = false;  // a solid body that lands and rolls on instead of breaking
+  bool aimed = false;  // aimed at the hero as it leaves: `vel` gives only its speed
+  bool stuns = false;  // a Hazard that stuns rather than hurts
+  ObjRef source;       // the missile; for one wound up, the template its copy is made from
 
   bool placed() const { return x0 > -kNever || x1 < kNever; }
 };
