@@ -93,7 +93,10 @@ void BossNameText::refresh() {
   const BossDefinition* def = frame ? bossDefinition(frame->bossLevel()) : nullptr;
   if (!t || !def) return;  // between fights the bar is hidden: the last name may stay
   const char* name = isRussian(engine().app()) ? def->nameRu : def->nameEn;
+  if (name == shown_ && t->text.size() == shownSize_) return;
   if (t->text != name) t->text = name;
+  shown_ = name;
+  shownSize_ = t->text.size();
 }
 
 void HeroStatsPanel::reflect(TypeBuilder<HeroStatsPanel>& b) {
