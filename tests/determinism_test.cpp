@@ -85,7 +85,7 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
       {1, 0xccb201a26f215f9aull}, {2, 0xfb3cafe6b500b9b5ull}, {3, 0xf8667b5a57da9e37ull},
-      {4, 0xdb8bb408eb1835acull}, {5, 0x794d119c3a8d27c5ull},
+      {4, 0xdb8bb408eb1835acull}, {5, 0xfe050bbf852b3c95ull},
   };
   return hashes;
 }

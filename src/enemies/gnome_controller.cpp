@@ -141,7 +141,7 @@ bool GnomeController::lookState(AnimState& shown) const {
   const double now = engine().time().time();
   if (Gun_1) {
     const Vec3 f = Gun_1->forward();
-    shown.setFloat("GunAim", std::atan2(f.y, f.x) / kDegToRad);
+    shown.setFloat("GunAim", atan2Same(f.y, f.x) / kDegToRad);
   }
   const char* charge[] = {"GunCharge", "BombCharge", "CogCharge"};
   const char* shot[] = {"GunShot", "BombShot", "CogShot"};
