@@ -186,7 +186,7 @@ Buffer fireballBurst() {
   return finish(b, 0.001f, 0.06f);
 }
 
-// ---- Golem and world.
+// ---- World: what more than one boss sets off (each boss's own clips come with its sounds file).
 
 Buffer bombExplode() {
   float len = 1.6f;
@@ -200,8 +200,6 @@ Buffer bombExplode() {
   softClip(b, 2.5f);
   return finish(b, 0.001f, 0.2f);
 }
-
-// ---- Gnome: a war machine of iron and brass, firing on three timers.
 
 // ---- Generic boss.
 
@@ -287,8 +285,6 @@ Buffer defeat() {
   };
   return finish(renderTune(90.0f, 4.5f, parts, false), 0.005f, 0.3f);
 }
-
-// ---- Ghost.
 
 // ---- Skills.
 
@@ -430,10 +426,6 @@ Buffer thornRise() {
   add(b, debris(0.18f, {{0.0f, 600.0f}, {0.18f, 60.0f}}, 600.0f, 1600.0f, 442), 0.7f);
   return finish(b, 0.001f, 0.04f);
 }
-
-// ---- Water dragon.
-
-// ---- The enemy wizard.
 
 // ---- Music: one engine, a style per place.
 

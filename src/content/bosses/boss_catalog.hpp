@@ -16,7 +16,9 @@
 //    returns its attack templates by their preset rows, "gorrilaEarthStomp"), its ground line if its rules
 //    fix where it stands. Registered with a builder, its level has a fight; until then it is still to come.
 //  - src/content/look/gorilla.cpp: registerBossLook(6, {...}): its figure, its level card's emblem, its
-//    level's place (backdrop, ground colours); already there with the portrait, to be extended.
+//    level's place (backdrop, ground colours); already there with the portrait, to be extended. A missile
+//    with a look of its own: `look = none` in its missiles.cfg section and a view component beside its rig
+//    (as the water dragon's views), so the shared missile views need no new kind.
 //  - src/content/bosses/gorilla_sounds.cpp: registerBossSounds(6, {...}): its own clips (made with the bank,
 //    named by its rig) and its level's tune (already there).
 //  - data: its section in data/bosses.cfg (next to its rewards line), its missiles' sections in

@@ -23,7 +23,6 @@ struct PoseInput {
 // The foot triggers step in time with them (StrideFoot).
 constexpr float kHeroRunCycles = 1.6f;
 constexpr float kHeroBackRunCycles = 1.3f;
-constexpr float kGolemRunCycles = 1.1f;
 
 // Heroes: about 3.2 units tall. Flags as set by the hero controllers:
 // bools "Idle", "Run", "Jump", "Sneak", "DamageTaken", "Disabled", "Dead";
