@@ -81,11 +81,20 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 
 // The trail of each level's fight (the warrior's bot, mode 1, normal, seed 4, answering 0.3 s late) as it
 // was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
-// adds its level's.
+// adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
+// has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
+// which x86-64's baseline lacks, so a body whose motion its solver integrates with other than round numbers
+// (the hero falling through the lake's air and water, the gnome's bombs) parts in the last bit; our own code
+// is built without contraction on both.
 const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
-      {1, 0xccb201a26f215f9aull}, {2, 0xfb3cafe6b500b9b5ull}, {3, 0xf8667b5a57da9e37ull},
-      {4, 0xdb8bb408eb1835acull}, {5, 0xfe050bbf852b3c95ull},
+      {1, 0xccb201a26f215f9aull}, {2, 0xfb3cafe6b500b9b5ull},
+#if defined(__aarch64__)
+      {3, 0xee4312af35b6b2f9ull}, {5, 0x9607c705bb082a5full},
+#else
+      {3, 0xf8667b5a57da9e37ull}, {5, 0xfe050bbf852b3c95ull},
+#endif
+      {4, 0xdb8bb408eb1835acull},
   };
   return hashes;
 }
