@@ -148,11 +148,11 @@ int main(int argc, char** argv) {
   try {
     content = std::make_unique<GameContent>(sounds);
   } catch (const DataError& e) {
-    std::fprintf(stderr, "tentrials: bad data file: %s\n", e.what());
+    sdl::SdlHost::startFailed(std::string("tentrials: bad data file: ") + e.what());
     return 3;
   }
   if (std::string bad = checkDataFiles(*content); !bad.empty()) {
-    std::fprintf(stderr, "tentrials: bad data file: %s\n", bad.c_str());
+    sdl::SdlHost::startFailed("tentrials: bad data file: " + bad);
     return 3;
   }
 
@@ -163,12 +163,12 @@ int main(int argc, char** argv) {
     // The font is one of the game's files: one that cannot be read stops the start as a bad data file does
     // (headless runs read it at their first screenshot).
     if (!sdl::SdlCanvas::readFonts(error)) {
-      std::fprintf(stderr, "tentrials: %s\n", error.c_str());
+      sdl::SdlHost::startFailed("tentrials: " + error);
       return 3;
     }
     host = sdl::SdlHost::createWindow(error);
     if (!host) {
-      std::fprintf(stderr, "%s\n", error.c_str());
+      sdl::SdlHost::startFailed(error);
       return 4;
     }
     std::string audioMsg;
