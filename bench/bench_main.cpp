@@ -8,6 +8,7 @@
 #include <string>
 
 #include "figures.hpp"
+#include "level_fight.hpp"
 #include "platform/core/app_events.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/painter.hpp"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   // The game's assets, laid out beside this binary as beside the game's.
   tt::sdl::useGameAssets("");
   if (argc > 1 && std::strcmp(argv[1], "--window-floor") == 0) return windowFloor();
+  tt::bench::registerFightGoals();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
