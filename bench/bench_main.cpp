@@ -14,6 +14,7 @@
 #include "platform/core/app_events.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/painter.hpp"
+#include "platform/sdl/sdl_files.hpp"
 #include "platform/sdl/sdl_host.hpp"
 
 namespace {
@@ -41,6 +42,8 @@ int windowFloor() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The game's assets, laid out beside this binary as beside the game's.
+  tt::sdl::useGameAssets("");
   if (argc > 1 && std::strcmp(argv[1], "--window-floor") == 0) return windowFloor();
   if (argc > 2 && std::strcmp(argv[1], "--window-fight") == 0) return tt::bench::windowFight(std::atoi(argv[2]));
   tt::bench::registerFightGoals();
