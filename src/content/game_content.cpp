@@ -7,6 +7,7 @@
 #include "content/boss_marker.hpp"
 #include "content/content_tables.hpp"
 #include "content/data_ranges.hpp"
+#include "content/equipment_tables.hpp"
 #include "content/scene_parts.hpp"
 #include "content/screens/screen_components.hpp"
 #include "content/ui_kit.hpp"
@@ -120,8 +121,10 @@ void GameContent::buildStartScene(Scene& s) {
 
 void GameContent::buildGameScene(Scene& s) {
   // Every number in range before anything is built from them.
-  for (const Config* c : {&tables_->heroes, &tables_->bosses, &tables_->missiles, &tables_->presets, &tables_->skills})
+  for (const Config* c : {&tables_->heroes, &tables_->bosses, &tables_->missiles, &tables_->presets, &tables_->skills,
+                          &tables_->equipment})
     checkDataRanges(*c);
+  checkGearRanges(tables_->heroes, tables_->equipment);
   GameSceneParts p{.s = s, .snd = *sounds_, .data = *tables_, .notice = notice_};
   buildHub(p);
   buildHeroes(p);
