@@ -136,6 +136,7 @@ void GameContent::buildGameScene(Scene& s) {
   buildMainMenu(p);
   buildHeroChoice(p);
   buildSkillScreens(p);
+  buildEquipmentShops(p);
   buildLevelSelect(p);
   buildSettings(p);
   buildFightScreen(p);
@@ -163,7 +164,8 @@ void GameContent::buildGameScene(Scene& s) {
 
   auto& menuHeroes = p.hub->addComponent<MenuHeroesView>();
   menuHeroes.heroes = {p.warrior, p.wizard};
-  menuHeroes.coveringScreens = {p.heroChoice, p.levels, p.warriorSkills.screen, p.wizardSkills.screen};
+  menuHeroes.coveringScreens = {p.heroChoice, p.levels, p.warriorSkills.screen, p.wizardSkills.screen,
+                                p.warriorShop.screen, p.wizardShop.screen};
 
   // The back key: the top-most way out first.
   auto& backKey = canvas.addComponent<BackKey>();
@@ -179,6 +181,8 @@ void GameContent::buildGameScene(Scene& s) {
   backTo(p.back.levelsBack);
   backTo(p.warriorSkills.back);
   backTo(p.wizardSkills.back);
+  backTo(p.warriorShop.back);
+  backTo(p.wizardShop.back);
   backTo(p.back.heroBack);
   backTo(p.back.settingsBack);
 

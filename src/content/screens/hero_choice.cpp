@@ -100,7 +100,7 @@ void buildHeroChoice(GameSceneParts& p) {
   };
   heroCard("WarriorCard", "Воин", "Warrior", -190, *p.warrior, *p.wizard, "choseWarrior", true);
   heroCard("WizardCard", "Маг", "Wizard", 190, *p.wizard, *p.warrior, "choseWizard", false);
-  Button& toLevels = button(s, heroChoice, "ToLevels", "К уровням", "To the levels", {1, 0}, {-190, 70}, {320, 80},
+  Button& toLevels = button(s, heroChoice, "ToLevels", "К уровням", "To the levels", {1, 0}, {-170, 70}, {280, 80},
                             {.icon = Icon::ArrowRight});
   toLevels.gameObject().addComponent<NeedsHero>().cam = p.hub;
   toLevels.onClick.push_back(showOnly({p.levels}, {&heroChoice}));
