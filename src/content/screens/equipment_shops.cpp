@@ -328,6 +328,8 @@ GameObject& entry(GameSceneParts& p, bool wizard, int slot, int n, GameObject& c
   piece.UnEnquip_Item->interactable = starter;
   fi.show(gearFrame(starter));
   if (starter) {
+    // Worn from the start, with its bonuses already in the hero's numbers.
+    if (HeroStats* st = piece.stats()) st->countAsWorn(slot, n, piece.bonus());
     piece.EquipmentSquare->show(gearFrame(true));
     piece.EquipmentItem->show(gearPicture(wizard, slot, n));
   }
