@@ -137,7 +137,8 @@ void EquipmentPiece::reflectPiece(TypeBuilder<T>& b, const char* heroName, Middl
   shared("armor", &EquipmentPiece::armor);
   middle();
   shared("ItemNumber", &EquipmentPiece::ItemNumber);
-  b.field("type", &T::type);
+  b.limit("ItemNumber", {1, static_cast<float>(kPieces)});
+  b.field("type", &T::type, ValueRange{0, kSlots - 1});
   shared("OtherItems", &EquipmentPiece::OtherItems);
   b.op("Item_Buy", &T::Item_Buy)
       .op("Item_Sell", &T::Item_Sell)

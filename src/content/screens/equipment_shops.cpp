@@ -206,12 +206,14 @@ void numbersPanel(GameSceneParts& p, bool wizard, ShopParts& out) {
   GameObject& po = pn.gameObject();
   auto& view = po.addComponent<HeroNumbersView>();
   view.hero = wizard ? p.wizard : p.warrior;
-  const std::vector<Words> rows =
-      wizard ? std::vector<Words>{{"Сила чар", "Spell power"}, {"Броня", "Armour"}, {"Защита от магии", "Magic resist"},
-                                  {"Здоровье", "Health"}, {"Мана", "Mana"}, {"Восстановление", "Mana regen"},
-                                  {"Мана на шар", "Fireball mana"}}
-             : std::vector<Words>{{"Урон", "Damage"}, {"Броня", "Armour"}, {"Защита от магии", "Magic resist"},
-                                  {"Здоровье", "Health"}, {"Воля", "Will"}, {"Скорость", "Speed"}};
+  static const std::vector<Words> wizardRows = {{"Сила чар", "Spell power"}, {"Броня", "Armour"},
+                                                 {"Защита от магии", "Magic resist"}, {"Здоровье", "Health"},
+                                                 {"Мана", "Mana"}, {"Восстановление", "Mana regen"},
+                                                 {"Мана на шар", "Fireball mana"}};
+  static const std::vector<Words> warriorRows = {{"Урон", "Damage"}, {"Броня", "Armour"},
+                                                  {"Защита от магии", "Magic resist"}, {"Здоровье", "Health"},
+                                                  {"Воля", "Will"}, {"Скорость", "Speed"}};
+  const std::vector<Words>& rows = wizard ? wizardRows : warriorRows;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     // Two columns of up to four rows.
     const float x = i < 4 ? -85.0f : 85.0f;
