@@ -420,7 +420,9 @@ TEST(HeroGear, ASwordLeftInTheSkillsAndTheLevelFlowStaysWornAndASwapCountsItOnce
     if (stop == 3) w.DamageTaken = true;  // a hit cuts the throw short
     g.f.frames(stop == 2 ? 2 : 1);
     EXPECT_TRUE(six.worn());
-    if (stop != 2) EXPECT_FALSE(w.swordAway() && !w.Skill_2_Use && !w.Skill_3_Use) << "back in the hand";
+    if (stop != 2) {
+      EXPECT_FALSE(w.swordAway() && !w.Skill_2_Use && !w.Skill_3_Use) << "back in the hand";
+    }
     stats.Health = stats.MaxHealth;
     w.Dead = false;
     w.Skill_2_Use = w.Skill_3_Use = false;
