@@ -9,6 +9,7 @@
 
 #include "content/content_tables.hpp"
 #include "content/equipment_tables.hpp"
+#include "content/gear_purchase.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "equipment/warrior_items.hpp"
 #include "equipment/wizard_items.hpp"
@@ -541,6 +542,33 @@ TEST(EquipmentShop, ASwordBoughtAndWornInTheShopHitsHarderInTheNextFight) {
   const float through = boss->damageResistEnd / 100;
   EXPECT_FLOAT_EQ(lost, (8 + gear().warrior.piece(1, 5).bonus.damage) * through)
       << "sword 5's damage in the blow, not the starter's 10";
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+TEST(EquipmentShop, TheAutoplaysGearIsBoughtAndWornThroughTheShopsButtonsLeavingTheGoldAsItWas) {
+  for (bool wizard : {false, true}) {
+    SCOPED_TRACE(wizard ? "wizard" : "warrior");
+    testing::ConsoleGame g({{"DLevelChose", 1}, {wizard ? keys::kWizardGold : keys::kWarriorGold, 123}}, 1);
+    g.f.frames(2);
+    ASSERT_EQ(g.run("click Canvas/Menu/Play"), "ok");
+    ASSERT_EQ(g.run(std::string("click Canvas/HeroChoice/") + (wizard ? "WizardCard" : "WarriorCard")), "ok");
+    const int commits = g.f.store.commitCount();
+    EXPECT_EQ(wearGearThroughShop(g.f.engine, g.console, 8), "");
+    auto* stats = g.f.scene().mainCamera()->getComponent<ChoesnHero>()->Hero->getComponent<HeroStats>();
+    EXPECT_EQ(stats->Gold, 123);
+    for (int slot = 0; slot < 7; ++slot) {
+      EXPECT_EQ(g.f.store.getInt(keys::equipmentWorn(wizard, slot)), 8) << slot;
+      EXPECT_EQ(g.f.store.getInt(keys::equipmentItem(wizard, slot, 8)), 1) << slot;
+    }
+    EXPECT_EQ(g.f.store.commitCount(), commits + 14) << "a buy and a wear for each slot, through its buttons";
+    EXPECT_TRUE(g.find("Canvas/HeroChoice")->activeSelf()) << "back where it started";
+    EXPECT_EQ(wearGearThroughShop(g.f.engine, g.console, 16), "gear is piece 1 to 15, not 16");
+  }
 }
 
 }  // namespace
