@@ -573,3 +573,32 @@ TEST(EquipmentShop, TheAutoplaysGearIsBoughtAndWornThroughTheShopsButtonsLeaving
 
 }  // namespace
 }  // namespace tt
+
+namespace tt {
+namespace {
+
+TEST(EquipmentShop, TheKeysFocusReachesAPieceDownTheListAndBuysIt) {
+  Shops g({{keys::kWarriorGold, 100000}});
+  g.openShop(false, 0);
+  auto key = [&](Key k) {
+    g.f.engine.input().beginFrame();
+    g.f.engine.input().keyDown(k);
+    g.f.engine.frame(1.0f / 64);
+    g.f.engine.input().beginFrame();
+    g.f.engine.input().keyUp(k);
+    g.f.engine.frame(1.0f / 64);
+  };
+  key(Key::Down);  // shows the focus
+  GameObject* buy = g.find(g.entryPath(false, 0, 6) + "/Buy");
+  ASSERT_TRUE(buy);
+  ScrollRect* list = ScrollRect::around(*buy);
+  ASSERT_FALSE(list->inView(*buy, g.f.scene().ui().screen())) << "helm 6 starts below the list's window";
+  for (int i = 0; i < 40 && g.f.scene().ui().focused() != buy; ++i) key(Key::Down);
+  ASSERT_EQ(g.f.scene().ui().focused(), buy) << "the focus walks down the list";
+  EXPECT_TRUE(list->inView(*buy, g.f.scene().ui().screen())) << "and brings what it lands on into view";
+  key(Key::Enter);
+  EXPECT_TRUE(g.piece(false, 0, 6).Item_Buying);
+}
+
+}  // namespace
+}  // namespace tt

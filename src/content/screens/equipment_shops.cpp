@@ -230,7 +230,7 @@ void numbersPanel(GameSceneParts& p, bool wizard, ShopParts& out) {
   }
 }
 
-constexpr float kEntryHeight = 132;
+constexpr float kEntryHeight = 154;
 constexpr Vec2 kListAt{-180, -180};  // the top of the lists, from the top middle of the screen
 constexpr Vec2 kListSize{560, 460};
 
@@ -276,7 +276,7 @@ GameObject& entry(GameSceneParts& p, bool wizard, int slot, int n, GameObject& c
   piece.EquipmentItem = shop.dollIcons[static_cast<std::size_t>(slot)];
 
   // The picture in its frame.
-  GameObject& frame = element(s, &c, "Frame", {0, 0.5f}, {62, 0}, {104, 104});
+  GameObject& frame = element(s, &c, "Frame", {0, 1}, {62, -60}, {104, 104});
   auto& fi = frame.addComponent<Image>();
   fi.setFillAmount(0);
   fi.raycastTarget = false;
@@ -288,26 +288,26 @@ GameObject& entry(GameSceneParts& p, bool wizard, int slot, int n, GameObject& c
   ii.show(gearPicture(wizard, slot, n));
 
   const Words name = pieceName(wizard, slot, n);
-  Text& nm = label(s, c, "Name", name.ru, name.en, {0, 1}, {226, -22}, {204, 28}, 19, palette::kText, true);
+  Text& nm = label(s, c, "Name", name.ru, name.en, {0, 1}, {330, -20}, {410, 28}, 19, palette::kText, true);
   nm.alignment = TextAlign::Left;
   nm.autoShrink = true;
   const Words bonus = bonusWords(wizard, slot, row);
-  Text& bt = label(s, c, "Bonus", bonus.ru, bonus.en, {0, 1}, {226, -64}, {204, 52}, 15, palette::kDim);
+  Text& bt = label(s, c, "Bonus", bonus.ru, bonus.en, {0, 1}, {330, -50}, {410, 38}, 15, palette::kDim);
   bt.alignment = TextAlign::Left;
   bt.verticalAlignment = TextVAlign::Top;
   bt.autoShrink = true;
   bt.minFontSize = 11;
-  Text& price = dynamicText(s, c, "Price", {0, 0}, {226, 22}, {204, 24}, 16, kGold, true);
+  Text& price = dynamicText(s, c, "Price", {0, 1}, {330, -80}, {410, 22}, 16, kGold, true);
   price.alignment = TextAlign::Left;
   price.autoShrink = true;
   c.addComponent<GearEntryView>().line = &price;
 
-  // Buy and sell above, wear and take off below.
+  // The four actions in a row under the words, in the order a piece goes through them.
   AudioClip chime = p.snd.get("confirm");
   ObjRef hub(p.hub);
   auto act = [&](const char* objName, const char* ru, const char* en, Vec2 at, const char* operation,
                  Color fill) -> Button& {
-    Button& b = button(s, c, objName, ru, en, {1, 0.5f}, at, {96, 50},
+    Button& b = button(s, c, objName, ru, en, {0, 1}, at, {100, 46},
                        {.fill = fill, .edge = Color{170, 200, 255, 255}, .radius = 10, .fontSize = 18});
     b.gameObject().getComponent<Image>()->icon = nullptr;  // greyed is enough: no lock over the word
     if (auto* word = b.gameObject().findChild("Label")) word->getComponent<Text>()->wrap = false;
@@ -316,10 +316,10 @@ GameObject& entry(GameSceneParts& p, bool wizard, int slot, int n, GameObject& c
     return b;
   };
   const Color green{40, 120, 70, 255}, red{130, 60, 50, 255}, blue{48, 92, 160, 255}, amber{150, 105, 40, 255};
-  piece.buy_Item = &act("Buy", "Купить", "Buy", {-158, 28}, "Item_Buy", green);
-  piece.sell_Item = &act("Sell", "Продать", "Sell", {-58, 28}, "Item_Sell", red);
-  piece.enquip_Item = &act("Wear", "Надеть", "Wear", {-158, -28}, "Item_Enquip", blue);
-  piece.UnEnquip_Item = &act("TakeOff", "Снять", "Take off", {-58, -28}, "Item_Unenquip", amber);
+  piece.buy_Item = &act("Buy", "Купить", "Buy", {176, -119}, "Item_Buy", green);
+  piece.enquip_Item = &act("Wear", "Надеть", "Wear", {280, -119}, "Item_Enquip", blue);
+  piece.UnEnquip_Item = &act("TakeOff", "Снять", "Take off", {384, -119}, "Item_Unenquip", amber);
+  piece.sell_Item = &act("Sell", "Продать", "Sell", {488, -119}, "Item_Sell", red);
 
   // The scene's state: the starter weapons owned and worn, everything else not owned.
   const bool starter = (slot == 1 || slot == 2) && n == 1;
