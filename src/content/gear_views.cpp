@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/look/icons.hpp"
+#include "content/look/gear.hpp"
 #include "equipment/equipment_piece.hpp"
 #include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_stats.hpp"
@@ -23,16 +23,11 @@ constexpr Color kDimEdge{90, 100, 125, 255};
 
 // A piece's picture in interface space (y down) about `centre`, `size` across.
 void drawPiece(Painter& p, bool wizard, int slot, int number, Vec2 centre, float size) {
-  // Until the pieces have pictures of their own, the slot's sign and the number.
-  static constexpr look::Icon kWarrior[] = {look::Icon::Crown, look::Icon::Sword, look::Icon::Shield, look::Icon::Heart,
-                                            look::Icon::Star, look::Icon::Jump, look::Icon::Flame};
-  static constexpr look::Icon kWizard[] = {look::Icon::Crown, look::Icon::Fireball, look::Icon::ManaShield,
-                                           look::Icon::Heart, look::Icon::Star, look::Icon::Jump, look::Icon::Drop};
-  const float t = static_cast<float>(number - 1) / 14.0f;
-  const Color c = mix(Color{170, 130, 90, 255}, Color{140, 220, 255, 255}, t);
-  look::drawIcon(p, (wizard ? kWizard : kWarrior)[slot], {centre.x, centre.y - size * 0.06f}, size * 0.62f, c);
-  p.text(std::to_string(number), {centre.x + size * 0.46f, centre.y + size * 0.14f}, size * 0.3f,
-         Color{240, 242, 248, 255}, TextAlign::Right, true);
+  p.push();
+  p.translate(centre);
+  p.scale({size, -size});  // the picture's box of side 1, y up, into the interface's y down
+  look::drawGearIcon(p, wizard ? look::GearHero::Wizard : look::GearHero::Warrior, slot, number);
+  p.pop();
 }
 
 }  // namespace
@@ -47,11 +42,14 @@ Picture gearPicture(bool wizard, int slot, int number) {
 Picture emptyGearSlot(bool wizard, int slot) {
   std::string name = std::string(wizard ? "wizard_" : "warrior_") + keys::equipmentSlotWord(wizard, slot) + "_empty";
   for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return {name, [](Painter& p, Vec2 c, float size) {
-            const float r = size * 0.3f;
-            for (int i = 0; i < 10; ++i) {
-              const float a0 = 36.0f * static_cast<float>(i);
-              p.arc(c, r, a0, a0 + 18, size * 0.04f, Color{120, 130, 150, 200});
+  // The slot's own shape, the simplest piece's, faint under a dark veil; a dashed ring round it.
+  return {name, [wizard, slot](Painter& p, Vec2 c, float size) {
+            drawPiece(p, wizard, slot, 1, c, size * 0.8f);
+            p.circle(c, size * 0.46f, Color{20, 24, 38, 190});
+            const float r = size * 0.42f;
+            for (int i = 0; i < 12; ++i) {
+              const float a0 = 30.0f * static_cast<float>(i);
+              p.arc(c, r, a0, a0 + 16, size * 0.035f, Color{120, 130, 150, 200});
             }
           }};
 }

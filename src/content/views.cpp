@@ -62,6 +62,12 @@ int CharacterView::wornIn(int slot) const {
   return last;
 }
 
+look::WornGear CharacterView::wornGear() const {
+  look::WornGear g;
+  for (int slot = 0; slot < kGearSlots; ++slot) g.tier[static_cast<std::size_t>(slot)] = static_cast<std::uint8_t>(wornIn(slot));
+  return g;
+}
+
 void CharacterView::update() {
   if (hitFlash > 0) hitFlash = std::max(0.0f, hitFlash - engine().time().deltaTime() * 4.0f);
   // A landed hit flashes the figure, whoever dealt it; a refill (retry, heal) does not.
@@ -81,8 +87,9 @@ void CharacterView::draw(Painter& p) {
   if (kind != Kind::Boss) {
     // The sword is out of the hand while a dagger or a flask is in it.
     const auto* warrior = kind == Kind::Warrior ? gameObject().getComponent<WarriorController>() : nullptr;
-    in.hasWeapon = wornIn(1) != 0 && !(warrior && warrior->swordAway());
-    in.hasShield = wornIn(2) != 0;
+    in.gear = wornGear();
+    in.hasWeapon = in.gear.at(look::kSlotWeapon) != 0 && !(warrior && warrior->swordAway());
+    in.hasShield = in.gear.at(look::kSlotOffhand) != 0;
   }
   in.held = dagger && dagger->activeSelf() ? 1 : flask && flask->activeSelf() ? 2 : 0;
   AnimState held;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "content/look/gear.hpp"
 #include "platform/anim/anim_state.hpp"
 #include "platform/render/drawable.hpp"
 
@@ -27,8 +28,9 @@ class CharacterView : public ComponentOf<CharacterView, Drawable> {
   static constexpr int kGearSlots = 7;
   static constexpr int kGearPieces = 15;
   std::array<std::array<ObjRef, kGearPieces>, kGearSlots> gear{};
-  // The number of the piece worn in a slot (0: none).
+  // The number of the piece worn in a slot (0: none), and in every slot.
   int wornIn(int slot) const;
+  look::WornGear wornGear() const;
   void update() override;
   void draw(Painter& p) override;
 

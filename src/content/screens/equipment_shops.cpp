@@ -156,10 +156,7 @@ Image::IconDrawer heroFigure(const ObjRef& hero, bool wizard) {
       return a;
     }();
     look::PoseInput in;
-    if (auto* view = hero ? hero->getComponent<CharacterView>() : nullptr) {
-      in.hasWeapon = view->wornIn(1) != 0;
-      in.hasShield = view->wornIn(2) != 0;
-    }
+    if (auto* view = hero ? hero->getComponent<CharacterView>() : nullptr) in.gear = view->wornGear();
     p.push();
     p.translate({c.x, c.y + size * 0.45f});
     p.scale({size / 3.8f, -size / 3.8f});  // world units (y up) into the panel (y down)
@@ -344,6 +341,7 @@ void shopFor(GameSceneParts& p, bool wizard, ShopParts& out) {
   const GearTables tables = readGearTables(p.data.equipment);
   const GearTable& table = tables.of(wizard);
   const HeroGear& gear = wizard ? p.wizardRig.gear : p.warriorRig.gear;
+  GameObject& hero = wizard ? *p.wizard : *p.warrior;
   // Always on: it holds the screen and the seven lists, which the start-up pass wakes on their own.
   GameObject& root = stretched(s, p.canvas, wizard ? "WizardShop" : "WarriorShop");
   out.root = &root;
@@ -368,7 +366,16 @@ void shopFor(GameSceneParts& p, bool wizard, ShopParts& out) {
                          {kListAt.x - kListSize.x * 0.5f + 40 + 80.0f * static_cast<float>(slot), -140}, {74, 62},
                          {.fill = Color{30, 36, 56, 255}, .edge = Color{90, 100, 125, 255}, .radius = 12});
     Image* img = tab.gameObject().getComponent<Image>();
-    img->icon = gearPicture(wizard, slot, slot == 1 || slot == 2 ? 1 : 3).draw;
+    // The slot's worn piece, or its empty outline.
+    Ref<CharacterView> view(hero.getComponent<CharacterView>());
+    const Picture empty = emptyGearSlot(wizard, slot);
+    std::array<Image::IconDrawer, kPieces + 1> pictures{};
+    pictures[0] = empty.draw;
+    for (int n = 1; n <= kPieces; ++n) pictures[static_cast<std::size_t>(n)] = gearPicture(wizard, slot, n).draw;
+    img->icon = [view, slot, pictures](Painter& pt, Vec2 c, float size) {
+      const int worn = view ? view->wornIn(slot) : 0;
+      pictures[static_cast<std::size_t>(worn)](pt, c, size * 0.9f);
+    };
     img->picture = "tab_" + word;
     tab.onClick.push_back(opInt(&screen, "ShopTabs", "Show", slot));
     out.tabs->tabs.emplace_back(&tab.gameObject());

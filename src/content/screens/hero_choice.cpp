@@ -3,6 +3,7 @@
 #include "content/scene_parts.hpp"
 #include "content/screens/screen_components.hpp"
 #include "content/ui_kit.hpp"
+#include "content/views.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
 #include "progress/choesn_hero.hpp"
@@ -81,6 +82,8 @@ void buildHeroChoice(GameSceneParts& p) {
       if (chosen) pt.circle({c.x, c.y}, sz * 0.48f, Color{240, 196, 70, 50});
       static AnimState idle = [] { AnimState a; a.setBool("Idle", true); return a; }();
       look::PoseInput in;
+      // Dressed as he is now.
+      if (auto* view = meRef ? meRef->getComponent<CharacterView>() : nullptr) in.gear = view->wornGear();
       pt.push();
       pt.translate({c.x, c.y + sz * 0.42f});
       pt.scale({sz / 3.6f, -sz / 3.6f});  // world units (y up) into the card (y down)
