@@ -10,6 +10,7 @@
 #include "content/content_tables.hpp"
 #include "content/equipment_tables.hpp"
 #include "content/gear_purchase.hpp"
+#include "content/views.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "equipment/warrior_items.hpp"
 #include "equipment/wizard_items.hpp"
@@ -598,6 +599,28 @@ TEST(EquipmentShop, TheKeysFocusReachesAPieceDownTheListAndBuysIt) {
   EXPECT_TRUE(list->inView(*buy, g.f.scene().ui().screen())) << "and brings what it lands on into view";
   key(Key::Enter);
   EXPECT_TRUE(g.piece(false, 0, 6).Item_Buying);
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+TEST(HeroGear, TheHerosLookIsWhatHeWearsWhetherOrNotHeIsShown) {
+  Shops g({{"WarriorHelm_7", 1}, {"WarriorEnquipHelm", 7}, {"WizardBoots_12", 1}, {"WizardEnquipBoots", 12}});
+  auto* warrior = g.hero(false).getComponent<CharacterView>();
+  auto* wizard = g.hero(true).getComponent<CharacterView>();
+  ASSERT_FALSE(g.hero(false).activeSelf()) << "in the menu with nobody chosen";
+  look::WornGear w = look::starterGear();
+  w.tier[look::kSlotHead] = 7;
+  EXPECT_EQ(warrior->wornGear(), w);
+  look::WornGear z = look::starterGear();
+  z.tier[look::kSlotBoots] = 12;
+  EXPECT_EQ(wizard->wornGear(), z);
+  g.piece(false, 1, 1).Item_Sell();
+  w.tier[look::kSlotWeapon] = 0;
+  EXPECT_EQ(warrior->wornGear(), w) << "no sword drawn once it is sold";
 }
 
 }  // namespace
