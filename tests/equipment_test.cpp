@@ -581,14 +581,7 @@ namespace {
 TEST(EquipmentShop, TheKeysFocusReachesAPieceDownTheListAndBuysIt) {
   Shops g({{keys::kWarriorGold, 100000}});
   g.openShop(false, 0);
-  auto key = [&](Key k) {
-    g.f.engine.input().beginFrame();
-    g.f.engine.input().keyDown(k);
-    g.f.engine.frame(1.0f / 64);
-    g.f.engine.input().beginFrame();
-    g.f.engine.input().keyUp(k);
-    g.f.engine.frame(1.0f / 64);
-  };
+  auto key = [&](Key k) { g.f.tapKey(k); };
   key(Key::Down);  // shows the focus
   GameObject* buy = g.find(g.entryPath(false, 0, 6) + "/Buy");
   ASSERT_TRUE(buy);

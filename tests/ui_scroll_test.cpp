@@ -50,14 +50,7 @@ class Scrolling : public ::testing::Test {
     for (auto& e : events) f.engine.input().pointer(e);
     f.engine.frame(1.0f / 64);
   }
-  void key(Key k) {
-    f.engine.input().beginFrame();
-    f.engine.input().keyDown(k);
-    f.engine.frame(1.0f / 64);
-    f.engine.input().beginFrame();
-    f.engine.input().keyUp(k);
-    f.engine.frame(1.0f / 64);
-  }
+  void key(Key k) { f.tapKey(k); }
   // The middle of row i as it lies now.
   Vec2 rowCentre(int i) { return rows[static_cast<std::size_t>(i)]->gameObject().getComponent<RectTransform>()->rect(f.scene().ui().screen()).centre(); }
 
