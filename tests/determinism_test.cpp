@@ -15,11 +15,14 @@
 #include "game_scene.hpp"
 #include "heroes/hero_stats.hpp"
 #include "platform/console/console.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
 
 namespace tt::test {
 namespace {
 
-// Folds every live object's position and the fighters' health into one number each frame.
+// Folds the position of every live body the physics moves (heroes, bosses, missiles, the parts they carry)
+// and the fighters' health into one number each frame: what the fight is, not what the screens around it
+// hold, so a new panel or shop moves no trail.
 class WorldTrail : public ComponentOf<WorldTrail> {
   TT_COMPONENT(WorldTrail)
   std::uint64_t hash = 1469598103934665603ull;
@@ -28,7 +31,7 @@ class WorldTrail : public ComponentOf<WorldTrail> {
   void update() override {
     ++frames;
     for (auto& o : scene().objects()) {
-      if (o->destroyed()) continue;
+      if (o->destroyed() || !o->getComponent<RigidBody2D>()) continue;
       Vec3 p = o->position();
       mix(p.x);
       mix(p.y);
@@ -88,14 +91,15 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 // is built without contraction on both.
 const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
-      {1, 0xccb201a26f215f9aull}, {2, 0xfb3cafe6b500b9b5ull},
+      {1, 0x4ecdf89aa7dcc2c3ull}, {2, 0xe32e0be060d92a94ull},
 #if defined(__aarch64__)
-      {3, 0xee4312af35b6b2f9ull}, {5, 0x9607c705bb082a5full},
+      {3, 0xce514037cb80952bull}, {5, 0x3f5ddf0824c44b2dull},
 #else
-      {3, 0xf8667b5a57da9e37ull}, {5, 0xfe050bbf852b3c95ull},
+      {3, 0x230ed9435a226b8bull}, {5, 0xa3dcd8f1c005b49cull},
 #endif
-      {4, 0xdb8bb408eb1835acull},
+      {4, 0xf18cef12b7f41ad2ull},
   };
+
   return hashes;
 }
 
