@@ -22,7 +22,8 @@ namespace {
 
 // Folds the position of every live body the physics moves (heroes, bosses, missiles, the parts they carry)
 // and the fighters' health into one number each frame: what the fight is, not what the screens around it
-// hold, so a new panel or shop moves no trail.
+// hold, so a new panel or shop moves no trail; and only what is switched on, so a new boss waiting in its
+// own level (its templates too) moves no other level's trail.
 class WorldTrail : public ComponentOf<WorldTrail> {
   TT_COMPONENT(WorldTrail)
   std::uint64_t hash = 1469598103934665603ull;
@@ -31,7 +32,7 @@ class WorldTrail : public ComponentOf<WorldTrail> {
   void update() override {
     ++frames;
     for (auto& o : scene().objects()) {
-      if (o->destroyed() || !o->getComponent<RigidBody2D>()) continue;
+      if (o->destroyed() || !o->activeInHierarchy() || !o->getComponent<RigidBody2D>()) continue;
       Vec3 p = o->position();
       mix(p.x);
       mix(p.y);
@@ -64,7 +65,7 @@ FightTrail playLevel(int level, std::uint64_t seed) {
   g.content.attachConsole(g.f.engine, console);
   auto& trail = g.f.scene().create("Trail").addComponent<WorldTrail>();
   FightTrail r;
-  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f);
+  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f, testing::gearByThen(level));
   r.hash = trail.hash;
   r.frames = trail.frames;
   return r;
@@ -82,7 +83,8 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
   EXPECT_NE(playLevel(1, 5).hash, first.hash);
 }
 
-// The trail of each level's fight (the warrior's bot, mode 1, normal, seed 4, answering 0.3 s late) as it
+// The trail of each level's fight (the warrior's bot dressed as a player is by then, mode 1, normal, seed 4,
+// answering 0.3 s late) as it
 // was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
 // adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
 // has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
