@@ -84,8 +84,7 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 }
 
 // The trail of each level's fight (the warrior's bot dressed as a player is by then, mode 1, normal, seed 4,
-// answering 0.3 s late) as it
-// was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
+// answering 0.3 s late) as it was stored, one level a line. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
 // adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
 // has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
 // which x86-64's baseline lacks, so a body whose motion its solver integrates with other than round numbers
@@ -93,15 +92,17 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 // is built without contraction on both.
 const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
-      {1, 0x4ecdf89aa7dcc2c3ull}, {2, 0xe32e0be060d92a94ull},
+      {1, 0x8ffa9794ff6ca3b8ull},
+      {2, 0x9daadc2e4cd112cull},
 #if defined(__aarch64__)
-      {3, 0xce514037cb80952bull}, {5, 0x3f5ddf0824c44b2dull},
+      {3, 0x33446e5f6824c603ull},
+      {5, 0x293fe20597a490cfull},
 #else
-      {3, 0x230ed9435a226b8bull}, {5, 0xa3dcd8f1c005b49cull},
+      {3, 0x4b4e9729cbe14973ull},
+      {5, 0x522df5545aefd3a3ull},
 #endif
-      {4, 0xf18cef12b7f41ad2ull},
+      {4, 0xb4a8dad52365b6acull},
   };
-
   return hashes;
 }
 
