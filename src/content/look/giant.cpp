@@ -58,6 +58,7 @@ void chainedStone(Painter& p, Vec2 hand, Vec2 at, float spinDeg, const Tone& sto
   p.push();
   p.translate(at);
   p.rotate(spinDeg);
+  p.scale({0.62f, 0.62f});
   const Vec2 block[] = {{-0.7f, -0.5f}, {0.65f, -0.6f}, {0.8f, 0.35f}, {0.5f, 0.7f},
                         {-0.55f, 0.65f}, {-0.85f, 0.15f}};
   drawShape(p, block, stone, 0.06f);
@@ -135,9 +136,9 @@ GiantShown pose(const Flags& f, const AnimState& a, float t) {
     q.frontHip = -70, q.frontKnee = -25, q.backHip = -112, q.backKnee = -5;
     s.stoneInBack = false;
     if (w < slam) s.chainDeg = ang;
-    // Down on the ground where the blow lands, in the rig's units: 1.6 in front of the hip.
+    // Down on the ground where the blow lands, in the rig's units: over the middle of its area.
     if (w >= slam) {
-      s.stone = {1.62f, 0.25f};
+      s.stone = {2.2f, 0.38f};
       s.slamAge = w - slam;
     }
     s.stoneSpin = w * 220;
