@@ -162,6 +162,7 @@ const std::vector<std::string>& expectedNames() {
       n.push_back(gnome);
     for (int i = 1; i <= 10; ++i) n.push_back("level_" + std::to_string(i) + "_music");
     for (const char* c : {"dragon_bite", "dragon_roar", "bubble_launch", "bubble_pop", "water_splash"}) n.push_back(c);
+    for (const char* c : {"giant_stomp", "giant_shock", "giant_weight", "giant_stone", "giant_dead"}) n.push_back(c);
     std::sort(n.begin(), n.end());
     return n;
   }();

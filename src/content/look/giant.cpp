@@ -205,6 +205,16 @@ void drawGiantFigure(Painter& p, const AnimState& a, const PoseInput& in) {
   }
   if (s.quakeAge >= 0) groundShock(p, toe * kScale - 0.5f, std::fmod(s.quakeAge, 0.625f), 5.5f);
 
+  if (f.dead) {
+    // Let go as it fell: the stone lies behind it on the ground.
+    p.push();
+    p.scale({kScale, kScale});
+    chainedStone(p, {-1.2f, 0.6f}, {-1.9f, 0.36f}, 8, stoneT, iron);
+    p.pop();
+    s.stoneInBack = false;
+    s.chainDeg = -1000;
+    s.stone = {-100, -100};
+  }
   p.push();
   if (f.dead) {
     fallBack(p, 0.4f * kScale);
@@ -255,7 +265,7 @@ void drawGiantFigure(Painter& p, const AnimState& a, const PoseInput& in) {
   // Front limbs.
   legWithFoot(p, j.frontLeg, j.frontFoot, 0.18f, 0.16f, skin, d.footR, furT, ol);
   armWithHand(p, j.frontArm, 0.17f, 0.16f, 0.16f, skin, ol);
-  if (!s.stoneInBack) {
+  if (!s.stoneInBack && !f.dead) {
     const Vec2 hands = lerp(j.frontArm.end, j.backArm.end, 0.5f);
     constexpr float kChain = 1.1f;  // in the rig's units
     const Vec2 at = s.chainDeg > -999 ? hands + dirDeg(s.chainDeg) * kChain : s.stone;
