@@ -29,21 +29,27 @@ float num(const AnimState& a, const char* name, float otherwise) {
   return a.floats().find(name) != a.floats().end() ? a.getFloat(name) : otherwise;
 }
 
-// A thud's shock running along the ground in front of the foot that made it: dust kicked up and a crack.
+// A thud's shock running along the ground in front of the foot that made it, as far as its blow reaches:
+// a crack opening, clods of earth and snow thrown up along it, and a cloud of grey dust rolling out.
 void groundShock(Painter& p, float x, float age, float reach) {
   if (age < 0 || age >= kShockLife) return;
   const float k = age / kShockLife;
-  const float front = x + reach * smoothstep01(k * 1.6f);
-  const auto a = static_cast<unsigned char>(200 * (1 - k));
-  // The crack, then the wave of dust over it.
-  p.line({x, 0.02f}, {front, 0.02f}, 0.12f, rgb(60, 54, 50, a));
-  for (int i = 0; i < 7; ++i) {
+  const float front = x + reach * smoothstep01(k * 2.2f);
+  const float fade = 1 - smoothstep01((k - 0.4f) / 0.6f);
+  auto alpha = [&](float a) { return static_cast<unsigned char>(255 * a * fade); };
+  p.line({x, 0.03f}, {front, 0.03f}, 0.16f, rgb(52, 46, 44, alpha(0.9f)));
+  for (int i = 0; i < 9; ++i) {
     const float fi = static_cast<float>(i);
-    const float at = x + (front - x) * (fi + 0.5f) / 7.0f;
-    const float h = (0.9f - 0.08f * fi) * (1 - k) + 0.2f;
-    p.circle({at, h * 0.5f}, h * 0.6f, rgb(214, 216, 224, static_cast<unsigned char>(a * 0.8f)));
+    const float at = x + (front - x) * (fi + 0.5f) / 9.0f;
+    // Each clod is thrown as the wave passes under it, and falls back.
+    const float since = std::max(0.0f, age - 0.2f * (fi + 0.5f) / 9.0f);
+    const float h = std::max(0.0f, (8.0f - 0.4f * fi) * since - 15.0f * since * since);
+    const float r = 0.2f + 0.1f * backdrop::hash(fi + 5);
+    p.circle({at, 0.4f + 0.8f * k}, 0.55f + 0.9f * k, rgb(140, 136, 140, alpha(0.55f)));
+    p.circleOutlined({at + 0.3f * (backdrop::hash(fi) - 0.5f), 0.1f + h}, r, rgb(104, 92, 80, alpha(1)),
+                     rgb(50, 44, 40, alpha(1)), 0.05f);
   }
-  p.ellipse({x, 0.05f}, {1.2f + 1.5f * k, 0.25f}, rgb(250, 250, 255, a));
+  p.ellipse({x, 0.1f}, {0.9f + 2.0f * k, 0.3f + 0.2f * k}, rgb(130, 124, 128, alpha(0.6f)));
 }
 
 // The stone on its chain: a rough block with an iron ring, hanging from `hand` down to `at`.
@@ -137,11 +143,12 @@ GiantShown pose(const Flags& f, const AnimState& a, float t) {
     s.stoneInBack = false;
     if (w < slam) s.chainDeg = ang;
     // Down on the ground where the blow lands, in the rig's units: over the middle of its area.
+    s.stoneSpin = w * 220;
     if (w >= slam) {
       s.stone = {2.2f, 0.38f};
       s.slamAge = w - slam;
+      s.stoneSpin = 0;  // lying flat where it came down
     }
-    s.stoneSpin = w * 220;
   } else if (f.on("Stones")) {
     // Both fists raised, then down on the ground, then pounding it while the stones come down.
     const float qt = std::max(0.0f, num(a, "QuakeTime", 0));
@@ -336,8 +343,8 @@ void drawGiant(Painter& p, const AnimState& a, const PoseInput& in) {
 void drawGiantStone(Painter& p, float radius, float spinDeg, float height) {
   // Its shadow on the ground below, tighter and darker as it nears; the stone over it.
   const float k = clamp01(1 - height / 16.0f);
-  p.ellipse({0, -height + 0.04f}, {radius * (2.2f - 1.2f * k), radius * 0.3f},
-            rgb(20, 20, 30, static_cast<unsigned char>(40 + 120 * k)));
+  p.ellipse({0, -height + 0.04f}, {radius * (2.2f - 1.2f * k), radius * 0.34f},
+            rgb(30, 34, 48, static_cast<unsigned char>(70 + 130 * k)));
   drawStone(p, radius, spinDeg);
   // A few grains of rubble falling with it.
   for (int i = 0; i < 3; ++i) {
