@@ -213,6 +213,7 @@ TEST_F(GiantScene, StompsThudTwiceEachShakingFromTheFirstStrideOntoTheHeroAndEnd
   EXPECT_NEAR(strides[2].at, 4.5f, frame);
   EXPECT_FLOAT_EQ(strides[2].x, place.x);
   EXPECT_FLOAT_EQ(rig.giant->position().y, place.y) << "its height never changes";
+  EXPECT_EQ(rig.giant->eulerAngles(), (Vec3{0, 180, 0})) << "it never turns, whichever side the hero is on";
   EXPECT_EQ(state(), "Pause");
   EXPECT_FALSE(bash->getBool("Bash"));
 
@@ -297,6 +298,8 @@ TEST_F(GiantScene, EachBlowLandsOnceOnWhatStandsInItsArea) {
 }
 
 TEST_F(GiantScene, TheQuakeBringsItsStonesDownOverTheArenaInTurnForThreeSeconds) {
+  float gaps = 0;
+  int counted = 0;
   for (std::uint64_t seed : {1, 2, 3, 4, 5}) {
     SCOPED_TRACE(seed);
     make(seed);
@@ -309,12 +312,12 @@ TEST_F(GiantScene, TheQuakeBringsItsStonesDownOverTheArenaInTurnForThreeSeconds)
     ASSERT_LE(stones.size(), 10u);
     EXPECT_GE(stones.front().at, 0.3f - frame);
     EXPECT_LE(stones.back().at, 3.0f + frame) << "only in its first three seconds";
-    bool longGap = false;
     for (std::size_t i = 1; i < stones.size(); ++i) {
       const float gap = stones[i].at - stones[i - 1].at;
       EXPECT_GE(gap, 0.3f - frame);
       EXPECT_LE(gap, 0.65f + frame);
-      longGap = longGap || gap > 0.4f;
+      gaps += gap;
+      ++counted;
     }
     // Each from the next of the drops, which spread over the arena.
     const auto& drops = rig.stonesSpawn->children();
@@ -324,6 +327,8 @@ TEST_F(GiantScene, TheQuakeBringsItsStonesDownOverTheArenaInTurnForThreeSeconds)
     EXPECT_NEAR(of("bash").at(0).at, 0.25f, frame);
     EXPECT_NEAR(of("still").at(0).at, 0.4f + kDt, frame) << "shaken from 0.25 s to 0.4 s";
   }
+  // A gap drawn afresh every frame comes out short more often than one drawn once per stone would.
+  EXPECT_LT(gaps / static_cast<float>(counted), 0.44f);
   // Each stone carries the hub and falls to the ground under its drop.
   make();
   frames(1);
