@@ -224,7 +224,6 @@ void BM_BossFightAllocations(benchmark::State& state) {
                  bench::fixed(perFrame, 3), std::to_string(count.count()) + " in " + std::to_string(frames) + " frames",
                  "0", count.count() == 0});
 }
-BENCHMARK(BM_BossFightAllocations)->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1}})->Iterations(64 * 120);
 
 void BM_FightFrameRendered(benchmark::State& state) {
   Fight f;
@@ -241,4 +240,12 @@ void BM_FightFrameRendered(benchmark::State& state) {
 BENCHMARK(BM_FightFrameRendered)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The bosses register themselves while the program starts, so the levels are known only in main.
+void bench::registerFightAllocations() {
+  benchmark::RegisterBenchmark("BM_BossFightAllocations", BM_BossFightAllocations)
+      ->ArgsProduct({bench::builtLevels(), {0, 1}})
+      ->Iterations(64 * 120);
+}
+
 }  // namespace tt

@@ -4,6 +4,8 @@
 // and a bare Box2D world of the same bodies to set its frames against.
 #include <box2d/box2d.h>
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +74,10 @@ int windowFight(int level);
 
 // Registers the fight-frame goals of every built level (goals_bench.cpp).
 void registerFightGoals();
+// The count of heap allocations per steady fight frame on every built level.
+void registerFightAllocations();
+// The levels whose boss is built, as registered.
+std::vector<std::int64_t> builtLevels();
 
 // Our frames against the bare steps of the same bodies, alternating in one loop so that both see the same
 // moments of the fight on the same (noisy) machine. The copy is remade whenever the set of bodies changes
