@@ -13,6 +13,7 @@
 #include "progress/to_level_1.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "game_scene.hpp"
+#include "player_gear.hpp"
 #include "heroes/hero_stats.hpp"
 #include "platform/console/console.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
@@ -22,7 +23,7 @@ namespace {
 
 // Folds the position of every live body the physics moves (heroes, bosses, missiles, the parts they carry)
 // and the fighters' health into one number each frame: what the fight is, not what the screens around it
-// hold, so a new panel or shop moves no trail.
+// hold, so a new panel, shop or boss of another level moves no trail.
 class WorldTrail : public ComponentOf<WorldTrail> {
   TT_COMPONENT(WorldTrail)
   std::uint64_t hash = 1469598103934665603ull;
@@ -31,7 +32,8 @@ class WorldTrail : public ComponentOf<WorldTrail> {
   void update() override {
     ++frames;
     for (auto& o : scene().objects()) {
-      if (o->destroyed() || !o->getComponent<RigidBody2D>()) continue;
+      // Only what takes part: a level's boss waiting switched off in its own level is no part of another's.
+      if (o->destroyed() || !o->activeInHierarchy() || !o->getComponent<RigidBody2D>()) continue;
       Vec3 p = o->position();
       mix(p.x);
       mix(p.y);
@@ -64,7 +66,7 @@ FightTrail playLevel(int level, std::uint64_t seed) {
   g.content.attachConsole(g.f.engine, console);
   auto& trail = g.f.scene().create("Trail").addComponent<WorldTrail>();
   FightTrail r;
-  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f);
+  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f, testing::playerGear(level));
   r.hash = trail.hash;
   r.frames = trail.frames;
   return r;
@@ -82,7 +84,8 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
   EXPECT_NE(playLevel(1, 5).hash, first.hash);
 }
 
-// The trail of each level's fight (the warrior's bot, mode 1, normal, seed 4, answering 0.3 s late) as it
+// The trail of each level's fight (the warrior's bot, mode 1, normal, seed 4, answering 0.3 s late, in the gear
+// a player can own by then) as it
 // was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
 // adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
 // has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
@@ -91,13 +94,13 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 // is built without contraction on both.
 const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
-      {1, 0x4ecdf89aa7dcc2c3ull}, {2, 0xe32e0be060d92a94ull},
+      {1, 0x7cd21b836cedf024ull}, {2, 0xed3dc36b279d7d2ull},
 #if defined(__aarch64__)
       {3, 0xce514037cb80952bull}, {5, 0x3f5ddf0824c44b2dull},
 #else
-      {3, 0x230ed9435a226b8bull}, {5, 0xa3dcd8f1c005b49cull},
+      {3, 0xf8ec8a0e37b5e3e9ull}, {5, 0x61a4ffcba0a17aaaull},
 #endif
-      {4, 0xf18cef12b7f41ad2ull},
+      {4, 0xa3678a89ed193bcull},
   };
 
   return hashes;
