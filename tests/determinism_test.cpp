@@ -101,6 +101,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
       {3, 0xf8ec8a0e37b5e3e9ull}, {5, 0x61a4ffcba0a17aaaull},
 #endif
       {4, 0xa3678a89ed193bcull},
+      {6, 0xfd22325bed9884feull},
   };
 
   return hashes;

@@ -4,11 +4,12 @@
 
 namespace tt::testing {
 
-// The piece of every slot (1..15) a player who has won mode 1 of every level before this one once can buy
-// with that gold (data/equipment.cfg sets the prices so: 7 at level 6, 10 at level 10); 0 keeps what the
-// save has him wear. The first five bosses were made for the starter gear, and their fights keep it.
+// The piece of every slot (1..15) a player who has won the three modes of every level before this one can
+// buy with that gold, the skills paid for too (data/equipment.cfg sets the prices so: 9 at level 6, 13 at
+// level 10; one who won only mode 1 of each once has two or three pieces less); 0 keeps what the save has
+// him wear. The first five bosses were made for the starter gear, and their fights keep it.
 inline int playerGear(int level) {
-  constexpr int kGear[] = {0, 0, 0, 0, 0, 0, 7, 8, 9, 9, 10};
+  constexpr int kGear[] = {0, 0, 0, 0, 0, 0, 9, 10, 11, 12, 13};
   return level >= 0 && level <= 10 ? kGear[level] : 0;
 }
 

@@ -344,6 +344,10 @@ GorillaController::Touchdown GorillaController::touchdown(Vec2 pos, Vec2 vel, fl
     if (const float v = vel.length(); v > cap) vel = vel * (cap / v);
     pos += vel * kStep;
     if (vel.y <= 0 && pos.y <= ground) {
+      // The arena's walls stand just past its side points: a leap at them comes down against them.
+      const float half = bodyHalfWidth();
+      if (leftPoint) pos.x = std::max(pos.x, leftPoint->position().x + half);
+      if (RightPoint) pos.x = std::min(pos.x, RightPoint->position().x - half);
       out.x = pos.x;
       out.in = t;
       return out;
@@ -370,7 +374,9 @@ void GorillaController::forecast(Forecast& out) const {
                              : (leftPoint ? leftPoint->position().x : at.x - 40);
   enum Moves { kCharge, kLeap, kWave };
   constexpr float kStep = 0.02f;  // the physics step its pushes are given in
-  constexpr float kSegment = 3.0f;  // a charge or a wave is told as the stretches it reaches one by one
+  // A charge is told as the stretches it reaches one after the other, short where it sets off (it is
+  // slow there and the time matters most), longer as it runs.
+  auto segment = [](float run) { return std::clamp(0.25f * run, 0.5f, 3.0f); };
 
   // The charge from `pos` at `vx` (along `cdir`), pushed until kChargeOn after it passes the middle, then
   // sliding to a stop, its blows `after` seconds from now: each stretch of ground its body sweeps over and
@@ -391,7 +397,7 @@ void GorillaController::forecast(Forecast& out) const {
       const float front = x + cdir * half;
       const bool stopped = !pushing && std::abs(v) < 0.5f;
       const bool walled = (front - wall) * cdir >= 0;
-      if (tell && (std::abs(front - segStart) >= kSegment || stopped || walled)) {
+      if (tell && (std::abs(front - segStart) >= segment(std::abs(front - x0)) || stopped || walled)) {
         seg.from = segAt;
         seg.until = after + t + 0.2f;
         seg.x0 = std::min(segStart, front);
@@ -426,16 +432,15 @@ void GorillaController::forecast(Forecast& out) const {
   auto shockWave = [&](float after) {
     if (waveSpeed <= 0) return;
     const float spawn = EchoSpawn ? EchoSpawn->position().x : at.x + dir * half;
-    for (float x = spawn - dir * waveRadius; (x - wall) * dir < 0; x += dir * kSegment) {
-      Threat t;
-      t.move = kWave;
-      t.from = after + std::abs(x - (spawn - dir * waveRadius)) / waveSpeed;
-      t.until = t.from + (kSegment + 2 * waveRadius) / waveSpeed;
-      t.x0 = std::min(x, x + dir * (kSegment + 2 * waveRadius));
-      t.x1 = std::max(x, x + dir * (kSegment + 2 * waveRadius));
-      t.high = at.y + 2 * waveRadius + 0.2f;
-      out.add(t);
-    }
+    Threat t;
+    t.move = kWave;
+    t.from = after;
+    t.until = after + std::abs(wall - spawn) / waveSpeed;
+    t.x0 = spawn - waveRadius;
+    t.x1 = spawn + waveRadius;
+    t.high = at.y + 2 * waveRadius + 0.2f;
+    t.sweep = dir * waveSpeed;
+    out.add(t);
   };
   // Where each move reaches, whenever it comes: the charge's path, the ground the leap comes down on and
   // the wave's run.

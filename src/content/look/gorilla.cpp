@@ -101,9 +101,9 @@ void drawGorilla(Painter& p, const AnimState& a, const PoseInput& in) {
   } else if (stomp) {
     // Up on its legs with both fists over its head, then down on the ground at the blow.
     ApePose raised;
-    raised.hip = {-0.8f, 1.95f};
-    raised.torsoDeg = 78;
-    raised.fSh = 115, raised.fEl = -30, raised.bSh = 125, raised.bEl = -35;
+    raised.hip = {-0.8f, 1.65f};
+    raised.torsoDeg = 70;
+    raised.fSh = 108, raised.fEl = -35, raised.bSh = 118, raised.bEl = -40;
     raised.fHip = -80, raised.fKnee = -20, raised.bHip = -105, raised.bKnee = -15;
     raised.headDeg = 25;
     ApePose slam;
