@@ -125,7 +125,7 @@ void drawGorilla(Painter& p, const AnimState& a, const PoseInput& in) {
   p.push();
   if (f.dead)
     fallBack(p, 1.2f, 85);
-  else
+  else if (a.getFloat("Rise") == 0)  // no shadow under its feet in the air: the ground is far below
     shadow(p, 2.8f);
   p.scale({1.2f, 1.2f});
   Vec2 up = dirDeg(g.torsoDeg);
