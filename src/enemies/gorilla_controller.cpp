@@ -57,7 +57,7 @@ void GorillaController::reflect(TypeBuilder<GorillaController>& b) {
 TT_REGISTER(GorillaController)
 
 float GorillaController::leapFactor(float d) {
-  if (d < kLeapMin || d > kLeapMax) return 0;
+  if (!(d >= kLeapMin && d <= kLeapMax)) return 0;  // a distance that is no number leaps nowhere
   if (d <= 26) return 2.3f;
   if (d <= 30) return 2.4f;
   if (d <= 36) return 2.5f;
