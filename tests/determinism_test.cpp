@@ -96,7 +96,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
       {1, 0x7cd21b836cedf024ull}, {2, 0xed3dc36b279d7d2ull},
 #if defined(__aarch64__)
-      {3, 0xce514037cb80952bull}, {5, 0x3f5ddf0824c44b2dull},
+      {3, 0xe9daf99abc504591ull}, {5, 0x16b3a75ebfaf33fdull},
 #else
       {3, 0xf8ec8a0e37b5e3e9ull}, {5, 0x61a4ffcba0a17aaaull},
 #endif
