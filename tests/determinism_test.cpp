@@ -13,7 +13,6 @@
 #include "progress/to_level_1.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "game_scene.hpp"
-#include "player_gear.hpp"
 #include "heroes/hero_stats.hpp"
 #include "platform/console/console.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
@@ -57,6 +56,10 @@ struct FightTrail {
   int frames = 0;
 };
 
+// The first five levels' fights as they were made, in the starter gear; the later ones, meant for bought
+// gear, in the top gear every boss must be won in.
+int fightGear(int level) { return level <= 5 ? 0 : 15; }
+
 FightTrail playLevel(int level, std::uint64_t seed) {
   testing::SavedKeys keys;
   for (int n = 1; n < level; ++n) keys.push_back({levelKey(n, 1), 1});
@@ -66,7 +69,7 @@ FightTrail playLevel(int level, std::uint64_t seed) {
   g.content.attachConsole(g.f.engine, console);
   auto& trail = g.f.scene().create("Trail").addComponent<WorldTrail>();
   FightTrail r;
-  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f, testing::playerGear(level));
+  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f, fightGear(level));
   r.hash = trail.hash;
   r.frames = trail.frames;
   return r;
@@ -84,9 +87,8 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
   EXPECT_NE(playLevel(1, 5).hash, first.hash);
 }
 
-// The trail of each level's fight (the warrior's bot, mode 1, normal, seed 4, answering 0.3 s late, in the gear
-// a player can own by then) as it
-// was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
+// The trail of each level's fight (the warrior's bot, mode 1, normal, seed 4, answering 0.3 s late, in the
+// fight's gear) as it was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
 // adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
 // has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
 // which x86-64's baseline lacks, so a body whose motion its solver integrates with other than round numbers
@@ -101,7 +103,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
       {3, 0xf8ec8a0e37b5e3e9ull}, {5, 0x61a4ffcba0a17aaaull},
 #endif
       {4, 0xa3678a89ed193bcull},
-      {6, 0xfd22325bed9884feull},
+      {6, 0x516dc69211b699c4ull},
   };
 
   return hashes;
