@@ -22,7 +22,8 @@ namespace {
 
 // Folds the position of every live body the physics moves (heroes, bosses, missiles, the parts they carry)
 // and the fighters' health into one number each frame: what the fight is, not what the screens around it
-// hold, so a new panel, shop or boss of another level moves no trail.
+// hold, so a new panel or shop moves no trail; and only what is switched on, so a new boss waiting in its
+// own level (its templates too) moves no other level's trail.
 class WorldTrail : public ComponentOf<WorldTrail> {
   TT_COMPONENT(WorldTrail)
   std::uint64_t hash = 1469598103934665603ull;
@@ -31,7 +32,6 @@ class WorldTrail : public ComponentOf<WorldTrail> {
   void update() override {
     ++frames;
     for (auto& o : scene().objects()) {
-      // Only what takes part: a level's boss waiting switched off in its own level is no part of another's.
       if (o->destroyed() || !o->activeInHierarchy() || !o->getComponent<RigidBody2D>()) continue;
       Vec3 p = o->position();
       mix(p.x);
@@ -56,9 +56,10 @@ struct FightTrail {
   int frames = 0;
 };
 
-// The first five levels' fights as they were made, in the starter gear; the later ones, meant for bought
-// gear, in the top gear every boss must be won in.
-int fightGear(int level) { return level <= 5 ? 0 : 15; }
+// The hero dressed as a player is by then; from level 6 on, where the bosses are made for bought gear and
+// a fight in the gear of its level can be lost on one seed and won on the next, in the top gear every boss
+// must be won in, so that the trail is always a whole fight won.
+int fightGear(int level) { return level >= 6 ? 15 : testing::gearByThen(level); }
 
 FightTrail playLevel(int level, std::uint64_t seed) {
   testing::SavedKeys keys;
@@ -87,8 +88,8 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
   EXPECT_NE(playLevel(1, 5).hash, first.hash);
 }
 
-// The trail of each level's fight (the warrior's bot, mode 1, normal, seed 4, answering 0.3 s late, in the
-// fight's gear) as it was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
+// The trail of each level's fight (the warrior's bot dressed as a player is by then, mode 1, normal, seed 4,
+// answering 0.3 s late) as it was stored, one level a line. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
 // adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
 // has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
 // which x86-64's baseline lacks, so a body whose motion its solver integrates with other than round numbers
@@ -96,16 +97,18 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 // is built without contraction on both.
 const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
-      {1, 0x7cd21b836cedf024ull}, {2, 0xed3dc36b279d7d2ull},
+      {1, 0x8ffa9794ff6ca3b8ull},
+      {2, 0x9daadc2e4cd112cull},
 #if defined(__aarch64__)
-      {3, 0xe9daf99abc504591ull}, {5, 0x16b3a75ebfaf33fdull},
+      {3, 0x33446e5f6824c603ull},
+      {5, 0x293fe20597a490cfull},
 #else
-      {3, 0xf8ec8a0e37b5e3e9ull}, {5, 0x61a4ffcba0a17aaaull},
+      {3, 0x4b4e9729cbe14973ull},
+      {5, 0x522df5545aefd3a3ull},
 #endif
-      {4, 0xa3678a89ed193bcull},
+      {4, 0xb4a8dad52365b6acull},
       {6, 0x516dc69211b699c4ull},
   };
-
   return hashes;
 }
 

@@ -421,6 +421,8 @@ void GorillaController::forecast(Forecast& out) const {
     t.until = after + l.in + 0.1f;
     t.x0 = l.x - half;
     t.x1 = l.x + half;
+    // It comes down on its place: a shield held in front may miss it, stepping out from under it does not.
+    t.vertical = true;
     out.add(t);
   };
   // The stomp's wave from where it appears, `after` seconds from now, running to the far wall.
