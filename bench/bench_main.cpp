@@ -47,7 +47,6 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--window-floor") == 0) return windowFloor();
   if (argc > 2 && std::strcmp(argv[1], "--window-fight") == 0) return tt::bench::windowFight(std::atoi(argv[2]));
   tt::bench::registerFightGoals();
-  tt::bench::registerFightAllocations();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -20,6 +20,13 @@ namespace {
 using bench::FrameRatio;
 using bench::LevelFight;
 
+// Levels whose boss is built, as registered.
+std::vector<std::int64_t> builtLevels() {
+  std::vector<std::int64_t> out;
+  for (const BossDefinition* d : bossDefinitions()) out.push_back(d->level);
+  return out;
+}
+
 void BM_FightFrameAgainstStep(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   const bool wizard = state.range(1) != 0, bot = state.range(2) != 0;
@@ -201,9 +208,12 @@ BENCHMARK(BM_HiddenObjectsFight)->Unit(benchmark::kMicrosecond);
 // The bosses register themselves while the program starts, so the levels are known only in main.
 void bench::registerFightGoals() {
   benchmark::RegisterBenchmark("BM_FightFrameAgainstStep", BM_FightFrameAgainstStep)
-      ->ArgsProduct({bench::builtLevels(), {0, 1}, {0, 1}})
+      ->ArgsProduct({builtLevels(), {0, 1}, {0, 1}})
       ->ArgNames({"level", "wizard", "bot"})
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_BossFightAllocations", bossFightAllocations)
+      ->ArgsProduct({builtLevels(), {0, 1}})
+      ->Iterations(64 * 120);
 }
 
 }  // namespace tt

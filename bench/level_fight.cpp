@@ -3,16 +3,9 @@
 #include <chrono>
 
 #include "content/autoplay.hpp"
-#include "content/bosses/boss_catalog.hpp"
 #include "figures.hpp"
 
 namespace tt::bench {
-
-std::vector<std::int64_t> builtLevels() {
-  std::vector<std::int64_t> out;
-  for (const BossDefinition* d : bossDefinitions()) out.push_back(d->level);
-  return out;
-}
 
 std::vector<PrefsStore::Entry> levelsWon(int below) {
   std::vector<PrefsStore::Entry> save{{"DLevelChose", false, 1, 0}};

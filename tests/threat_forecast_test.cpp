@@ -134,7 +134,8 @@ TEST(ThreatForecast, BlowsAreReadWhereAndWhenTheyLand) {
     EXPECT_NEAR(firstBlowOn(f, c.lo, c.hi), c.first, 1e-5f);
     EXPECT_EQ(movesOn(f, c.lo, c.hi), c.moves);
   }
-  // A wave running the other way reaches what lies behind it at once, what lies ahead as it comes.
+  // A wave running the other way reaches what lies ahead as it comes, never what it leaves behind, and
+  // nothing past where it is over.
   Forecast back;
   Threat w;
   w.from = 0.5f;
@@ -143,7 +144,39 @@ TEST(ThreatForecast, BlowsAreReadWhereAndWhenTheyLand) {
   w.sweep = -4;
   back.add(w);
   EXPECT_NEAR(firstBlowOn(back, -9, -7), 0.5f + 6 / 4.0f, 1e-5f);
-  EXPECT_NEAR(firstBlowOn(back, 3, 4), 0.5f, 1e-5f);
+  EXPECT_NEAR(firstBlowOn(back, 0.5f, 2), 0.5f, 1e-5f) << "where it stands as it sets off";
+  EXPECT_EQ(firstBlowOn(back, 3, 4), Threat::kNever);
+  EXPECT_EQ(movesOn(back, 3, 4), 0);
+  EXPECT_EQ(movesOn(back, -9, -7), 1);
+  back.threats[0].until = 1.5f;
+  EXPECT_EQ(firstBlowOn(back, -9, -7), Threat::kNever) << "it is over two units short of it";
+  EXPECT_NEAR(firstBlowOn(back, -4, -3), 0.5f + 2 / 4.0f, 1e-5f);
+}
+
+TEST(ThreatForecast, BlowsFromAboveOrBelowAreReadApartFromThoseFromTheBossesSide) {
+  Forecast f;
+  auto blow = [&](float from, float x0, float x1, bool vertical) {
+    Threat t;
+    t.from = from;
+    t.x0 = x0;
+    t.x1 = x1;
+    t.vertical = vertical;
+    f.add(t);
+  };
+  blow(1.0f, 4, 8, false);  // a swing in front
+  blow(0.3f, 5, 6, true);   // a stone coming down inside it
+  blow(2.0f, 10, 12, true); // a bubble further on
+  struct Case {
+    float lo, hi, any, vertical, front;
+  };
+  constexpr float N = Threat::kNever;
+  for (const Case& c : {Case{5, 6, 0.3f, 0.3f, 1.0f}, Case{7, 8, 1.0f, N, 1.0f}, Case{11, 13, 2.0f, 2.0f, N},
+                        Case{20, 21, N, N, N}}) {
+    SCOPED_TRACE(std::to_string(c.lo) + ".." + std::to_string(c.hi));
+    EXPECT_FLOAT_EQ(firstBlowOn(f, c.lo, c.hi), c.any);
+    EXPECT_FLOAT_EQ(firstVerticalBlowOn(f, c.lo, c.hi), c.vertical);
+    EXPECT_FLOAT_EQ(firstFrontBlowOn(f, c.lo, c.hi), c.front);
+  }
 }
 
 TEST(ThreatForecast, ABurstTellsWhereItLiesAndThatItStuns) {
