@@ -89,12 +89,12 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 }
 
 // The trail of each level's fight (the warrior's bot dressed as a player is by then, mode 1, normal, seed 4,
-// answering 0.3 s late) as it was stored, one level a line. A change that moves a fight on purpose stores the
-// new hash the failure prints; a new boss adds its level's. One hash serves both machines where their fights
-// agree. Where they cannot, each machine has its own: Debian's Box2D for arm64 is compiled with floating-point
-// contraction (fused multiply-adds), which x86-64's baseline lacks, so a body whose motion its solver
-// integrates with other than round numbers (the hero falling through the lake's air and water, the gnome's
-// bombs, the giant's stones) parts in the last bit; our own code is built without contraction on both.
+// answering 0.3 s late) as it was stored, one level a line. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
+// adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
+// has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
+// which x86-64's baseline lacks, so a body whose motion its solver integrates with other than round numbers
+// (the hero falling through the lake's air and water, the gnome's bombs) parts in the last bit; our own code
+// is built without contraction on both.
 const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
       {1, 0x8ffa9794ff6ca3b8ull},
@@ -102,14 +102,13 @@ const std::map<int, std::uint64_t>& storedTrails() {
 #if defined(__aarch64__)
       {3, 0x33446e5f6824c603ull},
       {5, 0x293fe20597a490cfull},
-      {9, 0xf105070792c0d19full},
 #else
       {3, 0x4b4e9729cbe14973ull},
       {5, 0x522df5545aefd3a3ull},
-      {9, 0x8060dbaead7d5819ull},
 #endif
       {4, 0xb4a8dad52365b6acull},
       {6, 0x516dc69211b699c4ull},
+      {9, 0x5f1214d13a13ed80ull},
   };
   return hashes;
 }

@@ -110,9 +110,10 @@ class GiantScene : public BossScene {
     const int n = static_cast<int>(seconds / dt + 0.5f);
     bool shaking = bash->getBool("Bash"), stompOpen = rig.stompArea->activeSelf();
     bool weightOpen = rig.weightArea->activeSelf();
-    float x = rig.giant->position().x;
     std::size_t heard = te->audio.log().size();
     for (int i = 0; i < n; ++i) {
+      const int counter = g->HitCounter;
+      const bool hitting = g->Hitting;
       std::vector<GameObject*> before;
       for (auto& o : te->scene().objects())
         if (o->name == "giantStones" && o->activeSelf()) before.push_back(o.get());
@@ -125,7 +126,8 @@ class GiantScene : public BossScene {
       if (rig.weightArea->activeSelf() && !weightOpen) events.push_back({"slam", clock});
       stompOpen = rig.stompArea->activeSelf();
       weightOpen = rig.weightArea->activeSelf();
-      if (rig.giant->position().x != x) events.push_back({"stride", clock, x = rig.giant->position().x});
+      // A stride ends each stomp, even one onto where it stands already.
+      if (g->HitCounter > counter || (hitting && !g->Hitting)) events.push_back({"stride", clock, rig.giant->position().x});
       for (auto& o : te->scene().objects())
         if (o->name == "giantStones" && o->activeSelf() && !o->destroyed() &&
             std::find(before.begin(), before.end(), o.get()) == before.end())
@@ -234,8 +236,10 @@ TEST_F(GiantScene, WithNoHeroToStrideToAStompSeriesRunsOnInPlace) {
   attack(GiantController::kStomps);
   run(0.5f);
   heroes->Hero.reset();
+  const float x = rig.giant->position().x;
   run(4.2f);
-  EXPECT_TRUE(of("stride").empty()) << "no stride: there is no hero's place to read";
+  ASSERT_EQ(of("stride").size(), 3u) << "each stomp still ends";
+  for (const Event& e : of("stride")) EXPECT_FLOAT_EQ(e.x, x) << "in place: there is no hero's place to read";
   EXPECT_EQ(of("hit").size(), 6u);
   EXPECT_EQ(state(), "Held") << "the series ended into its pause, which the missing hero undid";
 }
@@ -348,8 +352,8 @@ TEST_F(GiantScene, TheQuakeBringsItsStonesDownOverTheArenaInTurnForThreeSeconds)
   for (std::size_t i = 1; i < stones.size(); ++i) EXPECT_GT(stones[i].at - stones[i - 1].at, 0.05f);
 }
 
-// What it tells is what it does: a hero standing in a blow's area is told of that blow before it lands,
-// at the moment it lands, and its body is told where it stands.
+// What it tells is what it does: a hero standing in a blow's area, or where it strides, is told of that blow
+// before it lands, at the moment it lands, and its body is told where it stands.
 TEST_F(GiantScene, ItsForecastTellsEachBlowWhereAndWhenItLands) {
   make(3);
   heroAt(-1);
@@ -362,7 +366,8 @@ TEST_F(GiantScene, ItsForecastTellsEachBlowWhereAndWhenItLands) {
   EXPECT_NEAR(f.bodyX, rig.giant->transformPoint({body->offset.x, body->offset.y, 0}).x, 1e-4f);
   EXPECT_LT(f.meleeReach, 0) << "no melee area: its blows are told where they land";
   // Over 40 s of fighting, each blow that landed where the hero stands (which its strides come onto) and
-  // far from him was told 0.3 s before: an area before it opens, a stone before it breaks loose.
+  // far from him was told 0.3 s before: an area before it opens, a stride onto him before it comes, a stone
+  // before it breaks loose.
   const float fall = g->stoneFall(*rig.stonesSpawn);
   const float me = hero().position().x;
   std::vector<float> spots = {me, me - 14.0f};
@@ -379,6 +384,7 @@ TEST_F(GiantScene, ItsForecastTellsEachBlowWhereAndWhenItLands) {
       const GameObject* area = ev.what == "stomp" ? rig.stompArea : ev.what == "slam" ? rig.weightArea : nullptr;
       for (std::size_t k = 0; k < spots.size(); ++k) {
         bool covers = ev.what == "stone" && std::abs(ev.x - spots[k]) < 1.3f;
+        if (ev.what == "stride") covers = std::abs(ev.x - spots[k]) < 0.01f;
         if (area) {
           auto* box = area->getComponent<BoxCollider2D>();
           const float cx = area->transformPoint({box->offset.x, box->offset.y, 0}).x;
@@ -397,10 +403,20 @@ TEST_F(GiantScene, ItsForecastTellsEachBlowWhereAndWhenItLands) {
       const auto before = static_cast<std::size_t>(std::max(0.0f, (at - 0.3f) * 64));
       if (before >= told[k].size()) continue;
       // A stone is told until it breaks loose (then it tells its own fall), no later than it can land.
-      if (stone[k][b])
+      if (stone[k][b]) {
         EXPECT_LE(told[k][before], at + fall + 2 * kDt) << "spot " << k << ", a stone loose at " << at;
-      else
-        EXPECT_NEAR(told[k][before], at, 2 * kDt + 1e-3f) << "spot " << k << ", the blow at " << at;
+        continue;
+      }
+      // Any other blow at the moment it lands, unless one that lands before it (or a stone) was told first.
+      float first = at;
+      bool stoneNear = false;
+      for (std::size_t o = 0; o < landed[k].size(); ++o) {
+        const bool soon = landed[k][o] >= at - 0.3f - 2 * kDt && landed[k][o] <= at;
+        if (soon && !stone[k][o]) first = std::min(first, landed[k][o]);
+        stoneNear = stoneNear || (stone[k][o] && soon);
+      }
+      EXPECT_LE(told[k][before], at + 2 * kDt) << "spot " << k << ", the blow at " << at;
+      if (!stoneNear) EXPECT_NEAR(told[k][before], first, 2 * kDt + 1e-3f) << "spot " << k << ", the blow at " << at;
       ++checked;
     }
   EXPECT_GT(checked, 10);

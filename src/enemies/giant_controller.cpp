@@ -396,9 +396,25 @@ void GiantController::forecast(Forecast& out) const {
       out.add(t);
     }
   };
+  // A stride: its body comes down just behind the foot it puts where the hero stands, wherever that is,
+  // so a hero still moving toward it meets it.
+  auto stride = [&](float from) {
+    const BoxCollider2D* body = bodyBox();
+    Threat t;
+    t.move = kStridden;
+    t.from = from;
+    t.until = from;
+    t.x0 = leftPoint ? leftPoint->position().x : -Threat::kNever;
+    t.x1 = RightPoint ? RightPoint->position().x : Threat::kNever;
+    t.low = me.y;
+    t.high = me.y + (body ? body->offset.y + body->size.y * 0.5f : 7.0f);
+    t.damage = s->Damage;
+    out.add(t);
+  };
   // The first blow of each attack the next draw can bring, `after` seconds from now.
   auto fresh = [&](float after) {
     area(kStomp, StompArea, after + kFirstThud, false);
+    stride(after + kStompEnd);
     area(kSlam, WeightArea, after + weightSlam, false);
     stones(after + kStoneGapMin, after + kQuakeEnd, kStoneGapMin);
   };
@@ -413,9 +429,13 @@ void GiantController::forecast(Forecast& out) const {
       const bool stridden = HitCounter > 0;
       if (!HitSound_1) area(stridden ? kStridden : kStomp, StompArea, kFirstThud - HittingTimer, false);
       if (!HitSound_2) area(stridden ? kStridden : kStomp, StompArea, kSecondThud - HittingTimer, false);
-      // The stomps after the next strides land on the hero, wherever he is by then.
-      for (int next = HitCounter + 1; next <= kLastStomp; ++next) {
-        const float begins = kStompEnd - HittingTimer + kStompEnd * static_cast<float>(next - HitCounter - 1);
+      // The strides onto the hero (the last one takes it back to its place) and the stomps after them,
+      // which land on him wherever he is by then.
+      for (int k = HitCounter; k <= kLastStomp; ++k) {
+        const float ends = kStompEnd - HittingTimer + kStompEnd * static_cast<float>(k - HitCounter);
+        if (k < kLastStomp) stride(ends);
+        if (k == HitCounter) continue;
+        const float begins = ends - kStompEnd;
         area(kStridden, StompArea, begins + kFirstThud, true);
         area(kStridden, StompArea, begins + kSecondThud, true);
       }
