@@ -436,7 +436,7 @@ TEST(GnomeFight, ModeTwoTakesThreeKillsAndModeThreeEndsAtTheFirstShot) {
       game.step(std::string("set ") + game.gnome + " EnemyStats.Health 0");
       game.step("frames 2");
       if (kill < 3) {
-        EXPECT_EQ(game.text("Canvas/Mode2Kills"), std::to_string(kill) + "/3") << kill;
+        EXPECT_EQ(game.text("Canvas/Fight/Mode2Kills"), std::to_string(kill) + "/3") << kill;
         EXPECT_EQ(game.run(std::string("get ") + game.gnome + " EnemyStats.Health"),
                   game.run(std::string("get ") + game.gnome + " EnemyStats.MaxHealth"));
       }

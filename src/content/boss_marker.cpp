@@ -37,7 +37,7 @@ void BossMarker::draw(Painter& p) {
   auto* camera = camObj ? camObj->getComponent<Camera>() : nullptr;
   if (!camera) return;
   float aspect = screenAspect(engine());
-  Vec2 half{camera->orthographicSize * aspect, camera->orthographicSize};
+  Vec2 half = camera->halfExtents(aspect);
   Vec3 c = camObj->position(), b = boss->gameObject().position();
   Vec2 tip;
   int side = edgeArrow({b.x, b.y}, {c.x, c.y}, half, tip);

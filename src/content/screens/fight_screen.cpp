@@ -133,7 +133,9 @@ void buildFightScreen(GameSceneParts& p) {
   p.back.pause = &pause.gameObject();
   p.back.resume = &resume.gameObject();
 
-  Text& kills = dynamicText(s, canvas, "Mode2Kills", {0.5f, 1}, {0, -110}, {200, 50}, 34, kGold, true);
+  // The kills of a three-kill fight, under the pause button: part of the fight's screen, so it shows only
+  // with the fight (choosing the mode switches it on while the level's panel is still up).
+  Text& kills = dynamicText(s, fight, "Mode2Kills", {0.5f, 1}, {0, -120}, {200, 50}, 34, kGold, true);
   kills.text = "0/3";
   kills.gameObject().setActive(false);
   flow.mode_2_kills_counter = &kills;

@@ -120,7 +120,10 @@ void buildLevelSelect(GameSceneParts& p) {
     };
     dynamicText(s, lb.gameObject(), "Number", {0.5f, 0}, {0, 26}, {180, 40}, 26, palette::kText, true).text =
         id + ". ";
-    label(s, lb.gameObject(), "Name", names.ru, names.en, {0.5f, 0}, {0, 26}, {180, 40}, 22, palette::kText, true);
+    // One line inside the card's edge, however long the name is in either language.
+    Text& name = label(s, lb.gameObject(), "Name", names.ru, names.en, {0.5f, 0}, {0, 26}, {172, 40}, 22, palette::kText, true);
+    name.autoShrink = true;
+    name.wrap = false;
     lb.gameObject().findChild("Number")->setActive(false);
     if (n > 1) {
       lb.interactable = false;

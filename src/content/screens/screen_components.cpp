@@ -142,10 +142,14 @@ TT_REGISTER(MenuBackdropView)
 
 void MenuBackdropView::draw(Painter& p) {
   float aspect = screenAspect(engine());
+  GameObject* camObj = scene().mainCamera();
+  Camera* cam = camObj ? camObj->getComponent<Camera>() : nullptr;
+  // The picture is made for 720 pixels of height and stretched over all the menu camera sees.
+  const float halfHeight = cam ? cam->halfExtents(aspect).y : 9.0f;
   float h = 720, w = 720 * aspect;
-  float k = 18.0f / 720.0f;  // the menu camera shows 18 world units of height
+  float k = 2.0f * halfHeight / 720.0f;
   p.push();
-  p.concat(Affine2{k, 0, 0, -k, -w * 0.5f * k, 9.0f});
+  p.concat(Affine2{k, 0, 0, -k, -w * 0.5f * k, halfHeight});
   look::drawMenuBackdrop(p, w, h, static_cast<float>(engine().time().time()));
   p.pop();
 }
