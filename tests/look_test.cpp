@@ -742,26 +742,28 @@ TEST(LookSheet, DISABLED_RenderSheets) {
 namespace tt {
 namespace {
 
-TEST(BossMarker, AnArrowOnlyForABossOutOfViewAtItsEdgeAndKeptOnScreen) {
-  const Vec2 view{100, 0}, half{21, 12};
+TEST(BossMarker, AnArrowOnlyForABossWhoseBodyIsOutOfViewAtItsEdgeAndKeptOnScreen) {
+  const Vec2 view{100, 0}, half{21, 12};  // the view spans x 79..121
   struct Case {
-    Vec2 boss;
+    Vec2 lo, hi;  // the body
     int side;
     Vec2 tip;
   };
   const Case cases[] = {
-      {{110, -8}, 0, {}},                 // well in view
-      {{119, -8}, 0, {}},                 // near the edge, its body still mostly seen
-      {{125, -8}, 1, {119.6f, -5.5f}},    // off to the right, arrow at chest height
-      {{70, -8}, -1, {80.4f, -5.5f}},     // off to the left
-      {{140, 40}, 1, {119.6f, 9.0f}},     // far above: the arrow stays on screen
+      {{108, -8}, {112, -3}, 0, {}},                // well in view
+      {{118, -8}, {122, -3}, 0, {}},                // at the edge, most of it still seen
+      {{116, -8}, {140, 0}, 0, {}},                 // a long body whose centre is far out: its near end shows
+      {{120, -8}, {126, -3}, 1, {119.6f, -5.5f}},   // hardly a sliver in view: the arrow, at its middle height
+      {{123, -8}, {127, -3}, 1, {119.6f, -5.5f}},   // off to the right
+      {{68, -8}, {72, -3}, -1, {80.4f, -5.5f}},     // off to the left
+      {{138, 38}, {142, 43}, 1, {119.6f, 9.0f}},    // far above: the arrow stays on screen
   };
   for (const Case& c : cases) {
     Vec2 tip{};
-    EXPECT_EQ(BossMarker::edgeArrow(c.boss, view, half, tip), c.side) << c.boss.x;
+    EXPECT_EQ(BossMarker::edgeArrow(c.lo, c.hi, view, half, tip), c.side) << c.lo.x;
     if (c.side != 0) {
-      EXPECT_NEAR(tip.x, c.tip.x, 1e-4f);
-      EXPECT_NEAR(tip.y, c.tip.y, 1e-4f);
+      EXPECT_NEAR(tip.x, c.tip.x, 1e-4f) << c.lo.x;
+      EXPECT_NEAR(tip.y, c.tip.y, 1e-4f) << c.lo.x;
     }
   }
 }

@@ -146,22 +146,13 @@ void buildLevelSelect(GameSceneParts& p) {
       label(s, mp, "BossToCome", "Босс этого испытания ещё в пути: бой откроется, когда он придёт",
             "This trial's boss is still on his way: the fight opens when he arrives", {0.5f, 1}, {0, -84}, {700, 26},
             18, Color{255, 200, 120, 255}).autoShrink = true;
-    struct ModeRow {
-      const char* ru;
-      const char* en;
-      const char* hintRu;
-      const char* hintEn;
-    };
-    const ModeRow rows[3] = {{"Обычный бой", "Ordinary fight", "Победите босса", "Defeat the boss"},
-                             {"Три победы", "Three kills", "Победите босса трижды", "Defeat the boss three times"},
-                             {"Одна жизнь", "One life", "У героя одно очко здоровья", "Your hero has one health point"}};
     for (int m = 1; m <= 3; ++m) {
+      const ModeName& row = modeName(m);
       float y = 125.0f - (m - 1) * 112.0f;
       std::string mid = std::to_string(m);
-      Button& chooser = button(s, mp, "Level_" + id + "_Type_" + mid + "_Chose", rows[m - 1].ru, rows[m - 1].en,
-                               {0.5f, 0.5f}, {-60, y}, {420, 80}, {.fill = Color{52, 84, 140, 255}, .fontSize = 26});
-      label(s, chooser.gameObject(), "Hint", rows[m - 1].hintRu, rows[m - 1].hintEn, {0.5f, 0}, {0, -14}, {400, 24}, 16,
-            palette::kDim);
+      Button& chooser = button(s, mp, "Level_" + id + "_Type_" + mid + "_Chose", row.ru, row.en, {0.5f, 0.5f},
+                               {-60, y}, {420, 80}, {.fill = Color{52, 84, 140, 255}, .fontSize = 26});
+      label(s, chooser.gameObject(), "Hint", row.hintRu, row.hintEn, {0.5f, 0}, {0, -14}, {400, 24}, 16, palette::kDim);
       if (def) chooser.onClick.push_back(opInt(flow.Level_Enemy[n].get(), def->controller, "ChoseMode", m));
       // The mode is remembered for the play button even before the boss exists.
       chooser.onClick.push_back(Binding::lambda([ref = Ref<ToLevel_1>(&flow), m] {

@@ -30,6 +30,13 @@ void NeedsHero::refresh() {
   if (b) b->interactable = h && h->Hero;
 }
 
+const ModeName& modeName(int mode) {
+  static const ModeName kModes[3] = {{"Обычный бой", "Ordinary fight", "Победите босса", "Defeat the boss"},
+                                     {"Три победы", "Three kills", "Победите босса трижды", "Defeat the boss three times"},
+                                     {"Одна жизнь", "One life", "У героя одно очко здоровья", "Your hero has one health point"}};
+  return kModes[mode >= 1 && mode <= 3 ? mode - 1 : 0];
+}
+
 bool modeOpen(const ToLevel_1& flow, int level, int mode) {
   if (level < 1 || level > ToLevel_1::kLevels) return false;
   auto open = [](const Ref<Button>& b) { return b && b->interactable; };

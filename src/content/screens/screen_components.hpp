@@ -22,6 +22,15 @@ class NeedsHero : public ComponentOf<NeedsHero> {
 
 class ToLevel_1;
 
+// A mode's name and what it asks of the player, in both languages.
+struct ModeName {
+  const char* ru;
+  const char* en;
+  const char* hintRu;
+  const char* hintEn;
+};
+const ModeName& modeName(int mode);  // 1..3; other numbers give the first
+
 // Whether a level's mode can be chosen now: the ordinary fight always, the other two once they are open.
 bool modeOpen(const ToLevel_1& flow, int level, int mode);
 // The mode a level's panel opens with: the last one chosen while it is open on this level, else the
