@@ -186,22 +186,28 @@ void buildAdvertCorner(GameSceneParts& p) {
   auto* rewards = hub->getComponent<ReclamRewards>();
   // Level select: watch an advert for gold. The screen is reached only with a hero chosen, and the button
   // is also off without one, so a finished advert always has someone to pay.
-  GameObject& corner = panel(s, *p.levels, "AdvertCorner", {1, 0}, {-290, 70}, {540, 110}).gameObject();
-  Button& watch = button(s, corner, "Advert", "Смотреть", "Watch", {0, 0.5f}, {120, 0}, {210, 76},
+  GameObject& corner = panel(s, *p.levels, "AdvertCorner", {1, 0}, {-300, 80}, {560, 140}).gameObject();
+  Button& watch = button(s, corner, "Advert", "Смотреть", "Watch", {0, 0.5f}, {120, 18}, {210, 72},
                          {.fill = Color{70, 60, 110, 255}, .icon = Icon::Advert, .fontSize = 24});
   watch.onClick.push_back(op(hub, "ReclamRewards", "showRewards"));
-  watch.gameObject().addComponent<NeedsHero>().cam = hub;
   // What the next advert pays the hero, not what he has: the hero's own gold is at the top.
   auto rowLabel = [&](const char* name, const char* ru, const char* en, float y) {
     Text& t = label(s, corner, name, ru, en, {0, 0.5f}, {310, y}, {150, 30}, 20, palette::kDim);
     t.alignment = TextAlign::Left;
     t.autoShrink = true;
   };
-  rowLabel("GoldLabel", "Реклама даст", "Advert pays", 22);
-  Text& goldText = goldAmount(s, corner, "AdvertGoldText", {0, 0.5f}, {462, 22}, {130, 32}, 24);
-  rowLabel("CountLabel", "Осталось реклам", "Adverts left", -20);
-  Text& countText = dynamicText(s, corner, "rewardsText", {0, 0.5f}, {480, -20}, {94, 30}, 24, palette::kText, true);
+  rowLabel("GoldLabel", "Реклама даст", "Advert pays", 40);
+  Text& goldText = goldAmount(s, corner, "AdvertGoldText", {0, 0.5f}, {462, 40}, {130, 32}, 24);
+  rowLabel("CountLabel", "Осталось реклам", "Adverts left", 0);
+  Text& countText = dynamicText(s, corner, "rewardsText", {0, 0.5f}, {480, 0}, {94, 30}, 24, palette::kText, true);
   countText.alignment = TextAlign::Left;
+  // Why the pay grows, or how to earn an advert when none is left.
+  Text& why = dynamicText(s, corner, "Why", {0.5f, 0}, {0, 24}, {530, 30}, 17, palette::kDim);
+  why.autoShrink = true;
+  why.wrap = false;
+  auto& state = watch.gameObject().addComponent<AdvertButton>();
+  state.cam = hub;
+  state.why = &why;
   Image& notReady = messagePanel(s, *p.canvas, "errorNotReady", "Реклама пока не готова. Попробуйте позже.",
                                  "No advert is ready yet. Try again later.");
   Image& notSupported = messagePanel(s, *p.canvas, "errorNotSup", "Реклама не поддерживается на этом устройстве.",

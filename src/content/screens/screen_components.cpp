@@ -16,6 +16,7 @@
 #include "progress/fight_boss.hpp"
 #include "progress/to_level_1.hpp"
 #include "content/ui_kit.hpp"
+#include "shell/reclam_rewards.hpp"
 #include "skills/load_skills.hpp"
 #include "skills/warrior_skills.hpp"
 
@@ -35,6 +36,47 @@ const ModeName& modeName(int mode) {
                                      {"Три победы", "Three kills", "Победите босса трижды", "Defeat the boss three times"},
                                      {"Одна жизнь", "One life", "У героя одно очко здоровья", "Your hero has one health point"}};
   return kModes[mode >= 1 && mode <= 3 ? mode - 1 : 0];
+}
+
+void AdvertButton::reflect(TypeBuilder<AdvertButton>& b) {
+  b.field("cam", &AdvertButton::cam).field("why", &AdvertButton::why);
+}
+TT_REGISTER(AdvertButton)
+
+void AdvertButton::refresh() {
+  auto* rewards = hubGet<ReclamRewards>(cam);
+  auto* heroes = hubGet<ChoesnHero>(cam);
+  const bool left = rewards && rewards->rewards > 0;
+  if (auto* b = gameObject().getComponent<Button>()) b->interactable = left && heroes && heroes->Hero;
+  const int say = left ? 1 : 0;
+  if (say == said_ || !why) return;
+  said_ = say;
+  const bool ru = isRussian(engine().app());
+  why->text = left ? (ru ? "Каждая следующая реклама даёт на 50 золота больше" : "Each advert pays 50 gold more than the last")
+                   : (ru ? "Первая победа в каждом режиме даёт одну рекламу"
+                         : "Each mode's first win earns one advert");
+}
+
+void SavedNote::reflect(TypeBuilder<SavedNote>& b) {
+  b.field("seconds", &SavedNote::seconds).op("show", &SavedNote::show);
+}
+TT_REGISTER(SavedNote)
+
+void SavedNote::show() {
+  left_ = seconds;
+  if (auto* t = gameObject().getComponent<Text>()) t->text = isRussian(engine().app()) ? "Сохранено" : "Saved";
+}
+
+void SavedNote::onDisable() {
+  left_ = 0;
+  if (auto* t = gameObject().getComponent<Text>(); t && !t->text.empty()) t->text.clear();
+}
+
+void SavedNote::update() {
+  if (left_ <= 0) return;
+  left_ -= engine().time().unscaledDeltaTime();
+  if (left_ <= 0)
+    if (auto* t = gameObject().getComponent<Text>()) t->text.clear();
 }
 
 bool modeOpen(const ToLevel_1& flow, int level, int mode) {
