@@ -11,6 +11,10 @@
 #include "content/look/skill_effects.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "skills/skill_levels.hpp"
+#include "skills/skill_shop.hpp"
 #include "world/lava_enter.hpp"
 
 namespace tt {
@@ -73,6 +77,42 @@ void SkillEffectView::draw(Painter& p) {
     case Kind::ArmourBroken: drawArmourBroken(p, size.x, size.y, t); break;
     case Kind::ResistOpened: drawResistOpened(p, size.x, size.y, t); break;
   }
+}
+
+// ---- an entry's levels ----------------------------------------------------------------------------
+
+void SkillLevelPips::reflect(TypeBuilder<SkillLevelPips>& b) {
+  b.field("entry", &SkillLevelPips::entry).field("pips", &SkillLevelPips::pips);
+}
+TT_REGISTER(SkillLevelPips)
+
+int SkillLevelPips::level() const {
+  const SkillShop* shop = skillShopOn(entry.get());
+  return shop ? std::clamp(shop->level, 0, kMaxSkillLevel) : 0;
+}
+
+void SkillLevelPips::start() {
+  if (!pips) return;
+  pips->icon = [self = Ref<SkillLevelPips>(this)](Painter& p, Vec2 c, float) {
+    if (!self || !self->pips) return;
+    // The pips span the element's width, in its own rectangle's pixels (y down here).
+    auto* rt = self->pips->gameObject().getComponent<RectTransform>();
+    const float w = rt ? rt->sizeDelta.x : 120, h = rt ? rt->sizeDelta.y : 10;
+    const float step = w / static_cast<float>(kMaxSkillLevel), r = std::min(step * 0.32f, h * 0.45f);
+    const int lit = self->level();
+    for (int i = 0; i < kMaxSkillLevel; ++i) {
+      const Vec2 at{c.x - w * 0.5f + step * (static_cast<float>(i) + 0.5f), c.y};
+      if (i < lit) p.circle(at, r, Color{240, 196, 70, 255});
+      else p.circleOutlined(at, r, Color{40, 44, 60, 255}, Color{120, 126, 146, 255}, r * 0.3f);
+    }
+  };
+}
+
+void SkillLevelPips::update() {
+  const int lv = level();
+  if (lv == shown_) return;
+  shown_ = lv;
+  if (auto* t = gameObject().getComponent<Text>()) t->text = std::to_string(lv) + "/" + std::to_string(kMaxSkillLevel);
 }
 
 // ---- pictures -----------------------------------------------------------------------------------

@@ -29,6 +29,21 @@ class SkillEffectView : public ComponentOf<SkillEffectView, Drawable> {
   float hiddenFor_ = -1;  // seconds since the fire's "Hide", < 0 before
 };
 
+// How far a skill's entry has gone of its ten levels: a row of ten pips, those reached lit, and "N/10"
+// written into the Text on its object (only when the level changes). Reads the level of the skill shop
+// entry it names.
+class SkillLevelPips : public ComponentOf<SkillLevelPips> {
+  TT_COMPONENT(SkillLevelPips)
+  ObjRef entry;  // carries the skill's shop entry
+  Ref<Image> pips;
+  void start() override;
+  void update() override;
+  int level() const;
+
+ private:
+  int shown_ = -1;
+};
+
 // A skill's picture: skill `n` (1..6) of the warrior or the wizard, about `size` across, in the
 // interface's y-down space. `dim` greys it out (a skill not learned yet, a slot's faint outline).
 void drawSkillPicture(Painter& p, bool wizard, int n, Vec2 centre, float size, bool dim = false);

@@ -48,6 +48,7 @@ struct ButtonStyle {
   float radius = 14;
   std::optional<Icon> icon;
   float fontSize = 28;
+  bool ownLabel = false;  // the caller adds a label of its own (written at run time): a lock keeps off it
 };
 // A rounded button with a label (ru/en) and an optional icon; a locked button shows a lock, greyed.
 Button& button(Scene& s, GameObject& parent, const std::string& name, const std::string& ru, const std::string& en,

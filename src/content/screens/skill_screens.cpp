@@ -86,10 +86,20 @@ GameObject& entryCard(GameSceneParts& p, GameObject& screen, bool wizard, int n,
   };
   if (n != 1) shop.skill_In_Shop = &img;
 
-  label(s, c, "Name", words.name.ru, words.name.en, {0.5f, 0.5f}, {45, 105}, {290, 32}, 22, palette::kText, true)
+  label(s, c, "Name", words.name.ru, words.name.en, {0.5f, 0.5f}, {45, 108}, {290, 32}, 22, palette::kText, true)
       .autoShrink = true;
-  Text& level = label(s, c, "Level", "Не изучено", "Not learned", {0.5f, 0.5f}, {45, 75}, {290, 28}, 18, kGold);
+  Text& level = label(s, c, "Level", "Не изучено", "Not learned", {0.5f, 0.5f}, {45, 80}, {290, 26}, 18, kGold);
   shop.level_Text = &level;
+  // How far it can go: ten pips, those reached lit, and "N/10" beside them.
+  GameObject& pips = element(s, &c, "LevelPips", {0.5f, 0.5f}, {20, 56}, {150, 12});
+  auto& pipsImage = pips.addComponent<Image>();
+  pipsImage.color = Color{0, 0, 0, 0};
+  pipsImage.raycastTarget = false;
+  Text& ofTen = dynamicText(s, c, "LevelOfTen", {0.5f, 0.5f}, {132, 56}, {60, 18}, 14, palette::kDim, true);
+  ofTen.alignment = TextAlign::Left;
+  auto& levels = ofTen.gameObject().addComponent<SkillLevelPips>();
+  levels.entry = &c;
+  levels.pips = &pipsImage;
 
   // The numbers: a caption on the left, the value on the right; the cost first.
   float y = 33;
@@ -109,7 +119,7 @@ GameObject& entryCard(GameSceneParts& p, GameObject& screen, bool wizard, int n,
 
   // Learn / upgrade, and the three quick slots.
   Button& up = button(s, c, "Upgrade", "", "", {0.5f, 0.5f}, {-85, -104}, {200, 52},
-                      {.fill = Color{40, 120, 70, 255}, .edge = Color{150, 230, 170, 255}, .radius = 12});
+                      {.fill = Color{40, 120, 70, 255}, .edge = Color{150, 230, 170, 255}, .radius = 12, .ownLabel = true});
   Text& upText = dynamicText(s, up.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {190, 46}, 20, palette::kText, true);
   upText.autoShrink = true;
   shop.upgrade_button = &up;
