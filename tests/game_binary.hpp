@@ -20,12 +20,14 @@ inline std::string shellQuoted(const std::string& s) {
   return q + "'";
 }
 
-// `env` is a prefix of shell assignments ("TMPDIR=/x "), `args` already quoted as needed. A cross-built game
-// runs under its emulator.
-inline BinaryRun runBinary(const std::string& args, const std::string& input = "", const std::string& env = "") {
+// `env` is a prefix of shell assignments ("TMPDIR=/x "), `args` already quoted as needed; `folder`, when
+// given, is the working folder it runs in. A cross-built game runs under its emulator.
+inline BinaryRun runBinary(const std::string& args, const std::string& input = "", const std::string& env = "",
+                           const std::string& folder = "") {
   StoreTempFolder io;
   writeBytes(io.file("in"), input);
-  const std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + env + TT_GAME_LAUNCHER + " " +
+  const std::string cd = folder.empty() ? "" : "cd " + shellQuoted(folder) + " && ";
+  const std::string cmd = cd + "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + env + TT_GAME_LAUNCHER + " " +
                           shellQuoted(TT_GAME_EXE) + " " +
                           args + " <" + io.file("in") + " >" + io.file("out") + " 2>" + io.file("err");
   BinaryRun r;
