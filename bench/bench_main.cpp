@@ -8,6 +8,7 @@
 #include <string>
 
 #include "figures.hpp"
+#include "level_fight.hpp"
 #include "platform/core/app_events.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/painter.hpp"
@@ -39,6 +40,7 @@ int windowFloor() {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--window-floor") == 0) return windowFloor();
+  tt::bench::registerFightGoals();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

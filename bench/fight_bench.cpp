@@ -1,9 +1,8 @@
 // Frame cost of the level-1 fight on the real game scene (headless): the warrior, entered through the
 // menus, runs at the golem, swings, blocks and backs off through the fight buttons while the golem chases,
-// swings and throws stones. Next to it, a bare b2World::Step of a copy of the same bodies and fixtures,
-// so the ratio says how much our layer (components, reflection, UI, animation, contacts) costs on top of
-// the physics. A rendered variant draws every frame off-screen as well, and the heap allocations of a
-// steady fight frame are counted, with the game's own autoplay bot at the controls.
+// swings and throws stones. A rendered variant draws every frame off-screen as well, and the heap
+// allocations of a steady fight frame are counted, with the game's own autoplay bot at the controls, on
+// every level. The frame set against the bare Box2D step is in goals_bench.cpp.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -18,6 +17,7 @@
 #include "content/autoplay.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "figures.hpp"
+#include "level_fight.hpp"
 #include "enemies/golem_controller.hpp"
 #include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_stats.hpp"
@@ -153,57 +153,7 @@ struct Fight : bench::BenchGame {
   bool stillFighting() const { return !hero->Dead && !golem->dead; }
 };
 
-// A copy of a Box2D world's bodies and fixtures (type, place, velocity, damping, mass, shapes, filters),
-// stepped on its own: what Box2D alone costs for the scene as it stands.
-class BareWorld {
- public:
-  explicit BareWorld(b2World& source) : world_(source.GetGravity()) {
-    world_.SetAllowSleeping(false);  // as the physics layer runs it
-    std::vector<b2Body*> bodies;
-    for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
-    for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) copy(**it);  // creation order
-  }
-  void step() { world_.Step(Time::kFixedStep, 8, 3); }
-  int bodyCount() const { return world_.GetBodyCount(); }
-
- private:
-  void copy(b2Body& src) {
-    b2BodyDef d;
-    d.type = src.GetType();
-    d.position = src.GetPosition();
-    d.angle = src.GetAngle();
-    d.linearVelocity = src.GetLinearVelocity();
-    d.angularVelocity = src.GetAngularVelocity();
-    d.linearDamping = src.GetLinearDamping();
-    d.angularDamping = src.GetAngularDamping();
-    d.allowSleep = src.IsSleepingAllowed();
-    d.awake = src.IsAwake();
-    d.fixedRotation = src.IsFixedRotation();
-    d.bullet = src.IsBullet();
-    d.enabled = src.IsEnabled();
-    d.gravityScale = src.GetGravityScale();
-    b2Body* b = world_.CreateBody(&d);
-    for (b2Fixture* f = src.GetFixtureList(); f; f = f->GetNext()) {
-      b2FixtureDef fd;
-      fd.shape = f->GetShape();
-      fd.density = f->GetDensity();
-      fd.friction = f->GetFriction();
-      fd.restitution = f->GetRestitution();
-      fd.restitutionThreshold = f->GetRestitutionThreshold();
-      fd.isSensor = f->IsSensor();
-      fd.filter = f->GetFilterData();
-      b->CreateFixture(&fd);
-    }
-    if (d.type == b2_dynamicBody) {
-      b2MassData md;
-      src.GetMassData(&md);
-      b->SetMassData(&md);
-    }
-  }
-  b2World world_;
-};
-
-b2World& nativeWorld(Fight& f) { return *static_cast<b2World*>(f.engine.scene().physics().nativeWorld()); }
+b2World& nativeWorld(Fight& f) { return bench::nativeWorld(f.engine); }
 
 void report(benchmark::State& state, Fight& f) {
   state.counters["bodies"] = nativeWorld(f).GetBodyCount();
@@ -219,55 +169,6 @@ void BM_FightFrameHeadless(benchmark::State& state) {
   report(state, f);
 }
 BENCHMARK(BM_FightFrameHeadless)->Unit(benchmark::kMicrosecond);
-
-// Our whole frame against the bare steps of the same bodies, alternating in one loop so both see the
-// same moments of the fight on the same (noisy) machine. The copy is remade whenever the set of bodies
-// changes (a stone thrown or broken) and every half second, so it never drifts far from the fight.
-void BM_FightFrameCostRatio(benchmark::State& state) {
-  Fight f;
-  if (!f.ready(state)) return;
-  using Clock = std::chrono::steady_clock;
-  double oursSec = 0, rawSec = 0;
-  long rawSteps = 0, frames = 0, missileSum = 0, copies = 0;
-  std::unique_ptr<BareWorld> bare;
-  int copiedBodies = -1;
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    int steps = f.step();
-    auto t1 = Clock::now();
-    b2World& live = nativeWorld(f);
-    if (!bare || live.GetBodyCount() != copiedBodies || frames % 32 == 0) {
-      bare = std::make_unique<BareWorld>(live);
-      copiedBodies = live.GetBodyCount();
-      bare->step();  // the copy's first step makes its contacts; the live world has them already
-      ++copies;
-    }
-    auto t2 = Clock::now();
-    for (int i = 0; i < steps; ++i) bare->step();
-    auto t3 = Clock::now();
-    oursSec += std::chrono::duration<double>(t1 - t0).count();
-    rawSec += std::chrono::duration<double>(t3 - t2).count();
-    rawSteps += steps;
-    missileSum += f.missiles();
-    ++frames;
-  }
-  double n = static_cast<double>(frames);
-  state.counters["ours_frame_us"] = oursSec / n * 1e6;
-  state.counters["box2d_frame_us"] = rawSec / n * 1e6;
-  state.counters["box2d_step_us"] = rawSteps > 0 ? rawSec / static_cast<double>(rawSteps) * 1e6 : 0;
-  state.counters["steps_per_frame"] = static_cast<double>(rawSteps) / n;
-  state.counters["ratio"] = rawSec > 0 ? oursSec / rawSec : 0;
-  state.counters["copies"] = static_cast<double>(copies);
-  state.counters["missiles_avg"] = static_cast<double>(missileSum) / n;
-  report(state, f);
-  double ratio = rawSec > 0 ? oursSec / rawSec : 0;
-  bench::report({"fight frame against the bare Box2D step of the same bodies", bench::fixed(ratio, 2) + "x",
-                 bench::fixed(oursSec / n * 1e6, 2) + " us ours, " + bench::fixed(rawSec / n * 1e6, 2) +
-                     " us Box2D alone (" + bench::fixed(static_cast<double>(rawSteps) / n, 2) +
-                     " steps a frame, " + std::to_string(frames) + " frames)",
-                 "<= 2.0x", ratio <= 2.0});
-}
-BENCHMARK(BM_FightFrameCostRatio)->Unit(benchmark::kMicrosecond);
 
 // Heap allocations (ours and the libraries', on every thread) per fight frame once the fight has settled:
 // the game's bot plays, as `--autoplay` does. The first minute of game time warms up the pools.
@@ -307,47 +208,19 @@ BENCHMARK(BM_FightFrameAllocations)->Iterations(64 * 240);
 void BM_BossFightAllocations(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   const bool wizard = state.range(1) != 0;
-  std::vector<PrefsStore::Entry> save{{"DLevelChose", false, 1, 0}};
-  for (int l = 1; l < level; ++l) save.push_back({"Level_" + std::to_string(l) + "_Type_1", false, 1, 0});
-  bench::BenchGame g(7, save);
-  const std::string lv = std::to_string(level);
-  for (const std::string& path : {std::string("Canvas/Menu/Play"),
-                                  std::string("Canvas/HeroChoice/") + (wizard ? "WizardCard" : "WarriorCard"),
-                                  std::string("Canvas/HeroChoice/ToLevels"), "Canvas/LevelSelect/Level_" + lv,
-                                  "Canvas/Level_" + lv + "_Type/Play"}) {
-    GameObject* o = g.engine.scene().find(path);
-    Button* b = o ? o->getComponent<Button>() : nullptr;
-    std::string why;
-    if (!b || !g.engine.scene().ui().clickButton(*b, why)) {
-      state.SkipWithError(("cannot press " + path + " " + why).c_str());
-      return;
-    }
-    g.frame();
-  }
-  g.frames(80);
-  const ObjRef hub(g.engine.scene().mainCamera());
-  FightHero* hero = currentFightHero(hub);
-  BossTarget* boss = currentBossTarget(hub);
-  if (!hero || !boss || autoplayCommand(g.engine, "on") != "ok") {
-    state.SkipWithError("the fight did not start with the bot at the controls");
-    return;
-  }
-  const float heroFull = hero->health(), bossFull = boss->health();
-  auto botFrame = [&] {
-    g.frame();
-    if (hero->health() < heroFull * 0.5f) hero->prepareForMode(1);
-    if (boss->health() < bossFull * 0.5f) boss->refill();
-  };
-  for (int i = 0; i < 64 * 240; ++i) botFrame();  // four minutes: the pools filled
+  bench::LevelFight f(level, wizard, true);
+  if (!f.ready(state)) return;
+  for (int i = 0; i < 64 * 240; ++i) f.step();  // four minutes: the pools filled
   bench::AllocationCounter count;
   long frames = 0;
   for (auto _ : state) {
-    botFrame();
+    f.step();
     ++frames;
   }
   const double perFrame = static_cast<double>(count.count()) / static_cast<double>(std::max(frames, 1L));
   state.counters["allocations_per_frame"] = perFrame;
-  bench::report({"heap allocations per steady fight frame, level " + lv + (wizard ? ", wizard" : ", warrior"),
+  bench::report({"heap allocations per steady fight frame, level " + std::to_string(level) +
+                     (wizard ? ", wizard" : ", warrior"),
                  bench::fixed(perFrame, 3), std::to_string(count.count()) + " in " + std::to_string(frames) + " frames",
                  "0", count.count() == 0});
 }

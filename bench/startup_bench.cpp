@@ -94,7 +94,8 @@ void BM_WindowStartToFirstDrawnFrame(benchmark::State& state) {
   state.counters["game_ms"] = r->game * 1000;
   state.counters["bare_window_ms"] = r->against * 1000;
   report({"process start to first drawn frame in a window (" + where + ")", ms(r->game),
-          ms(r->against) + " for a bare window through our SDL host", "<= 200 ms", r->game <= 0.200});
+          ms(r->against) + " for a bare window through our SDL host", "<= bare window + 10 ms",
+          r->game <= r->against + 0.010});
 }
 BENCHMARK(BM_WindowStartToFirstDrawnFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -109,7 +110,8 @@ void windowMemory(benchmark::State& state, const char* scene, const std::string&
   state.counters["game_MB"] = r->game / 1024;
   state.counters["bare_window_MB"] = r->against / 1024;
   report({"peak memory, window " + what + " (" + where + ")", mb(r->game),
-          mb(r->against) + " for a bare window through our SDL host", "<= 115 MB", r->game <= 115 * 1024});
+          mb(r->against) + " for a bare window through our SDL host", "<= bare window + 25 MB",
+          r->game <= r->against + 25 * 1024});
 }
 
 void BM_WindowStartScreenMemory(benchmark::State& state) { windowMemory(state, "0", "start screen"); }
@@ -150,7 +152,8 @@ void BM_HeadlessAutoplayFight(benchmark::State& state) {
               ms(floor.seconds),
           ">= 1000x", median(speed) >= 1000});
   report({"peak memory, headless fight", mb(median(peak)), mb(static_cast<double>(floor.peakKb)) +
-          " for the libraries alone (--help)", "<= 30 MB", median(peak) <= 30 * 1024});
+          " for the libraries alone (--help)", "<= --help + 5 MB",
+          median(peak) <= static_cast<double>(floor.peakKb) + 5 * 1024});
 }
 BENCHMARK(BM_HeadlessAutoplayFight)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

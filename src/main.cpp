@@ -17,11 +17,13 @@
 #include "platform/core/config.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/render/canvas.hpp"
+#include "platform/sdl/commit_kill.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/run_folder.hpp"
 #include "platform/sdl/sdl_host.hpp"
 #include "platform/store/memory_prefs.hpp"
 #include "platform/store/sqlite_prefs.hpp"
+#include "progress/save_keys.hpp"
 #include "shell/game_app.hpp"
 
 namespace {
@@ -198,10 +200,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tentrials: %s\n", why.c_str());
   }
   if (saveDir.empty() && !opt.headless) saveDir = sdl::SdlHost::prefPath();
-  // Every saved key is a whole number but the two volumes: a row of the other kind is a bad row.
-  const KeyKinds savedKinds{{"MusicV", "GameV"}, true};
-  auto opened = SqlitePrefs::open(saveDir, "progress.db", savedKinds);
+  auto opened = SqlitePrefs::open(saveDir, "progress.db", keys::savedKinds());
   std::unique_ptr<PrefsStore> store = std::move(opened.store);
+  if (auto* onDisk = dynamic_cast<SqlitePrefs*>(store.get())) sdl::armCommitKill(*onDisk);
 
   LocalAdService ads;
   GameApp app;

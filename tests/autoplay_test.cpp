@@ -59,6 +59,49 @@ TEST(Autoplay, TheBotWinsLevelOneOnEasyWithTheStartingGearAndTheWinIsSaved) {
   }
 }
 
+// Worked out in floats, 2,147,483,637 and the saturated 2,147,483,647 are the same number: "0 gold".
+TEST(Autoplay, TheResultLineCountsThePayInWholeNumbersNearTheGoldLimit) {
+  Game g({{"WarriorGold", 2147483637}});
+  std::string line = g.fight(1, 1, "easy");
+  ASSERT_TRUE(startsWith(line, "Победа ")) << line;
+  EXPECT_NE(line.find(" s 10 gold,"), std::string::npos) << line;
+  EXPECT_EQ(g.f.store.crashed().getInt("WarriorGold"), 2147483647);
+}
+
+// The wizard's bot used to lose every fight to a held E: the keyboard raised the mana shield again each
+// frame the bot lowered it, and the wizard never cast. The bot takes the controls over, and gives back
+// what is still held, key or touch, when it lets go.
+TEST(Autoplay, TheBotPlaysOverHeldKeysAndTouchesAndGivesThemBack) {
+  Game g({{"DLevelChose", 1}});
+  ASSERT_EQ(g.autoplayInto("WizardCard", 1), "");
+  auto shielding = [&] { return g.run("get hub:ChoesnHero.Hero WizardController.shielding"); };
+  g.run("autoplay off");
+  g.run("wait 1");
+  g.run("key down E");
+  g.run("frames 2");
+  ASSERT_EQ(shielding(), "true");
+  g.run("autoplay on");
+  GameObject* result = g.find("Canvas/Rewards");
+  for (int i = 0; i < 120 * 64 && !result->activeSelf(); ++i) g.console.advanceFrames(1);
+  EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа") << "with E held all along";
+
+  for (const char* held : {"key", "touch"}) {
+    SCOPED_TRACE(held);
+    Game h({{"DLevelChose", 1}});
+    ASSERT_EQ(h.autoplayInto("WizardCard", 1), "");
+    auto shieldUp = [&] { return h.run("get hub:ChoesnHero.Hero WizardController.shielding"); };
+    h.run("wait 2");  // past the black screen that covers the buttons as the level is entered
+    ASSERT_EQ(h.run(std::string(held) == "key" ? "key down E" : "press Canvas/Fight/Shield"), "ok");
+    h.run("wait 2");
+    h.run("autoplay off");
+    h.run("frames 1");
+    EXPECT_EQ(shieldUp(), "true") << "given back still held";
+    h.run(std::string(held) == "key" ? "key up E" : "release Canvas/Fight/Shield");
+    h.run("frames 1");
+    EXPECT_EQ(shieldUp(), "false");
+  }
+}
+
 TEST(Autoplay, AnIdleHeroLosesModeThreeAndNothingIsPaidOrWritten) {
   Game g({{levelKey(1, 1), 1}, {"WarriorGold", 50}, {"rewards", 1}, {"DLevelChose", 1}, {"difLevel", 0}});
   for (const char* step : {"click Canvas/DefaultQuality", "wait 0.2", "click Canvas/Menu/Play",

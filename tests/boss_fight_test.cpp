@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "boss_fixture.hpp"
+#include "commit_log.hpp"
 
 namespace tt::test {
 namespace {
@@ -111,6 +112,30 @@ TEST_F(FightFrame, FirstWinOfEachModePaysWritesTheKeyGrantsATokenAndOpensButtons
     EXPECT_EQ(nextLevel->interactable, c.mode == 1);
     EXPECT_EQ(mode1Badge->interactable, c.mode == 1);
     EXPECT_EQ(losses(), 0);
+  }
+}
+
+// A kill between the level key and the gold used to leave the level won and its gold gone: every commit
+// of a win holds the key, the token and the gold together, or none of them.
+TEST_F(FightFrame, AFirstWinIsSavedInOneCommitWithItsKeyTokenAndGold) {
+  for (bool warriorHero : {true, false}) {
+    SCOPED_TRACE(warriorHero ? "warrior" : "wizard");
+    const std::string gold = warriorHero ? "WarriorGold" : "WizardGold";
+    fresh();
+    te->store.setInt(gold, 7);
+    te->store.commit();
+    start(1, warriorHero);
+    testing::CommitLog log(te->store);
+    te->engine.setStore(log);
+    killBoss();
+    frames(framesIn(1.0f) + 1);
+    ASSERT_TRUE(fight->dead);
+    ASSERT_EQ(log.commits.size(), 1u) << "one event, one commit";
+    const MemoryPrefs& saved = log.commits[0];
+    EXPECT_EQ(saved.getInt(levelKey(1, 1)), 1);
+    EXPECT_EQ(saved.getInt("rewards"), 1);
+    EXPECT_EQ(saved.getInt(gold), 57);
+    te->engine.setStore(te->store);
   }
 }
 

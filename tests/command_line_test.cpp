@@ -63,6 +63,23 @@ TEST(CommandLine, TheConsoleListsTheStoreMessagesTheScreenShowed) {
   EXPECT_NE(r.out.find("2 saved entries in"), std::string::npos) << r.out;
 }
 
+// A console write the next start could not read back used to be acknowledged ("ok") and then reported
+// as an unreadable row: it is refused with the kind the key needs, and every write it takes reads back.
+TEST(CommandLine, TheConsoleWritesOnlyRowsTheNextStartReadsBack) {
+  StoreTempFolder save;
+  const std::string dir = "--headless --save-dir " + shellQuoted(save.path());
+  BinaryRun r = runBinary(dir, "store setf KillKey 1.5\nstore set MusicV 1\nstore set KillKey 3\nstore setf GameV 0.25\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "stdin: error line 1: store setf: KillKey is saved as a whole number (store set KillKey INT); the next start "
+            "would read this row as missing\n"
+            "stdin: error line 2: store set: MusicV is saved as a float (store setf MusicV FLOAT); the next start would "
+            "read this row as missing\n"
+            "ok\nok\n");
+  r = runBinary(dir, "messages\nstore get KillKey\nstore getf GameV\nstore has MusicV\n");
+  EXPECT_EQ(r.out, "(none)\n3\n0.25\nfalse\n");
+}
+
 std::vector<std::string> runFolders(const std::string& parent) {
   std::vector<std::string> out;
   for (const auto& e : fs::directory_iterator(parent))

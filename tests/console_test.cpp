@@ -59,6 +59,26 @@ TEST(ConsoleBounds, WaitsFrameCountsAndScenesOutsideTheirRangeAreErrors) {
   EXPECT_EQ(g.f.engine.time().frameCount(), 32 + 3 + 1);
 }
 
+// Paused in a fight, then a scene loaded from the console: time used to stay stopped and the loading
+// cover up for good, so every button answered "covered".
+TEST(ConsoleScene, ASceneLoadedWhilePausedRunsWithNoCoverUp) {
+  for (const char* scene : {"scene 0", "scene 1"}) {
+    SCOPED_TRACE(scene);
+    ConsoleGame g({{"DLevelChose", 1}});
+    ASSERT_EQ(g.autoplayInto("WarriorCard", 1), "");
+    g.run("autoplay off");
+    g.run("wait 2");
+    ASSERT_EQ(g.run("click Canvas/Fight/Pause"), "ok");
+    ASSERT_EQ(g.run("timescale"), "0");
+    EXPECT_EQ(g.run(scene), "ok");
+    EXPECT_EQ(g.run("timescale"), "1");
+    if (std::string(scene) == "scene 0") EXPECT_EQ(g.run("click Canvas/DefaultQuality"), "ok");
+    EXPECT_EQ(g.run("wait 0.2"), "ok 13 frames");
+    EXPECT_EQ(g.run("get Canvas/LoadingCover GameObject.active"), "false");
+    EXPECT_EQ(g.run("click Canvas/Menu/Play"), "ok");
+  }
+}
+
 TEST(ConsoleBounds, AWaitPastTheFrameLimitAtAShortFrameTimeIsAnError) {
   testing::TestEngine t;
   t.build();

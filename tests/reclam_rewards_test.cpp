@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commit_log.hpp"
 #include "test_support.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
@@ -121,6 +122,20 @@ TEST_F(RewardsTest, TwoFinishedAdvertsPay150Then200AndCommitTheKeys) {
   frame();
   EXPECT_EQ(rr->rewardsText->text, "0");
   EXPECT_EQ(rr->AdvertGoldText->text, "250");
+}
+
+TEST_F(RewardsTest, AnAdvertsPayIsSavedInOneCommitWithTheTokenSpentAndTheNextStep) {
+  load({intKey("rewards", 2), intKey("DLevelChose", 1)});
+  choice->choseWarrior();
+  testing::CommitLog log(store);
+  engine.setStore(log);
+  rr->showRewards();
+  watch();
+  ASSERT_EQ(log.commits.size(), 1u);
+  EXPECT_EQ(log.commits[0].getInt("WarriorGold"), 150);
+  EXPECT_EQ(log.commits[0].getInt("rewards"), 1);
+  EXPECT_EQ(log.commits[0].getInt("AdvertGold"), 200);
+  engine.setStore(store);
 }
 
 TEST_F(RewardsTest, TheWizardIsPaidIntoHisOwnGold) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commit_log.hpp"
 #include "game_scene.hpp"
 #include "platform/console/console.hpp"
 #include "heroes/warrior_controller.hpp"
@@ -68,7 +69,7 @@ struct Skills : GameScene {
   std::string text(const Ref<Text>& t) { return t ? t->text : "(none)"; }
 };
 
-TEST(SkillShop, AStepTakenThroughTheConsoleIsSavedAndReadBackAfterAReload) {
+TEST(SkillShop, AStepTakenThroughTheConsoleRightAfterTheSceneLoadIsSavedAndReadBackAfterAReload) {
   for (const char* hero : {"Warrior", "Wizard"}) {
     SCOPED_TRACE(hero);
     testing::GameScene g({}, 0);
@@ -81,14 +82,14 @@ TEST(SkillShop, AStepTakenThroughTheConsoleIsSavedAndReadBackAfterAReload) {
       EXPECT_TRUE(console.run(line, answer)) << line << ": " << answer;
       return answer;
     };
+    // As the README shows it: the step right after the scene command, which answers once the scene has
+    // started (it used to pay from the gold not yet read, and save -120).
     run("store set " + h + "Gold 100000");
     run("scene 1");
-    run("frames 2");
     run("call " + entry + " " + shop + ".Upgrade");
     EXPECT_EQ(run("store get " + h + "Skill_2_Level"), "1");
     EXPECT_EQ(run("store get " + h + "Gold"), std::to_string(100000 - (h == "Warrior" ? 120 : 110)));
     run("scene 1");
-    run("frames 1");
     EXPECT_EQ(run("get " + entry + " " + shop + ".level"), "1") << "read back from the store at load";
   }
 }
@@ -253,6 +254,28 @@ TEST(QuickSlots, MovingASkillIntoATakenSlotSendsTheOtherOutAndFreesItsOldSlot) {
   g.f.frames(1);
   EXPECT_EQ(bar.slot[1].get(), &g.skillButton(false, 3));
   EXPECT_EQ(store.getInt("WarriorSkill_3"), 2);
+}
+
+// What a kill right after any commit leaves: a step with its price paid, a move with both slots.
+TEST(SkillShop, AStepAndAQuickSlotMoveAreEachSavedInOneCommit) {
+  Skills g({{"WarriorGold", 1000}, {"WarriorSkill_3_Level", 1}, {"WarriorSkill_5_Level", 1}, {"WarriorSkill_3", 1},
+            {"WarriorSkill_5", 2}, {"WarriorSkill_1", 3}});
+  g.openSkillScreen(false);
+  testing::CommitLog log(g.f.store);
+  g.f.engine.setStore(log);
+  std::string why;
+  ASSERT_TRUE(g.pressUpgrade(false, 2, why)) << why;
+  ASSERT_EQ(log.commits.size(), 1u) << "the step";
+  EXPECT_EQ(log.commits[0].getInt("WarriorSkill_2_Level"), 1);
+  EXPECT_EQ(log.commits[0].getInt("WarriorGold"), 1000 - 120);
+
+  ASSERT_TRUE(g.click("Canvas/WarriorSkillsBackGround/BackGround_Warrior_Skill_3/skill_In_Icon_2", why)) << why;
+  g.f.frames(1);
+  ASSERT_EQ(log.commits.size(), 2u) << "the move";
+  EXPECT_EQ(log.commits[1].getInt("WarriorSkill_3"), 2);
+  EXPECT_EQ(log.commits[1].getInt("WarriorSkill_5"), 0) << "pushed out in the same commit";
+  EXPECT_EQ(log.commits[1].getInt("WarriorSkill_1"), 3);
+  g.f.engine.setStore(g.f.store);
 }
 
 TEST(QuickSlots, TheRestoredSlotsDoNotDependOnTheOrderInWhichTheButtonsStart) {

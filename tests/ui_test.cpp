@@ -587,6 +587,13 @@ TEST_F(UiTest, SlideAnimatorMovesBetweenShownAndHiddenOverItsDuration) {
   a.setBool("Hidden", true);  // Hidden wins while both are set
   for (int i = 0; i < 32; ++i) frame();
   EXPECT_EQ(rt.anchoredPosition, (Vec2{0, -500}));
+  // A copy reads its own animator's flags, never those of the one it was copied from.
+  GameObject& copy = scene().instantiate(o, o.parent());
+  frame();
+  copy.getComponent<Animator>()->setBool("Hidden", false);
+  for (int i = 0; i < 32; ++i) frame();
+  EXPECT_EQ(copy.getComponent<RectTransform>()->anchoredPosition, (Vec2{0, 100}));
+  EXPECT_EQ(rt.anchoredPosition, (Vec2{0, -500}));
 }
 
 TEST_F(UiTest, AFadingBlackScreenBlocksTouchesOnlyWhileVisible) {

@@ -199,6 +199,15 @@ void HeroBot::Seen::push(double t, const FightView& v) {
   ++count;
 }
 
+void HeroBot::onEnable() {
+  if (HeroControllerBase* c = heroControllerOn(&gameObject())) c->takeControls();
+}
+
+void HeroBot::onDisable() {
+  letGo();
+  if (HeroControllerBase* c = heroControllerOn(&gameObject())) c->giveControlsBack();
+}
+
 void HeroBot::readFight(const HeroControllerBase& hero) {
   FightView v, tracked;
   GameObject* boss = hero.enemy.get();
@@ -1583,7 +1592,12 @@ std::string runAutoplayFight(Engine& engine, Console& console, const std::string
     if (e == "locked") return fail("mode " + m + " of level " + n + " is locked: win mode 1 first");
     return fail(e);
   }
-  const float goldBefore = numberField(*me, "Gold");
+  // In whole numbers: near the 32-bit limit a float cannot tell the gold before the pay from after it.
+  auto goldOf = [&me]() -> long long {
+    auto* stats = me ? me->getComponent<HeroStats>() : nullptr;
+    return stats ? stats->Gold : 0;
+  };
+  const long long goldBefore = goldOf();
   if (std::string e = click("Canvas/Level_" + n + "_Type/Play"); !e.empty()) return fail(e);
 
   Ref<HeroControllerBase> ctl(heroControllerOn(me.get()));
@@ -1606,9 +1620,9 @@ std::string runAutoplayFight(Engine& engine, Console& console, const std::string
   std::string word = "?";
   if (GameObject* t = find("Canvas/Rewards/Win_Lose_Text"))
     if (auto* text = t->getComponent<Text>()) word = text->text;
-  const float gold = numberField(*me, "Gold") - goldBefore;
+  const long long gold = goldOf() - goldBefore;
   char line[160];
-  std::snprintf(line, sizeof line, "%s %.1f s %.0f gold, hero health %.0f/%.0f", word.c_str(), seconds, gold,
+  std::snprintf(line, sizeof line, "%s %.1f s %lld gold, hero health %.0f/%.0f", word.c_str(), seconds, gold,
                 numberField(*me, "Health"), numberField(*me, "MaxHealth"));
   return line;
 }

@@ -126,7 +126,9 @@ class HeroBot : public Component {
     Vec2 at(float t) const { return p + v * t + a * (0.5f * t * t); }
   };
 
-  void onDisable() override { letGo(); }
+  // At the controls while on: the player's held keys and touches are let go, and given back after.
+  void onEnable() override;
+  void onDisable() override;
   // Releases everything the bot holds.
   virtual void letGo() = 0;
   const FightView& view() const { return view_; }

@@ -208,6 +208,8 @@ void BossFight::payVictory() {
   }
   int reward = mode == 1 ? reward_mode_1 : mode == 2 ? reward_mode_2 : reward_mode_3;
   PrefsStore& store = engine().store();
+  // The level key, the advert token and the gold are one event: a kill keeps all of them or none.
+  PrefsStore::Group event(store);
   std::string key = keys::level(bossLevel(), mode);
   int won = store.getInt(key);
   bool pay = false;

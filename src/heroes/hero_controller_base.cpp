@@ -78,7 +78,53 @@ void HeroControllerBase::JumpingOff() {
   JumpAccelerationTime = 0;
 }
 
+void HeroControllerBase::apply(Held h, bool down) {
+  switch (h) {
+    case Held::Shield: down ? shield() : shieldOff(); break;
+    case Held::Forward: down ? RunForward() : RunForwardUp(); break;
+    case Held::Back: down ? RunBack() : RunBackUp(); break;
+    case Held::Sneak: down ? SneakDown() : SneakUp(); break;
+    case Held::Jump: down ? Jump() : JumpingOff(); break;
+    case Held::Count: break;
+  }
+}
+
+bool HeroControllerBase::keyHeld(Held h) const {
+  constexpr Key kKeys[] = {Key::E, Key::D, Key::A, Key::S, Key::Space};
+  return engine().input().getKey(kKeys[static_cast<int>(h)]);
+}
+
+void HeroControllerBase::playerPress(Held h) {
+  touchHeld_[static_cast<int>(h)] = true;
+  if (!controlsTaken_) apply(h, true);
+}
+
+void HeroControllerBase::playerRelease(Held h) {
+  touchHeld_[static_cast<int>(h)] = false;
+  if (!controlsTaken_) apply(h, false);
+}
+
+void HeroControllerBase::playerAttack() {
+  if (!controlsTaken_) attacking();
+}
+
+void HeroControllerBase::takeControls() {
+  if (controlsTaken_) return;
+  for (int i = 0; i < static_cast<int>(Held::Count); ++i)
+    if (touchHeld_[i] || keyHeld(static_cast<Held>(i))) apply(static_cast<Held>(i), false);
+  controlsTaken_ = true;
+}
+
+void HeroControllerBase::giveControlsBack() {
+  if (!controlsTaken_) return;
+  controlsTaken_ = false;
+  // Held keys come back through the keyboard's own frame; a held jump is not jumped again.
+  for (int i = 0; i < static_cast<int>(Held::Jump); ++i)
+    if (touchHeld_[i]) apply(static_cast<Held>(i), true);
+}
+
 void HeroControllerBase::readKeyboard() {
+  if (controlsTaken_) return;
   const Input& in = engine().input();
   if (in.getKeyDown(Key::Q)) attacking();
   if (in.getKey(Key::E)) shield();

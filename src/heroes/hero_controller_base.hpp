@@ -37,6 +37,18 @@ class HeroControllerBase : public FightHero {
   // The swing or cast sound.
   virtual void SwordSwipe() {}
 
+  // The player's hands. The fight buttons (touch, mouse) come through here, and the keyboard (a pad
+  // too) is read in the frame, both only while no bot has taken the controls: a bot presses the
+  // operations above itself. Taking them lets go of what the player holds; giving them back presses
+  // again what is still held (a jump is not made again).
+  enum class Held { Shield, Forward, Back, Sneak, Jump, Count };
+  void playerPress(Held h);
+  void playerRelease(Held h);
+  void playerAttack();
+  void takeControls();
+  void giveControlsBack();
+  bool controlsTaken() const { return controlsTaken_; }
+
   // The hooks of the rest of the game.
   HeroHitResult takeHit(const ObjRef& cam, Collider2D& touched, float D, DamageKind kind, unsigned cases) override;
   AudioClip guardBlockClip(Collider2D& touched) const override;
@@ -175,6 +187,10 @@ class HeroControllerBase : public FightHero {
 
  private:
   void resetFlags();
+  void apply(Held h, bool down);
+  bool keyHeld(Held h) const;
+  bool touchHeld_[static_cast<int>(Held::Count)] = {};
+  bool controlsTaken_ = false;
 };
 
 // The controller on a hero object (either hero), or null.

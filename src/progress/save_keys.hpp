@@ -3,6 +3,8 @@
 // that a typo is a compile error here rather than a silently missing value somewhere else.
 #include <string>
 
+#include "platform/store/prefs_store.hpp"
+
 namespace tt::keys {
 
 inline constexpr const char* kWarriorGold = "WarriorGold";
@@ -16,6 +18,9 @@ inline constexpr const char* kMusicVolume = "MusicV";
 inline constexpr const char* kEffectsVolume = "GameV";
 // The player's language: 0 follows the system, 1 Russian, 2 English.
 inline constexpr const char* kLanguage = "Language";
+
+// Every saved key is a whole number but the two volumes: a row of the other kind is a bad row.
+inline KeyKinds savedKinds() { return KeyKinds{{kMusicVolume, kEffectsVolume}, true}; }
 
 // A level's mode: "Level_<n>_Type_<m>".
 inline std::string level(int levelNumber, int mode) {

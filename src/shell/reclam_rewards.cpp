@@ -91,6 +91,7 @@ void ReclamRewards::advertResult(AdResult result) {
   // Nobody to pay: keep the token and the payout step rather than spend them for nothing.
   if (!hero) return;
   PrefsStore& store = engine().store();
+  PrefsStore::Group pay(store);  // the gold, the token spent and the next payout step go together
   hero->creditGold(AdvertGold);
   rewards = addSaturated(rewards, -1);
   store.setInt(keys::kAdvertTokens, rewards);

@@ -160,6 +160,7 @@ void SkillShop::Upgrade() {
   const bool learning = level == 0 && learnable();
   if (!learning && (level < 1 || level > kMaxSkillLevel - 1)) return;
   const int L = level + 1;
+  PrefsStore::Group step(engine().store());  // the price and the level go to disk together
   writeLevel(L);
   if (stats) stats->creditGold(-upgrade_price);
   if (const SkillLevelRow* row = table.row(L); row && row->next) upgrade_price = *row->next;

@@ -94,6 +94,7 @@ void WarriorSkill_fastIcon::place(int k) {
   class WarriorSkills* slots = bar();
   if (!slots || k < 1 || k > 3 || skill() == 0) return;
   PrefsStore& store = engine().store();
+  PrefsStore::Group move(store);  // the slot left, the one taken and the one pushed out go together
   GameObject* me = &gameObject();
   const bool wiz = forWizard();
   for (int j = 1; j <= 3; ++j) {

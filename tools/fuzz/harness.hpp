@@ -24,6 +24,8 @@ struct Options {
   std::uint64_t seed = 1;
   long runs = -1;       // the harness's own count (short or long) when negative
   long only = -1;       // run just this one case, batch or round
+  long aimed = -1;      // kill: sessions swept by aimed kills (the harness's own count when negative)
+  long onlySession = -1;  // kill: sweep just this session
   bool lateFail = false;  // data: values that pass the start-up check and fail later count as faults
   bool rangesOnly = false;
   bool verbose = false;

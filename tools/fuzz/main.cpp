@@ -9,8 +9,10 @@
 namespace {
 const char* kUsage =
     "Usage: tentrials_fuzz kill|console|data|soak [--long] [--seed N] [--runs N] [--only N] [--verbose]\n"
-    "                      [--late-fail] [--ranges] [--exe PATH] [--data DIR]\n"
-    "  kill     random kills while the game writes progress; integrity and committed keys after each\n"
+    "                      [--late-fail] [--ranges] [--aimed N] [--only-session N] [--exe PATH] [--data DIR]\n"
+    "  kill     random kills while the game writes progress; integrity and committed keys after each;\n"
+    "           then kills at every commit of N scripted sessions of game events (--aimed N, 2 or 10\n"
+    "           with --long; --runs 0 leaves out the random ones), each leaving one whole event\n"
     "  console  random and mutated console lines; every field of the scene set with wrong values\n"
     "  data     mutated values and lines of the data files through the real binary's start-up check\n"
     "  soak     a monkey at the controls: buttons, keys, fights, pauses, retries, resets, with invariants\n"
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
     else if (a == "--seed") o.seed = std::strtoull(next().c_str(), nullptr, 10);
     else if (a == "--runs") o.runs = std::strtol(next().c_str(), nullptr, 10);
     else if (a == "--only") o.only = std::strtol(next().c_str(), nullptr, 10);
+    else if (a == "--aimed") o.aimed = std::strtol(next().c_str(), nullptr, 10);
+    else if (a == "--only-session") o.onlySession = std::strtol(next().c_str(), nullptr, 10);
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--late-fail") o.lateFail = true;
     else if (a == "--ranges") o.rangesOnly = o.lateFail = true;

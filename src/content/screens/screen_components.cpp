@@ -142,7 +142,10 @@ void BossNameText::refresh() {
   const BossDefinition* def = frame ? bossDefinition(frame->bossLevel()) : nullptr;
   if (!t || !def) return;  // between fights the bar is hidden: the last name may stay
   const char* name = isRussian(engine().app()) ? def->nameRu : def->nameEn;
+  if (name == shown_ && t->text.size() == shownSize_) return;
   if (t->text != name) t->text = name;
+  shown_ = name;
+  shownSize_ = t->text.size();
 }
 
 void HeroStatsPanel::reflect(TypeBuilder<HeroStatsPanel>& b) {
@@ -220,21 +223,23 @@ void FightButtons::reflect(TypeBuilder<FightButtons>& b) {
 }
 TT_REGISTER(FightButtons)
 
-#define TT_FORWARD(Op) \
+// The player's presses, which a bot at the controls takes over.
+#define TT_FORWARD(Op, call) \
   void FightButtons::Op() { \
-    if (HeroControllerBase* h = currentHeroController(cam)) h->Op(); \
+    if (HeroControllerBase* h = currentHeroController(cam)) h->call; \
   }
-TT_FORWARD(attacking)
-TT_FORWARD(shield)
-TT_FORWARD(shieldOff)
-TT_FORWARD(RunForward)
-TT_FORWARD(RunForwardUp)
-TT_FORWARD(RunBack)
-TT_FORWARD(RunBackUp)
-TT_FORWARD(SneakDown)
-TT_FORWARD(SneakUp)
-TT_FORWARD(Jump)
-TT_FORWARD(JumpingOff)
+using Held = HeroControllerBase::Held;
+TT_FORWARD(attacking, playerAttack())
+TT_FORWARD(shield, playerPress(Held::Shield))
+TT_FORWARD(shieldOff, playerRelease(Held::Shield))
+TT_FORWARD(RunForward, playerPress(Held::Forward))
+TT_FORWARD(RunForwardUp, playerRelease(Held::Forward))
+TT_FORWARD(RunBack, playerPress(Held::Back))
+TT_FORWARD(RunBackUp, playerRelease(Held::Back))
+TT_FORWARD(SneakDown, playerPress(Held::Sneak))
+TT_FORWARD(SneakUp, playerRelease(Held::Sneak))
+TT_FORWARD(Jump, playerPress(Held::Jump))
+TT_FORWARD(JumpingOff, playerRelease(Held::Jump))
 #undef TT_FORWARD
 
 void LoadingCover::reflect(TypeBuilder<LoadingCover>& b) { b.field("cam", &LoadingCover::cam); }

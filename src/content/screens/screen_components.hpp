@@ -106,6 +106,9 @@ class BossNameText : public ComponentOf<BossNameText> {
 
  private:
   void refresh();
+  // The name last written, so that a frame with the same boss and language compares no text.
+  const char* shown_ = nullptr;
+  std::size_t shownSize_ = 0;
 };
 
 // Shows the stats group of the chosen hero (or a hint when none is chosen).

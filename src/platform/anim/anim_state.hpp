@@ -12,6 +12,11 @@ class AnimState {
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
   }
+  // Where a bool's value lives (entries are never removed), or null while there is none.
+  const bool* boolValue(std::string_view name) const {
+    auto it = bools_.find(name);
+    return it == bools_.end() ? nullptr : &it->second;
+  }
   float getFloat(std::string_view name) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;

@@ -23,6 +23,9 @@ class Animator : public ComponentOf<Animator> {
 
   void setBool(std::string_view name, bool v);
   bool getBool(std::string_view name) const { return state_.getBool(name); }
+  // Where a bool parameter's value lives for as long as this animator does, for a reader that looks every
+  // frame; null while it has none (setting it makes it).
+  const bool* boolValue(std::string_view name) const { return state_.boolValue(name); }
   void setFloat(std::string_view name, float v);
   float getFloat(std::string_view name) const { return state_.getFloat(name); }
   const AnimState& state() const { return state_; }

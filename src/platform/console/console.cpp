@@ -335,7 +335,13 @@ bool Console::run(const std::string& rawLine, std::string& answer) {
       return true;
     }
     if (w.size() == 4 && (w[1] == "set" || w[1] == "setf")) {
-      if (w[1] == "set") {
+      // A row the next start would count as missing is refused rather than acknowledged.
+      const bool isFloat = w[1] == "setf";
+      if (!st.accepts(w[2], isFloat))
+        return err("store " + w[1] + ": " + w[2] + " is saved as " + (isFloat ? "a whole number" : "a float") +
+                   " (store " + (isFloat ? "set " + w[2] + " INT" : "setf " + w[2] + " FLOAT") +
+                   "); the next start would read this row as missing");
+      if (!isFloat) {
         auto v = parseInt(w[3]);
         if (!v) return err("store set takes a key and a whole number");
         st.setInt(w[2], *v);
@@ -373,7 +379,10 @@ bool Console::run(const std::string& rawLine, std::string& answer) {
       return err("there is no scene " + w[1] + " (the scenes are " + known + ")");
     }
     engine_.app().loadScene(*n);
-    advanceFrames(1);
+    advanceFrames(1);  // a load takes effect at the end of a frame
+    // Started now rather than at the next frame's beginning, so the next command sees the loaded state
+    // (the gold read from the store, the screens the start-up pass opened).
+    if (engine_.hasScene()) engine_.scene().flushStarts();
     answer = "ok";
     return true;
   }

@@ -38,6 +38,9 @@ void Engine::performLoad(int number) {
   scene_.reset();
   accumulator_ = 0;
   time_.resetSceneClock();
+  // A new scene starts with time running: a pause belongs to the scene that was paused, and a scene
+  // whose start-up pass counts game time would otherwise stay under its loading cover for good.
+  time_.setTimeScale(1);
   scene_ = std::make_unique<Scene>(*this, number);
   it->second(*scene_);
   scene_->begin();

@@ -56,7 +56,10 @@ struct ColliderRec {
     bool valid = false;
     bool operator==(const Inputs&) const = default;
   } inputs;
-  b2AABB bounds{};  // of the fixture, as of the last contact search
+  b2AABB bounds{};  // of the fixture where its trigger pairs were last tested
+  b2Transform testedAt{};  // its body's transform then
+  bool retest = true;      // the fixture or its layer changed since
+  bool moved = false;      // during this step's trigger pass: its pairs are tested anew
   // What the fixture was built from.
   ColliderShape shape;
   Geometry geo;
@@ -78,6 +81,7 @@ constexpr float kMinHalfExtent = 0.005f;  // Box2D refuses polygons thinner than
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr std::size_t kWalkAllColliders = 64;
+constexpr std::size_t kWalkTriggers = 16;
 
 b2BodyType toB2(BodyType t) {
   switch (t) {
@@ -356,6 +360,8 @@ struct Pair {
   ColliderRec* rb = nullptr;
   // Whether each side has been told of the enter: a side never told gets no exit either.
   bool toldA = true, toldB = true;
+  bool reported = false;  // in the set the last step reported
+  bool now = true;        // touching as of this step
   bool operator<(const Pair& o) const { return std::tie(a, b, trigger) < std::tie(o.a, o.b, o.trigger); }
   bool operator==(const Pair& o) const { return a == o.a && b == o.b && trigger == o.trigger; }
 };
@@ -434,6 +440,8 @@ struct PhysicsWorld::Impl {
     // Sleeping bodies would miss a static collider teleported into them or a floor taken away.
     world.SetAllowSleeping(false);
     matrix.fill(static_cast<std::uint16_t>(kAllLayers));
+    solidContacts.w = this;
+    world.SetContactListener(&solidContacts);
   }
   // Held objects are not released here: the scene frees every object before its physics world goes.
 
@@ -449,11 +457,18 @@ struct PhysicsWorld::Impl {
   bool resolveAll = false;
   bool refilterAll = false;
   std::uint64_t hierarchySeen = 0;
-  std::vector<Pair> touching;  // sorted
+  // Sorted; kept from step to step, each pair marked as Box2D or the trigger pass finds it begin or end.
+  std::vector<Pair> touching;
   std::vector<PendingExit> pendingExits, exitsNow;
   std::vector<GameObject*> held, heldNow;  // objects held for pendingExits / exitsNow
+  // Box2D's begin and end of each solid contact, as it finds them.
+  struct SolidContacts : b2ContactListener {
+    Impl* w = nullptr;
+    void BeginContact(b2Contact* k) override { w->solidContact(*k, true); }
+    void EndContact(b2Contact* k) override { w->solidContact(*k, false); }
+  } solidContacts;
   // Per-step scratch, kept for its capacity so that a settled scene steps without allocating.
-  std::vector<Pair> found, ended;
+  std::vector<ColliderRec*> moving, triggers;
   std::vector<Event> events;
   std::vector<Component*> recipients;
   std::vector<GameObject*> walk;
@@ -563,6 +578,7 @@ struct PhysicsWorld::Impl {
     fd.filter = filterFor(r);
     fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&r);
     r.fixture = body->CreateFixture(&fd);
+    r.retest = true;
     r.body->massDirty = true;
   }
 
@@ -596,6 +612,7 @@ struct PhysicsWorld::Impl {
     if (layer != r.layer || refilterAll) {
       r.layer = layer;
       r.fixture->SetFilterData(filterFor(r));
+      r.retest = true;
     }
     r.placedVersion = v;
   }
@@ -716,61 +733,90 @@ struct PhysicsWorld::Impl {
     world.QueryAABB(&cb, box);
   }
 
-  static void addPair(std::vector<Pair>& out, ColliderRec* x, ColliderRec* y, bool trigger) {
+  // Marks the pair touching or not as of now; a pair not yet in the set joins it.
+  void mark(ColliderRec* x, ColliderRec* y, bool trigger, bool on) {
     if (x->id > y->id) std::swap(x, y);
-    out.push_back({x->id, y->id, trigger, x, y});
-  }
-
-  void findTouching(std::vector<Pair>& out) const {
-    out.clear();
-    for (const b2Contact* k = world.GetContactList(); k; k = k->GetNext()) {
-      if (!k->IsTouching() || !k->IsEnabled()) continue;
-      const b2Fixture* fa = k->GetFixtureA();
-      const b2Fixture* fb = k->GetFixtureB();
-      if (fa->IsSensor() || fb->IsSensor()) continue;
-      addPair(out, recOf(fa), recOf(fb), false);
-    }
-    // Trigger overlaps are tested here rather than left to Box2D, which pairs nothing without a dynamic
-    // body: zones must see static walls, kinematic bosses and other triggers too.
-    bool anyTrigger = false;
-    for (auto& r : colliders)
-      if (r->fixture) {
-        r->bounds = boundsOf(*r);
-        anyTrigger = anyTrigger || r->isTrigger;
-      }
-    if (!anyTrigger) {
-      sortPairs(out);
+    Pair key;
+    key.a = x->id;
+    key.b = y->id;
+    key.trigger = trigger;
+    auto it = std::lower_bound(touching.begin(), touching.end(), key);
+    if (it != touching.end() && *it == key) {
+      it->now = on;
       return;
     }
-    // A small world is cheaper to walk than to query.
-    const bool walkAll = colliders.size() <= kWalkAllColliders;
-    for (auto& t : colliders) {
-      if (!t->fixture || !t->isTrigger) continue;
-      const b2AABB& box = t->bounds;
-      const b2Transform& xf = t->body->body->GetTransform();
-      const std::uint32_t layers = matrix[t->layer];  // recorded layers are in range
-      auto test = [&](ColliderRec& o) {
-        if (!b2TestOverlap(box, o.bounds)) return;
-        if (&o == t.get() || o.body == t->body) return;
-        if (o.isTrigger && o.id < t->id) return;  // that trigger tests the pair itself
-        if (!((layers >> o.layer) & 1u)) return;
-        if (!shapesOverlap(*t->fixture->GetShape(), xf, *o.fixture->GetShape(), o.body->body->GetTransform()))
-          return;
-        addPair(out, t.get(), &o, true);
-      };
-      if (walkAll) {
-        for (auto& o : colliders)
-          if (o->fixture) test(*o);
-      } else {
-        queryAabb(box, test);
-      }
-    }
-    sortPairs(out);
+    if (!on) return;
+    key.ra = x;
+    key.rb = y;
+    touching.insert(it, key);
   }
 
-  static void sortPairs(std::vector<Pair>& out) {
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+  void solidContact(b2Contact& k, bool on) {
+    const b2Fixture* fa = k.GetFixtureA();
+    const b2Fixture* fb = k.GetFixtureB();
+    if (fa->IsSensor() || fb->IsSensor()) return;
+    mark(recOf(fa), recOf(fb), false, on);
+  }
+
+  static bool sameTransform(const b2Transform& x, const b2Transform& y) {
+    return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
+  }
+
+  // Trigger overlaps are tested here rather than left to Box2D, which pairs nothing without a dynamic
+  // body (zones must see static walls, kinematic bosses and other triggers too) and decides a sensor's
+  // touching only at the start of the next step. Only pairs with a side that moved, or whose fixture
+  // changed, are tested again: the others keep what they were.
+  void updateTriggers() {
+    moving.clear();
+    triggers.clear();
+    for (auto& r : colliders) {
+      r->moved = false;
+      if (!r->fixture) {
+        r->moved = true;  // its pairs end; it is tested anew once it has a fixture again
+        r->retest = true;
+        continue;
+      }
+      if (r->isTrigger) triggers.push_back(r.get());
+      const b2Transform& xf = r->body->body->GetTransform();
+      if (!r->retest && sameTransform(xf, r->testedAt)) continue;
+      r->retest = false;
+      r->moved = true;
+      r->testedAt = xf;
+      r->bounds = boundsOf(*r);
+      moving.push_back(r.get());
+    }
+    if (triggers.empty() || moving.empty()) {
+      for (auto& p : touching)
+        if (p.trigger && (p.ra->moved || p.rb->moved)) p.now = false;
+      return;
+    }
+    for (auto& p : touching)
+      if (p.trigger && (p.ra->moved || p.rb->moved)) p.now = false;
+    for (ColliderRec* m : moving) {
+      auto test = [&](ColliderRec& o) {
+        if (&o == m || !o.fixture || o.body == m->body) return;
+        if (!m->isTrigger && !o.isTrigger) return;
+        if (o.moved && o.id < m->id) return;  // o's own turn tests the pair
+        if (!b2TestOverlap(m->bounds, o.bounds)) return;
+        // The trigger first; of two triggers, the older.
+        ColliderRec* t = m;
+        ColliderRec* u = &o;
+        if (!t->isTrigger || (u->isTrigger && u->id < t->id)) std::swap(t, u);
+        if (!((matrix[t->layer] >> u->layer) & 1u)) return;  // recorded layers are in range
+        if (!shapesOverlap(*t->fixture->GetShape(), t->body->body->GetTransform(), *u->fixture->GetShape(),
+                           u->body->body->GetTransform()))
+          return;
+        mark(t, u, true, true);
+      };
+      // A few are cheaper to walk than to query.
+      if (!m->isTrigger && triggers.size() <= kWalkTriggers) {
+        for (ColliderRec* o : triggers) test(*o);
+      } else if (m->isTrigger && colliders.size() <= kWalkAllColliders) {
+        for (auto& o : colliders) test(*o);
+      } else {
+        queryAabb(m->bounds, test);
+      }
+    }
   }
 
   // Ends the collider's pairs at once; their exits are reported at the next step.
@@ -779,7 +825,7 @@ struct PhysicsWorld::Impl {
     auto gone = [&](const Pair& p) { return p.ra == &r || p.rb == &r; };
     if (report)
       for (auto& p : touching)
-        if (gone(p)) {
+        if (gone(p) && p.reported) {
           PendingExit e;
           e.trigger = p.trigger;
           e.a = sideOf(*p.ra);
@@ -838,38 +884,35 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  // `now` becomes the touching set; it is left holding the previous one.
-  void dispatch(std::vector<Pair>& now) {
+  // Reports what began, lasted and ended since the last step; the pairs no longer touching leave the set.
+  void dispatch() {
     // Exits of colliders that left since the last step; callbacks below may queue more for the next one.
     exitsNow.clear();
     exitsNow.swap(pendingExits);
     heldNow.clear();
     heldNow.swap(held);
-    std::vector<PendingExit>& left = exitsNow;
     events.clear();
     auto exits = [&](bool trigger, const Side& a, const Side& b, bool toldA, bool toldB) {
       if (toldA) events.push_back({Phase::Exit, trigger, a, b, true});
       if (toldB) events.push_back({Phase::Exit, trigger, b, a, false});
     };
-    for (auto& p : left) exits(p.trigger, p.a, p.b, p.toldA, p.toldB);
-    ended.clear();
-    std::set_difference(touching.begin(), touching.end(), now.begin(), now.end(), std::back_inserter(ended));
-    for (auto& p : ended) exits(p.trigger, sideOf(*p.ra), sideOf(*p.rb), p.toldA, p.toldB);
-    for (auto& p : now) {
+    for (auto& p : exitsNow) exits(p.trigger, p.a, p.b, p.toldA, p.toldB);
+    for (auto& p : touching)
+      if (p.reported && !p.now) exits(p.trigger, sideOf(*p.ra), sideOf(*p.rb), p.toldA, p.toldB);
+    for (auto& p : touching) {
+      if (!p.now) continue;
       Side a = sideOf(*p.ra), b = sideOf(*p.rb);
-      auto before = std::lower_bound(touching.begin(), touching.end(), p);
-      if (before == touching.end() || !(*before == p)) {
+      if (!p.reported) {
         p.toldA = p.toldB = false;
         events.push_back({Phase::Enter, p.trigger, a, b, true});
         events.push_back({Phase::Enter, p.trigger, b, a, false});
-      } else {
-        p.toldA = before->toldA;
-        p.toldB = before->toldB;
       }
       events.push_back({Phase::Stay, p.trigger, a, b, true});
       events.push_back({Phase::Stay, p.trigger, b, a, false});
     }
-    touching.swap(now);
+    touching.erase(std::remove_if(touching.begin(), touching.end(), [](const Pair& p) { return !p.now; }),
+                   touching.end());
+    for (auto& p : touching) p.reported = true;
     for (auto& e : events) deliver(e);
     for (GameObject* g : heldNow) scene.release(*g);
     heldNow.clear();
@@ -908,8 +951,8 @@ void PhysicsWorld::step(float dt) {
   w.sync();
   w.world.Step(dt, kVelocityIterations, kPositionIterations);
   w.writeBack();
-  w.findTouching(w.found);
-  w.dispatch(w.found);
+  w.updateTriggers();
+  w.dispatch();
 }
 
 Vec2 PhysicsWorld::gravity() const {

@@ -69,8 +69,10 @@ std::unique_ptr<AudioDevice> SdlAudioDevice::open(std::string& message) {
   message.clear();
   quietAlsa();
   if (!sdlAcquire(SDL_INIT_AUDIO)) return silent(message, oneLine(SDL_GetError()));
-  if (Mix_OpenAudioDevice(ClipData::kSampleRate, AUDIO_S16SYS, 2, kChunkFrames, nullptr,
-                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+  // The clips' own format, mono: SDL turns the mix into whatever the device takes, so that the clips play
+  // from the bank's samples as they are instead of from a converted copy of each (the music alone would
+  // take megabytes twice over).
+  if (Mix_OpenAudioDevice(ClipData::kSampleRate, AUDIO_S16SYS, 1, kChunkFrames, nullptr, 0) != 0) {
     std::string why = oneLine(Mix_GetError());
     sdlRelease(SDL_INIT_AUDIO);
     return silent(message, why);
@@ -160,6 +162,13 @@ std::unique_ptr<SdlAudioDevice::Converted> SdlAudioDevice::convert(const AudioCl
   auto entry = std::make_unique<Converted>();
   entry->clip = clip;
   auto inBytes = static_cast<int>(clip->samples.size() * sizeof(std::int16_t));
+  if (!cvt.needed) {
+    // Played where it lies: the entry keeps the clip alive, and the mixer only reads it.
+    auto* raw = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data()));
+    entry->chunk = Mix_QuickLoad_RAW(raw, static_cast<Uint32>(inBytes));
+    if (!entry->chunk) return nullptr;
+    return entry;
+  }
   entry->bytes.resize(static_cast<std::size_t>(inBytes) *
                       static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
   std::memcpy(entry->bytes.data(), clip->samples.data(), static_cast<std::size_t>(inBytes));

@@ -1,8 +1,10 @@
 #include "platform/store/memory_prefs.hpp"
 
+#include <utility>
+
 namespace tt {
 
-MemoryPrefs::MemoryPrefs(const std::vector<Entry>& seed) {
+MemoryPrefs::MemoryPrefs(const std::vector<Entry>& seed, KeyKinds kinds) : PrefsStore(std::move(kinds)) {
   for (const Entry& e : seed) {
     live_.set(e.key, e.isFloat ? PrefsValues::floatValue(e.f) : PrefsValues::intValue(e.i));
   }
@@ -19,7 +21,7 @@ void MemoryPrefs::commitNow() {
 }
 
 MemoryPrefs MemoryPrefs::crashed() const {
-  MemoryPrefs next;
+  MemoryPrefs next({}, kinds());
   next.live_ = committed_;
   next.committed_ = committed_;
   return next;

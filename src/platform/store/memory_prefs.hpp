@@ -15,7 +15,7 @@ class MemoryPrefs final : public PrefsStore {
  public:
   MemoryPrefs() = default;
   // Seeded entries count as committed: they came from lasting storage.
-  explicit MemoryPrefs(const std::vector<Entry>& seed);
+  explicit MemoryPrefs(const std::vector<Entry>& seed, KeyKinds kinds = {});
 
   std::int32_t getInt(const std::string& key) const override { return live_.getInt(key); }
   float getFloat(const std::string& key) const override { return live_.getFloat(key); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tt {
@@ -29,6 +30,14 @@ class PrefsStore {
     std::int32_t i = 0;
     float f = 0;
   };
+  PrefsStore() = default;
+  // A copy (a store handed on, a test's snapshot) starts outside any group: the group belongs to the
+  // scope that opened it on the original.
+  PrefsStore(const PrefsStore& other) : kinds_(other.kinds_) {}
+  PrefsStore& operator=(const PrefsStore& other) {
+    kinds_ = other.kinds_;
+    return *this;
+  }
   virtual ~PrefsStore() = default;
   virtual std::int32_t getInt(const std::string& key) const = 0;  // missing or a float key: 0
   virtual float getFloat(const std::string& key) const = 0;       // missing or an int key: 0
@@ -45,12 +54,16 @@ class PrefsStore {
     commitNow();
   }
   virtual std::vector<Entry> entries() const = 0;  // sorted by key, for dumps and the console
+  // Whether a row of that kind under that key would be read back by the next start (a key the game keeps
+  // as a whole number, written as a float, would count as missing).
+  bool accepts(const std::string& key, bool isFloat) const { return kinds_.accepts(key, isFloat); }
 
   // Opened on the stack around the writes of one event. Groups nest: the outermost one commits, and only
   // if something inside asked for a commit.
   class Group {
    public:
-    explicit Group(PrefsStore& store) : store_(store) { ++store_.groupDepth_; }
+    // A group left unnamed (`PrefsStore::Group{store};`) would end at once and group nothing.
+    [[nodiscard]] explicit Group(PrefsStore& store) : store_(store) { ++store_.groupDepth_; }
     ~Group() {
       if (--store_.groupDepth_ == 0 && store_.groupCommitAsked_) {
         store_.groupCommitAsked_ = false;
@@ -66,9 +79,12 @@ class PrefsStore {
   bool inGroup() const { return groupDepth_ > 0; }
 
  protected:
+  explicit PrefsStore(KeyKinds kinds) : kinds_(std::move(kinds)) {}
   virtual void commitNow() = 0;
+  const KeyKinds& kinds() const { return kinds_; }
 
  private:
+  KeyKinds kinds_;
   int groupDepth_ = 0;
   bool groupCommitAsked_ = false;
 };

@@ -342,14 +342,14 @@ SqlitePrefs::OpenResult SqlitePrefs::open(const std::string& folder, const std::
   result.message = o.damageNote.empty() ? "" : o.damageNote + " ";
   result.message += capitalized(o.failure) + ", so progress will be kept in memory only for this run.";
   if (!badRows.empty()) result.message += " " + badRows;
-  result.store = std::make_unique<MemoryPrefs>(o.values.entries());
+  result.store = std::make_unique<MemoryPrefs>(o.values.entries(), kinds);
   return result;
 }
 
 SqlitePrefs::SqlitePrefs(std::string folder, std::string path, sqlite3* db, PrefsValues values, KeyKinds kinds)
-    : folder_(std::move(folder)),
+    : PrefsStore(std::move(kinds)),
+      folder_(std::move(folder)),
       path_(std::move(path)),
-      kinds_(std::move(kinds)),
       db_(db),
       values_(std::move(values)) {}
 
@@ -408,7 +408,7 @@ void SqlitePrefs::commitNow() {
   }
   std::string note;
   if (!db_) {
-    Opened o = openFile(folder_, path_, kinds_);
+    Opened o = openFile(folder_, path_, kinds());
     if (!o.ok) {
       lastError_ = "Progress could not be saved because " + o.failure +
                    "; it is kept in memory and will be saved at the next commit.";
@@ -440,8 +440,12 @@ bool SqlitePrefs::writeTransaction() {
     rc = stepReset(upsert_);
     sqlite3_clear_bindings(upsert_);
   }
+  if (rc == SQLITE_DONE && onCommitPoint) onCommitPoint(transactions_ + 1, CommitPoint::Inside);
   if (rc == SQLITE_DONE) rc = stepReset(commit_);
-  if (rc == SQLITE_DONE) return true;
+  if (rc == SQLITE_DONE) {
+    if (onCommitPoint) onCommitPoint(transactions_ + 1, CommitPoint::After);
+    return true;
+  }
   std::string why = sqlite3_errmsg(db_);
   if (!sqlite3_get_autocommit(db_)) stepReset(rollback_);
   lastError_ = "Progress could not be saved to " + inQuotes(path_) + " (" + why +

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,6 +52,11 @@ class SqlitePrefs final : public PrefsStore {
   std::int64_t transactionCount() const { return transactions_; }
   const std::string& filePath() const { return path_; }
 
+  // Where a transaction stands when the watcher below is told: its rows written and the COMMIT not yet
+  // run, or just made durable. The kill harness ends the process at one of these to see what survives.
+  enum class CommitPoint { Inside, After };
+  std::function<void(std::int64_t transaction, CommitPoint)> onCommitPoint;  // transactions count from 1
+
  protected:
   // On failure nothing is lost: the values stay in memory and dirty, lastError() says why, and the
   // next commit tries again (recreating the file if it was removed).
@@ -66,7 +72,6 @@ class SqlitePrefs final : public PrefsStore {
 
   std::string folder_;
   std::string path_;
-  KeyKinds kinds_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;

@@ -36,8 +36,14 @@ void SlideAnimator::awake() {
 bool SlideAnimator::readTarget(bool current) const {
   auto* a = gameObject().getComponent<Animator>();
   if (!a) return current;
-  if (a->getBool("Hidden")) return false;
-  if (a->getBool("UnHidden")) return true;
+  if (flags_.anim != a) {
+    flags_ = Flags();  // forgets the other animator's
+    flags_.anim = a;
+  }
+  if (!flags_.hidden) flags_.hidden = a->boolValue("Hidden");
+  if (!flags_.unhidden) flags_.unhidden = a->boolValue("UnHidden");
+  if (flags_.hidden && *flags_.hidden) return false;
+  if (flags_.unhidden && *flags_.unhidden) return true;
   return current;
 }
 

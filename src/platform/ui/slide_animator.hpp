@@ -3,6 +3,8 @@
 
 namespace tt {
 
+class Animator;
+
 // Shows and hides an interface element from its Animator's "UnHidden" / "Hidden" flags ("Hidden" wins):
 // slides its RectTransform between the shown position and shown + hiddenOffset, or, with `fade`, fades the
 // Image on the same object between shownAlpha and 0 (a faded-out image takes no touches). Eased, over
@@ -36,6 +38,20 @@ class SlideAnimator : public ComponentOf<SlideAnimator> {
   void apply();
   float t_ = 0;
   bool target_ = false;
+  // The animator's two flags, found once: a copy finds its own animator's.
+  struct Flags {
+    const Animator* anim = nullptr;
+    const bool* hidden = nullptr;
+    const bool* unhidden = nullptr;
+    Flags() = default;
+    Flags(const Flags&) {}
+    Flags& operator=(const Flags&) {
+      anim = nullptr;
+      hidden = unhidden = nullptr;
+      return *this;
+    }
+  };
+  mutable Flags flags_;
 };
 
 }  // namespace tt
