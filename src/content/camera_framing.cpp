@@ -30,64 +30,97 @@ Vec3 worldScale(const GameObject& o) {
   return s;
 }
 
-void addBodies(const GameObject& o, Vec2& lo, Vec2& hi, bool& any) {
-  if (!o.activeSelf() || o.destroyed()) return;
-  for (const auto& c : o.components()) {
-    auto* col = dynamic_cast<const Collider2D*>(c.get());
-    if (!col || col->isTrigger || !col->enabled()) continue;
-    const ColliderShape sh = col->shape();
-    Vec2 half = sh.kind == ColliderShape::Kind::Box ? sh.size * 0.5f : Vec2{sh.radius, sh.radius};
-    const Vec3 sc = worldScale(o);
-    for (float cx : {-1.0f, 1.0f})
-      for (float cy : {-1.0f, 1.0f}) {
-        Vec3 p = o.transformPoint({(sh.offset.x + cx * half.x), (sh.offset.y + cy * half.y), 0});
-        if (sh.kind == ColliderShape::Kind::Circle) {
-          // A circle grows with the larger scale, not along each axis.
-          const float r = sh.radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
-          Vec3 c0 = o.transformPoint({sh.offset.x, sh.offset.y, 0});
-          p = {c0.x + cx * r, c0.y + cy * r, 0};
-        }
-        if (!any) lo = hi = {p.x, p.y};
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        any = true;
-      }
+void grow(const Collider2D& col, Vec2& lo, Vec2& hi, bool& any) {
+  const GameObject& o = col.gameObject();
+  const ColliderShape sh = col.shape();
+  const Vec3 sc = worldScale(o);
+  const Vec3 at = o.transformPoint({sh.offset.x, sh.offset.y, 0});
+  Vec2 half;
+  if (sh.kind == ColliderShape::Kind::Circle) {
+    // A circle grows with the larger scale, not along each axis.
+    const float r = sh.radius * std::max(std::fabs(sc.x), std::fabs(sc.y));
+    half = {r, r};
+  } else {
+    // A box turned with its object: the half extents of its four corners about its centre.
+    const Vec3 rx = o.right() * (sh.size.x * 0.5f * sc.x), uy = o.up() * (sh.size.y * 0.5f * sc.y);
+    half = {std::fabs(rx.x) + std::fabs(uy.x), std::fabs(rx.y) + std::fabs(uy.y)};
   }
-  for (const GameObject* ch : o.children()) addBodies(*ch, lo, hi, any);
+  const Vec2 a{at.x - half.x, at.y - half.y}, b{at.x + half.x, at.y + half.y};
+  if (!any) {
+    lo = a;
+    hi = b;
+  }
+  lo = {std::min(lo.x, a.x), std::min(lo.y, a.y)};
+  hi = {std::max(hi.x, b.x), std::max(hi.y, b.y)};
+  any = true;
 }
+
+template <class F>
+void eachSolid(const GameObject& o, F&& f) {
+  if (o.destroyed()) return;
+  for (const auto& c : o.components())
+    if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && !col->isTrigger) f(*col);
+  for (const GameObject* ch : o.children()) eachSolid(*ch, f);
+}
+
+bool shown(const Collider2D& col) { return col.enabled() && col.gameObject().activeInHierarchy(); }
 
 }  // namespace
 
+void BodyBox::find(const GameObject& o) {
+  count_ = 0;
+  of_ = const_cast<GameObject*>(&o);
+  eachSolid(o, [this](Collider2D& col) {
+    if (count_ < kMost) colliders_[static_cast<std::size_t>(count_++)] = &col;
+  });
+}
+
+bool BodyBox::bounds(Vec2& lo, Vec2& hi) const {
+  bool any = false;
+  for (int i = 0; i < count_; ++i)
+    if (const Collider2D* col = colliders_[static_cast<std::size_t>(i)].get(); col && shown(*col)) grow(*col, lo, hi, any);
+  return any;
+}
+
 bool bodyBounds(const GameObject& o, Vec2& lo, Vec2& hi) {
   bool any = false;
-  addBodies(o, lo, hi, any);
+  eachSolid(o, [&](Collider2D& col) {
+    if (shown(col)) grow(col, lo, hi, any);
+  });
   return any;
 }
 
 void CameraFraming::update() {
   GameObject* me = hero.get();
-  FightHero* fighter = fightHeroOn(me);
-  if (!me || !fighter) return;
+  if (!me) return;
+  if (!fighter_ || &fighter_->gameObject() != me) fighter_ = fightHeroOn(me);
+  FightHero* fighter = fighter_.get();
+  if (!fighter) return;
   const Vec3 h = me->position();
   const float y = h.y + offset.y;
+  const float heroX = h.x + offset.x;
   GameObject* boss = fighter->enemy.get();
+  auto place = [&](float x) {
+    const Vec3 at{x, y, h.z};
+    if (gameObject().position() != at) gameObject().setPosition(at);
+  };
   if (!fighter->camFollow || !boss || !boss->activeInHierarchy()) {
     framing_ = false;
-    x_ = h.x + offset.x;
-    gameObject().setPosition({x_, y, h.z});
+    x_ = heroX;
+    place(x_);
     return;
   }
-  GameObject* camObj = scene().mainCamera();
-  auto* cam = camObj ? camObj->getComponent<Camera>() : nullptr;
-  if (!cam) return;
-  const Vec2 half = cam->halfExtents(screenAspect(engine()));
+  if (!camera_)
+    if (GameObject* camObj = scene().mainCamera()) camera_ = camObj->getComponent<Camera>();
+  if (!camera_) return;
+  if (boss_.of() != boss) boss_.find(*boss);
+  const Vec2 half = camera_->halfExtents(screenAspect(engine()));
   const UiScreen screen{engine().screenWidth(), engine().screenHeight()};
   // The clear middle of the view, in world units: the whole width less the thumb buttons' on both sides.
   const float unitsPerPixel = 2.0f * half.y / screen.referenceHeight();
   const float clear = std::max(half.x * 0.25f, half.x - clearEdge * unitsPerPixel);
   Vec2 lo, hi;
-  if (!bodyBounds(*boss, lo, hi)) lo = hi = {boss->position().x, boss->position().y};
-  const float heroX = h.x + offset.x;
+  if (!boss_.bounds(lo, hi)) lo = hi = {boss->position().x, boss->position().y};
   // Where the view may stand with both in the clear middle; when there is no such place, the hero at its
   // edge away from the boss.
   float from = std::max(heroX, hi.x) - clear, to = std::min(heroX, lo.x) + clear;
@@ -101,11 +134,11 @@ void CameraFraming::update() {
   } else {
     const float aim = std::clamp(x_, from, to);
     const float dt = engine().time().deltaTime();
-    x_ += (aim - x_) * (1.0f - std::exp(-ease * dt));
+    if (aim != x_) x_ += (aim - x_) * (1.0f - std::exp(-ease * dt));
   }
   // However it eases, the hero never leaves the clear middle.
   x_ = std::clamp(x_, heroX - clear, heroX + clear);
-  gameObject().setPosition({x_, y, h.z});
+  place(x_);
 }
 
 }  // namespace tt

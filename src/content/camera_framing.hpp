@@ -1,7 +1,28 @@
 #pragma once
+#include <array>
+
 #include "platform/core/game_object.hpp"
 
 namespace tt {
+
+class Camera;
+class Collider2D;
+class FightHero;
+
+// The solid colliders of a character's body (its object's and its children's, found once), and the world
+// box round those switched on now.
+class BodyBox {
+ public:
+  void find(const GameObject& o);
+  bool bounds(Vec2& lo, Vec2& hi) const;
+  const GameObject* of() const { return of_.get(); }
+
+ private:
+  static constexpr int kMost = 8;
+  std::array<Ref<Collider2D>, kMost> colliders_{};
+  int count_ = 0;
+  ObjRef of_;
+};
 
 // The point a hero's camera follows (his controller puts the camera on it). While he fights it frames him
 // and his boss together: both kept in the clear middle of the view, out from under the thumb buttons at
@@ -18,6 +39,9 @@ class CameraFraming : public ComponentOf<CameraFraming> {
   void update() override;
 
  private:
+  Ref<FightHero> fighter_;
+  Ref<Camera> camera_;
+  BodyBox boss_;
   bool framing_ = false;
   float x_ = 0;
 };

@@ -97,6 +97,13 @@ void SkillButtonView::reflect(TypeBuilder<SkillButtonView>& b) {
 TT_REGISTER(SkillButtonView)
 
 void SkillButtonView::start() {
+  skill_ = skillButtonOn(button.get());
+  if (GameObject* h = skill_ ? skill_->hero.get() : nullptr) {
+    hero_ = fightHeroOn(h);
+    will_ = h->getComponent<WarriorStats>();
+    mana_ = h->getComponent<WizardStats>();
+    wizard_ = h->getComponent<WizardController>();
+  }
   if (auto* img = gameObject().getComponent<Image>())
     img->icon = [self = Ref<SkillButtonView>(this)](Painter& p, Vec2 c, float size) {
       if (self) self->draw(p, c, size);
@@ -104,20 +111,19 @@ void SkillButtonView::start() {
 }
 
 void SkillButtonView::update() {
-  SkillButton* sb = skillButtonOn(button.get());
-  GameObject* heroObj = sb ? sb->hero.get() : nullptr;
-  FightHero* hero = fightHeroOn(heroObj);
+  SkillButton* sb = skill_.get();
+  FightHero* hero = hero_.get();
   if (!sb || !hero) return;
   float have = 0;
-  if (auto* w = heroObj->getComponent<WarriorStats>()) have = w->Will;
-  if (auto* z = heroObj->getComponent<WizardStats>()) have = z->Mana;
+  if (will_) have = will_->Will;
+  if (mana_) have = mana_->Mana;
   gathered_ = sb->cost <= 0 || have >= sb->cost ? 1.0f : std::clamp(have / sb->cost, 0.0f, 1.0f);
   const bool uses[6] = {hero->Skill_1_Use, hero->Skill_2_Use, hero->Skill_3_Use,
                         hero->Skill_4_Use, hero->Skill_5_Use, hero->Skill_6_Use};
   const bool going = uses[std::clamp(skill, 1, 6) - 1];
   charge_ = -1;
   held_ = false;
-  if (auto* wc = heroObj->getComponent<WizardController>(); wc && wizard) {
+  if (WizardController* wc = wizard_.get(); wc && wizard) {
     if (skill == 2 && going && !wc->Skill_2_Forward) charge_ = std::clamp(wc->charge() / WizardController::kChargeTime, 0.0f, 1.0f);
     if (skill == 1 && going) held_ = true;
   }

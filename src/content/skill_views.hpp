@@ -5,7 +5,12 @@
 
 namespace tt {
 
+class FightHero;
+class SkillButton;
 class Text;
+class WarriorStats;
+class WizardController;
+class WizardStats;
 
 // Draws one skill object (a thrown dagger, an axe, the snowstorm, the lava pool, a burst ...) from its
 // age since it was last switched on. The ground fire dies down once its Animator says "Hide"; the lava
@@ -52,6 +57,12 @@ class SkillButtonView : public ComponentOf<SkillButtonView> {
 
  private:
   void draw(Painter& p, Vec2 c, float size) const;
+  // What it reads, found once.
+  Ref<SkillButton> skill_;
+  Ref<FightHero> hero_;
+  Ref<WarriorStats> will_;
+  Ref<WizardStats> mana_;
+  Ref<WizardController> wizard_;
   float gathered_ = 1;
   float charge_ = -1;  // the charged bolt's charge 0..1, < 0 while not charging
   bool held_ = false;  // the snowstorm held
