@@ -55,7 +55,8 @@ struct Start {
 
 SavedKeys seasoned() {
   SavedKeys k{{"DLevelChose", 1}, {"WarriorGold", 100000}, {"WizardGold", 100000}, {"rewards", 2}};
-  for (int n = 1; n <= 5; ++n)
+  // Every level won in every mode up to 9, which opens level 10 as well.
+  for (int n = 1; n <= 9; ++n)
     for (int m = 1; m <= 3; ++m) k.emplace_back("Level_" + std::to_string(n) + "_Type_" + std::to_string(m), 1);
   for (const char* hero : {"WarriorSkill_", "WizardSkill_"}) {
     const std::string h = hero;
@@ -71,7 +72,7 @@ const std::vector<Start>& starts() {
   static const std::vector<Start> s = {
       {"a first run", {}, 0},
       {"a seasoned game", seasoned(), 1},
-      {"a seasoned game on a device without adverts", seasoned(), 1, false},
+      {"a young game on a device without adverts", {{"DLevelChose", 1}, {"rewards", 1}}, 1, false},
   };
   return s;
 }
@@ -353,10 +354,21 @@ TEST(Layout, EveryScreenAndPanelTheButtonsReachLaysOutCleanlyAtEveryShapeInBothL
           if (e.obj->parent() && e.obj->parent()->name == "Canvas") screensSeen.insert(e.obj->path());
       }
   }
-  // The walk reaches the screens a player meets first; a screen it never reached would go unchecked.
-  for (const char* must : {"Canvas/Menu", "Canvas/HeroChoice", "Canvas/LevelSelect", "Canvas/Settings", "Canvas/Fight",
-                           "Canvas/Rewards", "Canvas/PauseCollider", "Canvas/DiffLevelChose"})
-    EXPECT_TRUE(screensSeen.count(must)) << must << " was never reached";
+  // Every screen and panel with something to press in it was reached: one the walk never found would go
+  // unchecked (and a player could not find it either).
+  std::set<std::string> screens;
+  for (const Start& start : starts())
+    for (int scene : {0, 1}) {
+      Start s = start;
+      s.scene = scene;
+      Played g(s, "en");
+      g.begin(s);
+      if (GameObject* canvas = g.scene().find("Canvas"))
+        for (GameObject* screen : canvas->children())
+          if (screen->getComponentInChildren<Button>()) screens.insert(screen->path());
+    }
+  ASSERT_GT(screens.size(), 10u);
+  for (const std::string& screen : screens) EXPECT_TRUE(screensSeen.count(screen)) << screen << " was never reached";
 }
 
 }  // namespace
