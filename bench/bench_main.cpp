@@ -12,6 +12,7 @@
 #include "platform/core/app_events.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/painter.hpp"
+#include "platform/sdl/sdl_files.hpp"
 #include "platform/sdl/sdl_host.hpp"
 
 namespace {
@@ -39,6 +40,8 @@ int windowFloor() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The game's assets, laid out beside this binary as beside the game's.
+  tt::sdl::useGameAssets("");
   if (argc > 1 && std::strcmp(argv[1], "--window-floor") == 0) return windowFloor();
   tt::bench::registerFightGoals();
   benchmark::Initialize(&argc, argv);

@@ -111,16 +111,16 @@ int LevelFight::liveMissiles() {
   return n;
 }
 
-BareWorld::BareWorld(b2World& source) : world_(source.GetGravity()) {
+BareWorld::BareWorld(b2World& source, const PhysicsWorld& layers) : world_(source.GetGravity()) {
   world_.SetAllowSleeping(false);  // as the physics layer runs it
   std::vector<b2Body*> bodies;
   for (b2Body* b = source.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
-  for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) copy(**it);  // creation order
+  for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) copy(**it, layers);  // creation order
 }
 
 void BareWorld::step() { world_.Step(Time::kFixedStep, 8, 3); }
 
-void BareWorld::copy(b2Body& src) {
+void BareWorld::copy(b2Body& src, const PhysicsWorld& layers) {
   b2BodyDef d;
   d.type = src.GetType();
   d.position = src.GetPosition();
@@ -145,6 +145,13 @@ void BareWorld::copy(b2Body& src) {
     fd.restitutionThreshold = f->GetRestitutionThreshold();
     fd.isSensor = f->IsSensor();
     fd.filter = f->GetFilterData();
+    if (fd.isSensor) {
+      int layer = 0;
+      while (layer < PhysicsWorld::kLayerCount - 1 && !((fd.filter.categoryBits >> layer) & 1u)) ++layer;
+      fd.filter.maskBits = 0;
+      for (int other = 0; other < PhysicsWorld::kLayerCount; ++other)
+        if (layers.layersCollide(layer, other)) fd.filter.maskBits = static_cast<std::uint16_t>(fd.filter.maskBits | (1u << other));
+    }
     b->CreateFixture(&fd);
   }
   if (d.type == b2_dynamicBody) {
@@ -165,7 +172,7 @@ void FrameRatio::add(LevelFight& f) {
   f.afterFrame();
   b2World& live = nativeWorld(f.engine);
   if (!bare_ || live.GetBodyCount() != copiedBodies_ || frames % 32 == 0) {
-    bare_ = std::make_unique<BareWorld>(live);
+    bare_ = std::make_unique<BareWorld>(live, f.engine.scene().physics());
     copiedBodies_ = live.GetBodyCount();
     bare_->step();  // the copy's first step makes its contacts; the live world has them already
     ++copies;

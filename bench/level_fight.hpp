@@ -51,15 +51,17 @@ struct LevelFight : BenchGame {
 };
 
 // A copy of a Box2D world's bodies and fixtures (type, place, velocity, damping, mass, shapes, filters),
-// stepped on its own: what Box2D alone costs for the scene as it stands.
+// stepped on its own: what Box2D alone costs for the scene as it stands. Our triggers reach Box2D as
+// sensors that pair with nothing (their overlaps are found by our layer); in the copy they pair with the
+// layers they meet, so that Box2D tests their overlaps as it would if it kept them itself.
 class BareWorld {
  public:
-  explicit BareWorld(b2World& source);
+  BareWorld(b2World& source, const PhysicsWorld& layers);
   void step();
   int bodyCount() const { return world_.GetBodyCount(); }
 
  private:
-  void copy(b2Body& src);
+  void copy(b2Body& src, const PhysicsWorld& layers);
   b2World world_;
 };
 

@@ -84,10 +84,13 @@ void BM_HeadlessStartOneFrameQuit(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessStartOneFrameQuit)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// With the renderer a player gets (accelerated where there is one) and with SDL's software renderer,
+// whose every pixel of the menu's full-screen backdrop is filled on the processor.
 void BM_WindowStartToFirstDrawnFrame(benchmark::State& state) {
+  const bool software = state.range(0) != 0;
   TempDir save;
   std::string where;
-  ChildEnv env = windowEnv(1, true, true, where);
+  ChildEnv env = windowEnv(1, software, true, where);
   auto r = alternate(state, 9, {TT_GAME_EXE, "--save-dir", save.path()}, {selfPath(), "--window-floor"}, env,
                      false, seconds);
   if (!r) return;
@@ -97,7 +100,7 @@ void BM_WindowStartToFirstDrawnFrame(benchmark::State& state) {
           ms(r->against) + " for a bare window through our SDL host", "<= bare window + 10 ms",
           r->game <= r->against + 0.010});
 }
-BENCHMARK(BM_WindowStartToFirstDrawnFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStartToFirstDrawnFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Peak memory of a window shown for two seconds' worth of frames, renderer as the player gets it.
 void windowMemory(benchmark::State& state, const char* scene, const std::string& what) {

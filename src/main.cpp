@@ -18,8 +18,10 @@
 #include "platform/core/engine.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/sdl/commit_kill.hpp"
-#include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/run_folder.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/sdl_files.hpp"
 #include "platform/sdl/sdl_host.hpp"
 #include "platform/store/memory_prefs.hpp"
 #include "platform/store/sqlite_prefs.hpp"
@@ -41,7 +43,8 @@ const char* kUsage =
     "  --dt SECONDS          headless frame time, above 0 and at most 0.1 (default 0.015625 = 1/64 s)\n"
     "  --lang ru|en          override the system language\n"
     "  --save-dir DIR        folder of the saved progress (headless default: a fresh temporary folder)\n"
-    "  --data DIR            folder of the game's data files\n"
+    "  --data DIR            folder of the game's assets: its data files, and the font under fonts/\n"
+    "                        (default: assets/ beside the executable)\n"
     "  --scene N             start in scene N (0 start screen, 1 game; default 0)\n"
   "  --screen WxH          the window's size, or the headless screen's (default 1280x720)\n"
     "  --help                this text\n";
@@ -153,7 +156,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (!opt.dataDir.empty()) Config::setDataDir(opt.dataDir);
+  sdl::useGameAssets(opt.dataDir);
   // Sounds are made off the critical path, and only for a window: headless runs hear nothing. The
   // workers start at once, beside the data check and the window's creation.
   auto sounds = std::make_shared<SoundBank>(SoundBank::Making::Later);
@@ -163,11 +166,11 @@ int main(int argc, char** argv) {
   try {
     content = std::make_unique<GameContent>(sounds);
   } catch (const DataError& e) {
-    std::fprintf(stderr, "tentrials: bad data file: %s\n", e.what());
+    sdl::SdlHost::startFailed(std::string("tentrials: bad data file: ") + e.what());
     return 3;
   }
   if (std::string bad = checkDataFiles(*content); !bad.empty()) {
-    std::fprintf(stderr, "tentrials: bad data file: %s\n", bad.c_str());
+    sdl::SdlHost::startFailed("tentrials: bad data file: " + bad);
     return 3;
   }
 
@@ -175,9 +178,16 @@ int main(int argc, char** argv) {
   std::unique_ptr<AudioDevice> audio;
   if (!opt.headless) {
     std::string error;
+    // The font is one of the game's files: one that cannot be read stops the start as a bad data file does
+    // (headless runs read it at their first screenshot).
+    if (!sdl::SdlCanvas::readFonts(error)) {
+      sdl::SdlHost::startFailed("tentrials: " + error);
+      return 3;
+    }
     host = sdl::SdlHost::createWindow(error, opt.screenW, opt.screenH);
     if (!host) {
-      std::fprintf(stderr, "%s Run headless instead: %s --headless --script FILE\n", error.c_str(), argv[0]);
+      // Named as it was started, so the line can be run as it reads.
+      sdl::SdlHost::startFailed(error + " Run headless instead: " + argv[0] + " --headless --script FILE");
       return 4;
     }
     std::string audioMsg;

@@ -102,6 +102,36 @@ TEST(Autoplay, TheBotPlaysOverHeldKeysAndTouchesAndGivesThemBack) {
   }
 }
 
+// Found by fuzzing: after a wizard fight left for the menu, and the warrior's bot on for a moment on
+// level 2, the bot switched on in a fight of level 1 used to stand off and never win.
+TEST(Autoplay, TheBotWinsAfterAnyChangeOfHeroLevelAndSwitches) {
+  Game g({{"DLevelChose", 1}, {levelKey(1, 1), 1}});
+  auto steps = [&](std::initializer_list<std::string> lines) {
+    for (const std::string& l : lines) {
+      const std::string answer = g.run(l);
+      ASSERT_EQ(answer.rfind("ok", 0), 0u) << l << ": " << answer;
+    }
+  };
+  auto into = [&](const std::string& card, int level) {
+    const std::string l = "Level_" + std::to_string(level);
+    steps({"click Canvas/Menu/Play", "click Canvas/HeroChoice/" + card, "click Canvas/HeroChoice/ToLevels",
+           "click Canvas/LevelSelect/" + l, "click Canvas/" + l + "_Type/" + l + "_Type_1_Chose",
+           "click Canvas/" + l + "_Type/Play", "wait 2"});
+  };
+  auto toMenu = [&] { steps({"click Canvas/Fight/Pause", "click Canvas/PauseCollider/Menu", "wait 3"}); };
+  steps({"click Canvas/DefaultQuality", "wait 0.2"});
+  into("WizardCard", 1);
+  toMenu();
+  into("WarriorCard", 2);
+  steps({"autoplay on", "wait 3", "autoplay off"});
+  toMenu();
+  into("WarriorCard", 1);
+  steps({"autoplay on"});
+  GameObject* result = g.find("Canvas/Rewards");
+  for (int i = 0; i < 120 * 64 && !result->activeSelf(); ++i) g.console.advanceFrames(1);
+  EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
+}
+
 TEST(Autoplay, AnIdleHeroLosesModeThreeAndNothingIsPaidOrWritten) {
   Game g({{levelKey(1, 1), 1}, {"WarriorGold", 50}, {"rewards", 1}, {"DLevelChose", 1}, {"difLevel", 0}});
   for (const char* step : {"click Canvas/DefaultQuality", "wait 0.2", "click Canvas/Menu/Play",

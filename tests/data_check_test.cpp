@@ -8,6 +8,7 @@
 
 #include "content/data_check.hpp"
 #include "content/game_content.hpp"
+#include "platform/core/asset_files.hpp"
 #include "platform/core/config.hpp"
 #include "shared_sounds.hpp"
 #include "store_temp_folder.hpp"
@@ -17,22 +18,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the data folder with one line of one file replaced; the data folder is restored afterwards.
+// A copy of the data files with one line of one file replaced, read as the game's assets until the case
+// ends.
 struct BrokenData {
-  std::string before = Config::dataDir();
   testing::StoreTempFolder dir;
+  std::shared_ptr<const AssetFiles> before;
   BrokenData(const std::string& file, const std::string& pattern, const std::string& replacement) {
-    for (auto& e : fs::directory_iterator(before)) fs::copy_file(e.path(), fs::path(dir.path()) / e.path().filename());
-    std::ifstream in(before + "/" + file);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string changed = std::regex_replace(text.str(), std::regex(pattern), replacement,
-                                             std::regex_constants::format_first_only);
-    EXPECT_NE(changed, text.str()) << "the pattern must match something in " << file;
-    std::ofstream(dir.path() + "/" + file) << changed;
-    Config::setDataDir(dir.path());
+    for (auto& e : fs::directory_iterator(TT_ASSETS_DIR))
+      if (e.is_regular_file()) fs::copy_file(e.path(), fs::path(dir.path()) / e.path().filename());
+    const std::string text = testing::readBytes(std::string(TT_ASSETS_DIR) + "/" + file);
+    std::string changed =
+        std::regex_replace(text, std::regex(pattern), replacement, std::regex_constants::format_first_only);
+    EXPECT_NE(changed, text) << "the pattern must match something in " << file;
+    testing::writeBytes(dir.file(file), changed);
+    before = useAssets(std::make_shared<FolderFiles>(dir.path()));
   }
-  ~BrokenData() { Config::setDataDir(before); }
+  ~BrokenData() { useAssets(before); }
 };
 
 TEST(DataCheck, TheShippedDataIsSound) {
@@ -62,10 +63,7 @@ TEST(DataCheck, ABadValueInAFileTheScenesReadIsCaughtAtStartWithItsFileAndLine) 
 
 // The line of the first match of `pattern` in a shipped data file.
 int lineOf(const std::string& file, const std::string& pattern) {
-  std::ifstream in(Config::dataDir() + "/" + file);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string t = text.str();
+  const std::string t = testing::readBytes(std::string(TT_ASSETS_DIR) + "/" + file);
   std::smatch m;
   if (!std::regex_search(t, m, std::regex(pattern))) return 0;
   return 1 + static_cast<int>(std::count(t.begin(), t.begin() + m.position(0), '\n'));

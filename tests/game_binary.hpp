@@ -20,22 +20,26 @@ inline std::string shellQuoted(const std::string& s) {
   return q + "'";
 }
 
-// `env` is a prefix of shell assignments ("TMPDIR=/x "), `args` already quoted as needed; `folder`, when
-// given, is the working folder it runs in. A cross-built game runs under its emulator.
-inline BinaryRun runBinary(const std::string& args, const std::string& input = "", const std::string& env = "",
-                           const std::string& folder = "") {
+// `exe` is a game binary (the built one, or a copy), `env` a prefix of shell assignments ("TMPDIR=/x "),
+// `args` already quoted as needed; `wrapper` goes before it all (a command that runs the rest). A
+// cross-built game runs under its emulator.
+inline BinaryRun runGame(const std::string& exe, const std::string& args, const std::string& input = "",
+                         const std::string& env = "", const std::string& wrapper = "") {
   StoreTempFolder io;
   writeBytes(io.file("in"), input);
-  const std::string cd = folder.empty() ? "" : "cd " + shellQuoted(folder) + " && ";
-  const std::string cmd = cd + "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + env + TT_GAME_LAUNCHER + " " +
-                          shellQuoted(TT_GAME_EXE) + " " +
-                          args + " <" + io.file("in") + " >" + io.file("out") + " 2>" + io.file("err");
+  const std::string cmd = wrapper + " env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + env +
+                          TT_GAME_LAUNCHER + " " + shellQuoted(exe) + " " + args + " <" + io.file("in") + " >" +
+                          io.file("out") + " 2>" + io.file("err");
   BinaryRun r;
   const int st = std::system(cmd.c_str());
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   r.out = readBytes(io.file("out"));
   r.err = readBytes(io.file("err"));
   return r;
+}
+
+inline BinaryRun runBinary(const std::string& args, const std::string& input = "", const std::string& env = "") {
+  return runGame(TT_GAME_EXE, args, input, env);
 }
 
 }  // namespace tt::testing

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path sourceDir() { return fs::path(TT_DATA_DIR).parent_path() / "src"; }
+fs::path sourceDir() { return fs::path(TT_SOURCE_DIR) / "src"; }
 
 // The folders each folder may include, beside itself and the standard library.
 const std::map<std::string, std::set<std::string>>& allowed() {

@@ -49,7 +49,8 @@ TEST(Readme, TheConsoleExamplesRunAsWritten) {
   for (const std::string& script : examples) {
     StoreTempFolder dir;
     writeBytes(dir.file("example.txt"), script);
-    const BinaryRun r = runBinary("--headless --strict --script example.txt", "", "", dir.path());
+    const BinaryRun r =
+        runGame(TT_GAME_EXE, "--headless --strict --script example.txt", "", "", "cd " + shellQuoted(dir.path()) + " &&");
     EXPECT_EQ(r.status, 0) << script << "answered:\n" << r.out << r.err;
     EXPECT_EQ(r.out.find("error"), std::string::npos) << script << "answered:\n" << r.out;
     std::istringstream lines(script);

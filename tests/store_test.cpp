@@ -148,6 +148,11 @@ TEST_P(PrefsStoreBasics, AGroupCommitsItsEventOnceAtItsOutermostEnd) {
       auto& m = dynamic_cast<MemoryPrefs&>(*store);
       EXPECT_EQ(m.commitCount(), 1);
       EXPECT_FALSE(m.crashed().hasKey("Level_1_Type_1"));
+      // A copy taken now is a store of its own, outside the group: its commits are not held for good.
+      MemoryPrefs copy = m;
+      EXPECT_FALSE(copy.inGroup());
+      copy.commit();
+      EXPECT_EQ(copy.crashed().getInt("Level_1_Type_1"), 1);
     }
   }
   EXPECT_FALSE(store->inGroup());

@@ -216,6 +216,16 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
   v.fighting = frame && stats && stats->Health > 0 && !hero.Dead && !frame->timerOn && !frame->dead &&
                !frame->heroLost() && boss->activeInHierarchy();
   int pose = FightView::Down;
+  // What was learned of one boss (that it charges, where its missiles come down, how hard they hit) says
+  // nothing of the next: a charger learned on level 2 kept the hero standing off the golem for good.
+  if (v.fighting && learnedOf_.get() != boss) {
+    std::fill(landings_.begin(), landings_.end(), 0.0f);
+    std::fill(leapings_.begin(), leapings_.end(), 0.0f);
+    counted_.clear();
+    hardestHit_ = 0;
+    charger_ = false;
+    learnedOf_ = ObjRef(boss);
+  }
   if (v.fighting) {
     const Vec3 me = gameObject().position(), it = boss->position();
     v.gap = std::abs(it.x - me.x);

@@ -279,6 +279,7 @@ class HeroBot : public Component {
   std::vector<float> leapings_ = std::vector<float>(96, 0.0f);
   std::vector<ObjRef> counted_;
   float hardestHit_ = 0;  // the most any missile of this fight has carried
+  ObjRef learnedOf_;      // the boss the three above were learned from
   // Kept between frames so that reading the missiles allocates nothing once warmed up.
   std::vector<Path> paths_;
   std::vector<char> swept_;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/asset_files.hpp"
+
 namespace tt {
 
 std::shared_ptr<const ContentTables> ContentTables::load() {
@@ -19,10 +21,10 @@ std::shared_ptr<const ContentTables> ContentTables::load() {
 
 const ContentTables& ContentTables::dataFolder() {
   static std::shared_ptr<const ContentTables> tables;
-  static std::string folder;
-  if (!tables || folder != Config::dataDir()) {
+  static unsigned version = 0;
+  if (!tables || version != assetsVersion()) {
     tables.reset();
-    folder = Config::dataDir();
+    version = assetsVersion();
     tables = load();
   }
   return *tables;

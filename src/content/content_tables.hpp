@@ -14,9 +14,9 @@ struct ContentTables {
   Config settings;
   Config skills;
 
-  // Reads the data folder's files; throws DataError naming the file and line of the first bad one.
+  // Reads the data files of the game's assets; throws DataError naming the file and line of the first bad one.
   static std::shared_ptr<const ContentTables> load();
-  // The data folder's tables, read once per folder, for builders called without tables (tests, tools).
+  // The tables of the assets in use, read once per asset root, for builders called without tables (tests, tools).
   static const ContentTables& dataFolder();
 };
 

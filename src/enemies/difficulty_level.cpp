@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "enemies/enemy_stats.hpp"
+#include "platform/core/asset_files.hpp"
 #include "platform/core/config.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/reflection.hpp"
@@ -108,10 +109,10 @@ float PresetTable::value(const std::string& row, const std::string& field, int p
 const PresetTable& dataFolderPresets() {
   // Read once per data folder: a preset reads dozens of values.
   static std::optional<PresetTable> data;
-  static std::string folder;
-  if (!data || folder != Config::dataDir()) {
+  static unsigned version = 0;
+  if (!data || version != assetsVersion()) {
     data.reset();
-    folder = Config::dataDir();
+    version = assetsVersion();
     data = PresetTable::fromConfig(Config::loadData("presets.cfg"));
   }
   return *data;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/core/config.hpp"
+#include "platform/sdl/sdl_files.hpp"
 #include "tools/fuzz/harness.hpp"
 
 namespace {
@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
   const std::string what = argv[1];
   Options o;
   o.exe = TT_GAME_EXE;
-  o.dataDir = tt::Config::dataDir();
+  // The game's assets, as the binaries built beside this one read them.
+  tt::sdl::useGameAssets("");
+  o.dataDir = tt::sdl::assetRoot("");
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::string {

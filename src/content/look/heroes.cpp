@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "content/look/effects.hpp"
+#include "content/look/gear_parts.hpp"
 #include "content/look/skill_effects.hpp"
 #include "content/look/look.hpp"
 #include "content/look/skeleton.hpp"
@@ -189,70 +190,70 @@ void drawSwingTrail(Painter& p, Vec2 pivot, Vec2 tip, float sweepDeg, float alph
 
 const HumanoidDims kWarriorDims{};
 
+// The warrior's own colours; the sword, the shield and what he buys are the equipment's.
 struct WarriorLook {
-  Tone steel, steelDark, red, leather, boot, cloth, skin, blade, gold, shield, shieldRim;
+  Tone steel, steelDark, red, leather, boot, cloth, skin, gold;
 };
 
 WarriorLook warriorLook(float flash) {
   WarriorLook w{makeTone({178, 188, 204, 255}), makeTone({128, 138, 156, 255}), makeTone({190, 50, 48, 255}),
                 makeTone({128, 86, 50, 255}),   makeTone({92, 62, 42, 255}),    makeTone({72, 76, 100, 255}),
-                makeTone({238, 190, 150, 255}), makeTone({224, 232, 240, 255}), makeTone({226, 180, 62, 255}),
-                makeTone({46, 90, 172, 255}),   makeTone({214, 170, 60, 255})};
+                makeTone({238, 190, 150, 255}), makeTone({226, 180, 62, 255})};
   if (flash > 0) {
-    for (Tone* t : {&w.steel, &w.steelDark, &w.red, &w.leather, &w.boot, &w.cloth, &w.skin, &w.blade, &w.gold,
-                    &w.shield, &w.shieldRim})
+    for (Tone* t : {&w.steel, &w.steelDark, &w.red, &w.leather, &w.boot, &w.cloth, &w.skin, &w.gold})
       *t = flashed(*t, flash);
   }
   return w;
 }
 
-void drawSword(Painter& p, Vec2 hand, float deg, const WarriorLook& L, float glow) {
+// The worn pieces' looks, one per slot; empty where nothing is worn.
+struct Worn {
+  std::array<gear::Style, kGearSlots> style{};
+  std::array<bool, kGearSlots> on{};
+  const gear::Style* at(int slot) const { return on[static_cast<std::size_t>(slot)] ? &style[static_cast<std::size_t>(slot)] : nullptr; }
+};
+
+Worn wornOf(GearHero hero, const PoseInput& in) {
+  Worn w;
+  for (int slot = 0; slot < kGearSlots; ++slot) {
+    const int tier = in.gear.at(slot);
+    if (tier == 0) continue;
+    w.on[static_cast<std::size_t>(slot)] = true;
+    w.style[static_cast<std::size_t>(slot)] = gear::styleOf(hero, tier, in.hitFlash, in.time);
+  }
+  return w;
+}
+
+void drawSword(Painter& p, Vec2 hand, float deg, const gear::Style& s, float glow) {
   p.push();
   p.translate(hand);
   p.rotate(deg);
-  if (glow > 0.01f) {
-    unsigned char a = static_cast<unsigned char>(std::clamp(glow, 0.0f, 1.0f) * 140);
-    p.capsule({0.2f, 0}, {1.42f, 0}, 0.2f, Color{255, 214, 90, a});
-  }
-  // Blade along +x from the guard; the grip sits in the hand.
-  std::array<Vec2, 5> blade{Vec2{0.14f, -0.075f}, Vec2{1.28f, -0.07f}, Vec2{1.45f, 0}, Vec2{1.28f, 0.07f},
-                            Vec2{0.14f, 0.075f}};
-  p.polygonOutlined(blade, L.blade.dark, L.blade.line, kLine * 0.8f);
-  std::array<Vec2, 4> edge{Vec2{0.16f, 0.0f}, Vec2{1.3f, 0.0f}, Vec2{1.4f, 0.01f}, Vec2{1.28f, 0.05f}};
-  p.polygon(edge, L.blade.light);
-  p.capsuleOutlined({-0.16f, 0}, {0.06f, 0}, 0.055f, L.leather.dark, L.leather.line, kLine * 0.7f);
-  p.capsuleOutlined({0.11f, -0.22f}, {0.11f, 0.22f}, 0.05f, L.gold.light, L.gold.line, kLine * 0.7f);
-  p.circleOutlined({-0.2f, 0}, 0.07f, L.gold.light, L.gold.line, kLine * 0.6f);
+  gear::drawSword(p, s, glow);
   p.pop();
 }
 
-// A kite shield; deg is the direction of its top.
-void drawKiteShield(Painter& p, Vec2 centre, float deg, float sideScale, const WarriorLook& L) {
+// deg is the direction of the shield's top; sideScale narrows it when it is seen edge-on.
+void drawShieldAt(Painter& p, Vec2 centre, float deg, float sideScale, const gear::Style& s) {
   p.push();
   p.translate(centre);
   p.rotate(deg - 90);
   p.scale({sideScale, 1});
-  std::array<Vec2, 7> outer{Vec2{-0.46f, 0.5f}, Vec2{0, 0.6f},     Vec2{0.46f, 0.5f},  Vec2{0.42f, -0.05f},
-                            Vec2{0.0f, -0.72f}, Vec2{-0.42f, -0.05f}, Vec2{-0.46f, 0.5f}};
-  p.polygonOutlined(std::span<const Vec2>(outer.data(), 6), L.shieldRim.dark, L.shieldRim.line, kLine);
-  std::array<Vec2, 6> inner{Vec2{-0.36f, 0.43f}, Vec2{0, 0.5f},      Vec2{0.36f, 0.43f},
-                            Vec2{0.33f, -0.04f}, Vec2{0.0f, -0.58f}, Vec2{-0.33f, -0.04f}};
-  p.polygon(inner, L.shield.dark);
-  std::array<Vec2, 5> lit{Vec2{-0.3f, 0.4f}, Vec2{0, 0.46f}, Vec2{0.0f, -0.5f}, Vec2{-0.28f, -0.05f},
-                          Vec2{-0.3f, 0.4f}};
-  p.polygon(std::span<const Vec2>(lit.data(), 4), L.shield.light);
-  p.line({0, 0.44f}, {0, -0.5f}, 0.09f, L.shieldRim.light);
-  p.line({-0.3f, 0.16f}, {0.3f, 0.16f}, 0.09f, L.shieldRim.light);
-  p.circleOutlined({0, 0.16f}, 0.08f, L.shieldRim.light, L.shieldRim.line, kLine * 0.6f);
+  gear::drawShield(p, s);
   p.pop();
 }
 
-void drawWarriorHead(Painter& p, const HumanoidJoints& j, const WarriorLook& L) {
+void drawWarriorHead(Painter& p, const HumanoidJoints& j, const WarriorLook& L, const gear::Style* worn) {
   const float r = kWarriorDims.headR;
   drawBall(p, j.head, r * 0.92f, L.skin, kLine);
   p.push();
   p.translate(j.head);
   p.rotate(j.headDeg - 90);
+  if (worn) {
+    const bool face = gear::drawHelm(p, *worn);
+    p.pop();
+    if (face) drawEye(p, j.head, j.headDeg, r, Color{40, 30, 30, 255});
+    return;
+  }
   // Helmet: a dome over the top and back, open at the face, with a nose guard.
   std::array<Vec2, 10> helm{Vec2{0.36f, 0.08f},  Vec2{0.3f, 0.3f},   Vec2{0.1f, 0.42f},   Vec2{-0.16f, 0.4f},
                             Vec2{-0.34f, 0.22f}, Vec2{-0.38f, -0.1f}, Vec2{-0.28f, -0.3f}, Vec2{-0.05f, -0.18f},
@@ -268,12 +269,17 @@ void drawWarriorHead(Painter& p, const HumanoidJoints& j, const WarriorLook& L) 
   drawEye(p, j.head, j.headDeg, r, Color{40, 30, 30, 255});
 }
 
-void drawWarriorTorso(Painter& p, const HumanoidJoints& j, const WarriorLook& L) {
+void drawWarriorTorso(Painter& p, const HumanoidJoints& j, const WarriorLook& L, const gear::Style* armor) {
   p.push();
   p.translate(j.hip);
   p.rotate(j.torsoDeg - 90);
   std::array<Vec2, 4> skirt{Vec2{-0.34f, 0.18f}, Vec2{0.32f, 0.18f}, Vec2{0.38f, -0.34f}, Vec2{-0.4f, -0.34f}};
   drawShape(p, skirt, L.red, kLine);
+  if (armor) {
+    gear::drawCuirass(p, *armor);
+    p.pop();
+    return;
+  }
   std::array<Vec2, 7> chest{Vec2{-0.3f, 0.08f}, Vec2{0.27f, 0.08f}, Vec2{0.36f, 0.5f}, Vec2{0.3f, 0.88f},
                             Vec2{0.0f, 0.96f},  Vec2{-0.32f, 0.9f}, Vec2{-0.37f, 0.48f}};
   drawShape(p, chest, L.steel, kLine, 0.74f);
@@ -284,21 +290,36 @@ void drawWarriorTorso(Painter& p, const HumanoidJoints& j, const WarriorLook& L)
   p.pop();
 }
 
-void drawWarriorLegs(Painter& p, const HumanoidJoints& j, bool front, const WarriorLook& L) {
+void drawWarriorLegs(Painter& p, const HumanoidJoints& j, bool front, const WarriorLook& L, const gear::Style* boots) {
   const LimbPose& l = front ? j.frontLeg : j.backLeg;
   const Tone thigh = front ? L.cloth : farSide(L.cloth), shin = front ? L.boot : farSide(L.boot);
   drawBone(p, l.root, l.joint, 0.17f, thigh, kLine);
+  if (boots) {
+    gear::drawGreave(p, front ? *boots : gear::inShade(*boots), l, front ? j.frontFoot : j.backFoot);
+    return;
+  }
   drawBone(p, l.joint, l.end, 0.15f, shin, kLine);
   drawFoot(p, l, front ? j.frontFoot : j.backFoot, 0.11f, shin, kLine);
   drawBall(p, l.joint, 0.12f, L.steel, kLine * 0.8f);  // knee guard
 }
 
-void drawWarriorArm(Painter& p, const LimbPose& a, bool front, const WarriorLook& L) {
+void drawWarriorArm(Painter& p, const LimbPose& a, bool front, float torsoDeg, const WarriorLook& L,
+                    const gear::Style* bracer, const gear::Style* shoulder) {
   const Tone sleeve = front ? L.steel : farSide(L.steel), glove = front ? L.leather : farSide(L.leather);
   drawBone(p, a.root, a.joint, 0.14f, sleeve, kLine);
   drawBone(p, a.joint, a.end, 0.125f, sleeve, kLine);
-  drawBall(p, a.end, 0.12f, glove, kLine);
-  if (front) drawBall(p, a.root, 0.2f, L.steel, kLine);  // pauldron
+  if (bracer) gear::drawVambrace(p, front ? *bracer : gear::inShade(*bracer), a);
+  else drawBall(p, a.end, 0.12f, glove, kLine);
+  if (shoulder) {
+    // Guards sit on the shoulder, turned with the body rather than the arm.
+    p.push();
+    p.translate(a.root);
+    p.rotate(torsoDeg - 90);
+    gear::drawPauldron(p, front ? *shoulder : gear::inShade(*shoulder), a.upperDeg - torsoDeg + 90);
+    p.pop();
+  } else if (front) {
+    drawBall(p, a.root, 0.2f, L.steel, kLine);  // pauldron
+  }
 }
 
 HumanoidPose warriorPose(Body b, const Combat& c, float time, float& swordGlow, float& trail, float& spin) {
@@ -388,16 +409,16 @@ HumanoidDims wizardDims() {
   return d;
 }
 
+// The wizard's own colours; the rod, the staff and what he buys are the equipment's.
 struct WizardLook {
-  Tone robe, robeBack, trim, skin, beard, wood, boot, staff;
+  Tone robe, robeBack, trim, skin, beard, boot;
 };
 
 WizardLook wizardLook(float flash) {
   WizardLook w{makeTone({92, 64, 170, 255}),   makeTone({66, 46, 128, 255}),  makeTone({230, 190, 70, 255}),
-               makeTone({236, 192, 156, 255}), makeTone({236, 236, 240, 255}), makeTone({134, 90, 52, 255}),
-               makeTone({70, 50, 40, 255}),    makeTone({96, 70, 48, 255})};
+               makeTone({236, 192, 156, 255}), makeTone({236, 236, 240, 255}), makeTone({70, 50, 40, 255})};
   if (flash > 0)
-    for (Tone* t : {&w.robe, &w.robeBack, &w.trim, &w.skin, &w.beard, &w.wood, &w.boot, &w.staff})
+    for (Tone* t : {&w.robe, &w.robeBack, &w.trim, &w.skin, &w.beard, &w.boot})
       *t = flashed(*t, flash);
   return w;
 }
@@ -417,50 +438,7 @@ Color orbColor(const Combat& c) {
   }
 }
 
-// The rod: a short wand held near its foot, the orb at its tip; fireballs leave from the orb.
-void drawRod(Painter& p, Vec2 hand, float deg, const WizardLook& L, Color orb, float glow, float time) {
-  Vec2 d = dirDeg(deg);
-  Vec2 top = hand + d * 0.72f, bottom = hand - d * 0.28f;
-  p.capsuleOutlined(bottom, top, 0.055f, L.wood.dark, L.wood.line, kLine * 0.8f);
-  p.line(bottom + d * 0.06f, top, 0.03f, L.wood.light);
-  // Claw holding the orb.
-  Vec2 n{-d.y, d.x};
-  Vec2 tip = top + d * 0.16f;
-  p.line(top, tip + n * 0.13f, 0.06f, L.wood.dark);
-  p.line(top, tip - n * 0.13f, 0.06f, L.wood.dark);
-  float pulse = 0.5f + 0.5f * std::sin(time * 7);
-  float halo = 0.2f + 0.2f * glow + 0.03f * pulse;
-  p.circle(tip, halo * 1.5f, withAlpha(orb, static_cast<unsigned char>(40 + 60 * glow)));
-  p.circle(tip, halo, withAlpha(orb, static_cast<unsigned char>(90 + 90 * glow)));
-  p.circleOutlined(tip, 0.12f, orb, shade(orb, 0.5f), kLine * 0.6f);
-  p.circle(tip + Vec2{0.03f, 0.04f}, 0.05f, Color{255, 255, 255, 230});
-}
-
-// The staff: a tall stave with a crystal on top, held in the back hand; the mana shield is raised with it.
-void drawStaff(Painter& p, Vec2 hand, float deg, const WizardLook& L, float glow, float time, bool keepAboveGround) {
-  Vec2 d = dirDeg(deg);
-  // The hand slides up the staff rather than push its foot into the ground.
-  float foot = hand.y - d.y * 1.45f;
-  if (keepAboveGround && foot < 0.02f && d.y > 0.2f) hand += d * ((0.02f - foot) / d.y);
-  Vec2 top = hand + d * 1.45f, bottom = hand - d * 1.45f;
-  p.capsuleOutlined(bottom, top, 0.07f, L.staff.dark, L.staff.line, kLine * 0.8f);
-  p.line(bottom + d * 0.1f, top, 0.035f, L.staff.light);
-  // A wrapped grip and a crystal set in a fork.
-  p.line(hand - d * 0.16f, hand + d * 0.16f, 0.17f, L.trim.dark);
-  Vec2 n{-d.y, d.x};
-  p.line(top, top + d * 0.22f + n * 0.16f, 0.06f, L.staff.dark);
-  p.line(top, top + d * 0.22f - n * 0.16f, 0.06f, L.staff.dark);
-  Vec2 c = top + d * 0.26f;
-  const Color crystal{120, 200, 255, 255};
-  float pulse = 0.5f + 0.5f * std::sin(time * 4);
-  if (glow > 0.01f) p.circle(c, 0.3f + 0.25f * glow + 0.04f * pulse, withAlpha(crystal, static_cast<unsigned char>(60 + 120 * glow)));
-  std::array<Vec2, 4> gem{c + d * 0.24f, c + n * 0.11f, c - d * 0.16f, c - n * 0.11f};
-  p.polygonOutlined(gem, mix(crystal, Color{255, 255, 255, 255}, 0.25f * glow), shade(crystal, 0.4f), kLine * 0.6f);
-  std::array<Vec2, 3> facet{c + d * 0.2f, c + n * 0.07f, c - d * 0.08f};
-  p.polygon(facet, Color{235, 250, 255, 220});
-}
-
-void drawWizardHead(Painter& p, const HumanoidJoints& j, const WizardLook& L, float hatSway) {
+void drawWizardHead(Painter& p, const HumanoidJoints& j, const WizardLook& L, float hatSway, const gear::Style* worn) {
   const float r = 0.3f;
   drawBall(p, j.head, r, L.skin, kLine);
   p.push();
@@ -470,6 +448,12 @@ void drawWizardHead(Painter& p, const HumanoidJoints& j, const WizardLook& L, fl
   std::array<Vec2, 5> beard{Vec2{0.3f, -0.02f}, Vec2{0.28f, -0.34f}, Vec2{0.12f, -0.62f}, Vec2{-0.02f, -0.3f},
                             Vec2{-0.08f, -0.08f}};
   drawShape(p, beard, L.beard, kLine);
+  if (worn) {
+    gear::drawHat(p, *worn, hatSway);
+    p.pop();
+    drawEye(p, j.head, j.headDeg, r, Color{40, 30, 60, 255});
+    return;
+  }
   // Hat: wide brim, then a cone whose tip bends back.
   std::array<Vec2, 8> hat{Vec2{0.24f, 0.16f},  Vec2{0.1f, 0.5f},    Vec2{-0.08f, 0.86f},
                           Vec2{-0.42f + hatSway, 1.02f}, Vec2{-0.26f + hatSway * 0.5f, 0.82f},
@@ -481,31 +465,34 @@ void drawWizardHead(Painter& p, const HumanoidJoints& j, const WizardLook& L, fl
   drawEye(p, j.head, j.headDeg, r, Color{40, 30, 60, 255});
 }
 
-void drawWizardRobe(Painter& p, const HumanoidJoints& j, const WizardLook& L) {
-  // The hem follows the knees so the robe swings with the stride.
-  Vec2 up = dirDeg(j.torsoDeg);
-  Vec2 side{up.y, -up.x};  // towards +x for an upright torso
-  Vec2 fk = j.frontLeg.joint, bk = j.backLeg.joint;
-  float hemY = std::min(fk.y, bk.y) - 0.42f;
-  float frontX = std::max(fk.x, bk.x) + 0.3f, backX = std::min(fk.x, bk.x) - 0.34f;
-  std::array<Vec2, 8> robe{j.neck + side * 0.2f - up * 0.05f,
-                           j.hip + side * 0.34f + up * 0.35f,
-                           j.hip + side * 0.36f,
-                           Vec2{frontX, hemY + 0.06f},
-                           Vec2{(frontX + backX) * 0.5f, hemY - 0.04f},
-                           Vec2{backX, hemY + 0.04f},
-                           j.hip - side * 0.38f,
-                           j.neck - side * 0.28f - up * 0.08f};
-  drawShape(p, robe, L.robe, kLine, 0.76f);
-  p.line(robe[3], robe[5], 0.1f, L.trim.light);
+void drawWizardRobe(Painter& p, const HumanoidJoints& j, const WizardLook& L, const gear::Style* robe) {
+  if (robe) {
+    gear::drawRobe(p, *robe, j);
+    return;
+  }
+  const std::array<Vec2, 8> pts = gear::robeOutline(j);
+  const Vec2 up = dirDeg(j.torsoDeg);
+  const Vec2 side{up.y, -up.x};
+  drawShape(p, pts, L.robe, kLine, 0.76f);
+  p.line(pts[3], pts[5], 0.1f, L.trim.light);
   p.line(j.hip - side * 0.34f + up * 0.02f, j.hip + side * 0.34f + up * 0.02f, 0.12f, L.trim.dark);
 }
 
-void drawWizardArm(Painter& p, const LimbPose& a, bool front, const WizardLook& L) {
+void drawWizardArm(Painter& p, const LimbPose& a, bool front, float torsoDeg, const WizardLook& L,
+                   const gear::Style* robe, const gear::Style* bracer, const gear::Style* mantle) {
   Tone sleeve = front ? L.robe : L.robeBack;
+  if (robe) sleeve = gear::sleeveTone(front ? *robe : gear::inShade(*robe));
   drawBone(p, a.root, a.joint, 0.14f, sleeve, kLine);
   drawBone(p, a.joint, a.end, 0.15f, sleeve, kLine);
+  if (bracer) gear::drawCuff(p, front ? *bracer : gear::inShade(*bracer), a);
   drawBall(p, a.end, 0.1f, L.skin, kLine);
+  if (mantle) {
+    p.push();
+    p.translate(a.root);
+    p.rotate(torsoDeg - 90);
+    gear::drawMantle(p, front ? *mantle : gear::inShade(*mantle));
+    p.pop();
+  }
 }
 
 HumanoidPose wizardPose(Body b, const Combat& c, float time, float& glow) {
@@ -595,6 +582,11 @@ void drawWarrior(Painter& p, const AnimState& a, const PoseInput& in) {
   HumanoidJoints j = solveHumanoid(kWarriorDims, pose);
   if (planted(b)) plantOnGround(j, kWarriorDims);
   const WarriorLook L = warriorLook(in.hitFlash);
+  const Worn w = wornOf(GearHero::Warrior, in);
+  const gear::Style* sword = in.hasWeapon ? w.at(kSlotWeapon) : nullptr;
+  const gear::Style* shield = in.hasShield ? w.at(kSlotOffhand) : nullptr;
+  const gear::Style* bracer = w.at(kSlotBracer);
+  const gear::Style* guard = w.at(kSlotShoulder);
   const bool shieldUp = c.kind == Combat::Guard && c.guard > 0.45f;
 
   if (b != Body::Jump) drawSneakShadow(p, b == Body::Dead ? 1.8f : 0.7f);
@@ -605,18 +597,18 @@ void drawWarrior(Painter& p, const AnimState& a, const PoseInput& in) {
     float cs = std::cos(spin * 2 * kPi);
     p.scale({std::fabs(cs) < 0.18f ? (cs < 0 ? -0.18f : 0.18f) : cs, 1});
   }
-  drawWarriorArm(p, j.backArm, false, L);
+  drawWarriorArm(p, j.backArm, false, j.torsoDeg, L, bracer, guard);
   Vec2 shieldAt = j.backArm.end + dirDeg(j.backArm.lowerDeg) * 0.05f;
   float shieldDeg = lerp(95.0f, 90.0f, c.guard);
-  if (in.hasShield && !shieldUp && b != Body::Dead) drawKiteShield(p, shieldAt + Vec2{-0.22f, 0.12f}, shieldDeg, 0.6f, L);
-  drawWarriorLegs(p, j, false, L);
-  drawWarriorLegs(p, j, true, L);
-  drawWarriorTorso(p, j, L);
-  drawWarriorHead(p, j, L);
-  if (in.hasWeapon) {
-    Vec2 tip = j.frontArm.end + dirDeg(j.frontHand) * 1.45f;
+  if (shield && !shieldUp && b != Body::Dead) drawShieldAt(p, shieldAt + Vec2{-0.22f, 0.12f}, shieldDeg, 0.6f, *shield);
+  drawWarriorLegs(p, j, false, L, w.at(kSlotBoots));
+  drawWarriorLegs(p, j, true, L, w.at(kSlotBoots));
+  drawWarriorTorso(p, j, L, w.at(kSlotArmor));
+  drawWarriorHead(p, j, L, w.at(kSlotHead));
+  if (sword) {
+    Vec2 tip = j.frontArm.end + dirDeg(j.frontHand) * gear::swordLength(*sword);
     if (trail > 0) drawSwingTrail(p, j.shoulder, tip, 95, trail);
-    drawSword(p, j.frontArm.end, j.frontHand, L, glow);
+    drawSword(p, j.frontArm.end, j.frontHand, *sword, glow);
   } else if (in.held != 0) {
     p.push();
     p.translate(j.frontArm.end);
@@ -625,8 +617,8 @@ void drawWarrior(Painter& p, const AnimState& a, const PoseInput& in) {
     else drawHeldFlask(p);
     p.pop();
   }
-  drawWarriorArm(p, j.frontArm, true, L);
-  if (in.hasShield && shieldUp) drawKiteShield(p, shieldAt + Vec2{0.25f, 0.0f}, shieldDeg, 1.0f, L);
+  drawWarriorArm(p, j.frontArm, true, j.torsoDeg, L, bracer, guard);
+  if (shield && shieldUp) drawShieldAt(p, shieldAt + Vec2{0.25f, 0.0f}, shieldDeg, 1.0f, *shield);
   p.pop();
   if (spin > 0) {
     p.push();
@@ -639,7 +631,7 @@ void drawWarrior(Painter& p, const AnimState& a, const PoseInput& in) {
   }
   if (b == Body::Dead) {
     p.pop();
-    if (in.hasShield) drawKiteShield(p, {2.1f, 0.12f}, 0, 0.3f, L);  // dropped flat beside the body
+    if (shield) drawShieldAt(p, {2.1f, 0.12f}, 0, 0.3f, *shield);  // dropped flat beside the body
   }
   if (b == Body::Stun) drawStunStars(p, j.head + Vec2{0, 0.55f}, in.time);
 }
@@ -663,33 +655,44 @@ void drawWizard(Painter& p, const AnimState& a, const PoseInput& in) {
   Color orb = orbColor(c);
   if (in.hitFlash > 0) orb = mix(orb, Color{255, 255, 255, 255}, in.hitFlash);
 
+  const Worn w = wornOf(GearHero::Wizard, in);
+  const gear::Style* rod = in.hasWeapon ? w.at(kSlotWeapon) : nullptr;
+  const gear::Style* staffStyle = in.hasShield ? w.at(kSlotOffhand) : nullptr;
+  const gear::Style* robe = w.at(kSlotArmor);
+  const gear::Style* bracer = w.at(kSlotBracer);
+  const gear::Style* mantle = w.at(kSlotShoulder);
   const float staffGlow = c.kind == Combat::Guard ? c.guard : 0.0f;
   const bool staffInFront = staffGlow > 0.5f;
-  auto staff = [&] { drawStaff(p, j.backArm.end, j.backHand, L, staffGlow, in.time, b != Body::Dead); };
+  auto staff = [&] { gear::drawStaff(p, *staffStyle, j.backArm.end, j.backHand, staffGlow, in.time, b != Body::Dead); };
 
   if (b != Body::Jump) drawSneakShadow(p, b == Body::Dead ? 1.8f : 0.7f);
   if (b == Body::Dead) beginDeadFrame(p);
-  if (in.hasShield && !staffInFront && b != Body::Dead) staff();
-  drawWizardArm(p, j.backArm, false, L);
+  if (staffStyle && !staffInFront && b != Body::Dead) staff();
+  drawWizardArm(p, j.backArm, false, j.torsoDeg, L, robe, bracer, mantle);
   for (bool front : {false, true}) {
     const LimbPose& l = front ? j.frontLeg : j.backLeg;
+    const Vec2 toe = front ? j.frontFoot : j.backFoot;
+    if (const gear::Style* boots = w.at(kSlotBoots)) {
+      gear::drawWizardBoot(p, front ? *boots : gear::inShade(*boots), l, toe);
+      continue;
+    }
     const Tone boot = front ? L.boot : farSide(L.boot);
     drawBone(p, l.joint, l.end, 0.13f, boot, kLine);
-    drawFoot(p, l, front ? j.frontFoot : j.backFoot, 0.1f, boot, kLine);
+    drawFoot(p, l, toe, 0.1f, boot, kLine);
   }
-  drawWizardRobe(p, j, L);
+  drawWizardRobe(p, j, L, robe);
   float sway = b == Body::Run ? -0.1f * std::fabs(std::sin(in.time * 10)) : 0.03f * std::sin(in.time * 1.7f);
-  drawWizardHead(p, j, L, sway);
-  if (in.hasWeapon) drawRod(p, j.frontArm.end, j.frontHand, L, orb, glow, in.time);
-  drawWizardArm(p, j.frontArm, true, L);
-  if (in.hasShield && staffInFront) staff();
+  drawWizardHead(p, j, L, sway, w.at(kSlotHead));
+  if (rod) gear::drawRod(p, *rod, j.frontArm.end, j.frontHand, orb, glow, in.time);
+  drawWizardArm(p, j.frontArm, true, j.torsoDeg, L, robe, bracer, mantle);
+  if (staffStyle && staffInFront) staff();
   if (b == Body::Dead) {
     p.pop();
-    if (in.hasShield) drawStaff(p, {1.1f, 0.09f}, 2, L, 0, in.time, false);  // dropped beside the body
+    if (staffStyle) gear::drawStaff(p, *staffStyle, {1.1f, 0.09f}, 2, 0, in.time, false);  // dropped beside the body
   }
-  if (c.kind == Combat::Gather && in.hasWeapon) {
+  if (c.kind == Combat::Gather && rod) {
     // Motes drawn in towards the orb while the charge builds.
-    Vec2 tip = j.frontArm.end + dirDeg(j.frontHand) * 0.88f;  // the rod's orb
+    Vec2 tip = j.frontArm.end + dirDeg(j.frontHand) * gear::rodLength(*rod);  // the rod's orb
     for (int i = 0; i < 6; ++i) {
       float ph = std::fmod(in.time * 1.6f + static_cast<float>(i) / 6.0f, 1.0f);
       Vec2 at = tip + dirDeg(static_cast<float>(i) * 60 + 20) * (0.9f * (1 - ph));

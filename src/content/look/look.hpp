@@ -4,6 +4,7 @@
 // a character stands with its feet at (0, 0) facing +x; the caller mirrors for facing left.
 #include <string_view>
 
+#include "content/look/gear.hpp"
 #include "platform/anim/anim_state.hpp"
 #include "platform/render/painter.hpp"
 
@@ -13,10 +14,12 @@ namespace tt::look {
 struct PoseInput {
   float time = 0;        // seconds since the scene started: idle breathing, run cycle, flicker
   float hitFlash = 0;    // 0..1, a white flash after taking a hit
-  bool hasWeapon = true; // sword / rod worn
-  bool hasShield = true; // warrior's shield worn
+  bool hasWeapon = true; // sword / rod in the hand now (the warrior puts his away for some skills)
+  bool hasShield = true; // shield / staff in the hand now
   float stateTime = -1;  // seconds since the current action flag turned on (a boss swing or throw); < 0 unknown
   int held = 0;          // the warrior's hand while his sword is put away: 1 a dagger, 2 a flask
+  // What the hero wears (the heroes only). A weapon slot at 0 draws no weapon, whatever hasWeapon says.
+  WornGear gear = starterGear();
 };
 
 // Run cycles per second: each cycle is two footfalls, one per foot, when the legs are at their widest.

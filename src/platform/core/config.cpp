@@ -1,10 +1,9 @@
 #include "platform/core/config.hpp"
 
-#include <cstdlib>
 #include <iterator>
-#include <fstream>
 #include <sstream>
 
+#include "platform/core/asset_files.hpp"
 #include "platform/core/reflection.hpp"
 
 namespace tt {
@@ -16,17 +15,7 @@ std::string trim(const std::string& s) {
   size_t b = s.find_last_not_of(" \t\r");
   return s.substr(a, b - a + 1);
 }
-std::string& dataDirRef() {
-  static std::string dir = [] {
-    const char* env = std::getenv("TT_DATA");
-    return std::string(env && *env ? env : TT_DATA_DIR);
-  }();
-  return dir;
-}
 }  // namespace
-
-std::string Config::dataDir() { return dataDirRef(); }
-void Config::setDataDir(const std::string& dir) { dataDirRef() = dir; }
 
 Config Config::parse(const std::string& text, const std::string& fileName) {
   Config c;
@@ -61,12 +50,12 @@ Config Config::parse(const std::string& text, const std::string& fileName) {
   return c;
 }
 
-Config Config::load(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) throw DataError(path + ": cannot be read (missing or not readable)");
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return parse(ss.str(), path);
+Config Config::loadData(const std::string& name) {
+  const AssetFiles& files = assets();
+  std::string why;
+  std::optional<std::string> text = files.read(name, why);
+  if (!text) throw DataError(files.where(name) + ": cannot be read (" + why + ")");
+  return parse(*text, files.where(name));
 }
 
 void Config::fail(const std::string& key, const std::string& expected) const {

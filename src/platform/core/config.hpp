@@ -20,11 +20,9 @@ class DataError : public std::runtime_error {
 class Config {
  public:
   static Config parse(const std::string& text, const std::string& fileName);  // throws DataError
-  static Config load(const std::string& path);                                // throws DataError
-  // The folder the game's data files live in (TT_DATA_DIR, overridable by --data or TT_DATA env).
-  static std::string dataDir();
-  static void setDataDir(const std::string& dir);
-  static Config loadData(const std::string& name) { return load(dataDir() + "/" + name); }
+  // A data file of the game's assets (platform/core/asset_files.hpp), e.g. "heroes.cfg"; throws DataError,
+  // naming the file when it cannot be read.
+  static Config loadData(const std::string& name);
 
   bool has(const std::string& key) const { return values_.count(key) != 0; }
   std::string str(const std::string& key) const;

@@ -33,6 +33,13 @@ std::string formatFloat(float v) {
 
 std::string ValueRange::text() const { return "from " + formatFloat(min) + " to " + formatFloat(max); }
 
+std::string detail::refusal(const char* expected, FieldKind kind, const std::optional<ValueRange>& range,
+                            std::string_view s) {
+  if (!range) return expected;
+  return expected + std::string(kind == FieldKind::Int || kind == FieldKind::Float ? " " : ", each ") +
+         range->text() + ", found " + std::string(s);
+}
+
 std::optional<int> parseInt(std::string_view s) {
   int v = 0;
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +55,8 @@ struct FieldInfo {
   // For object and component references: the object referred to (null when empty).
   std::function<GameObject*(const Component&)> getObject;
   std::function<void(Component&, GameObject*)> setObject;
+  // What the accessors above reach the field through, when it is not a plain member.
+  std::shared_ptr<const void> keep;
 };
 
 struct OpArg {
@@ -167,46 +171,258 @@ constexpr unsigned hooksOf(void (U::*)(), void (F::*)(), void (CE::*)(Collider2D
 }
 }  // namespace detail
 
+namespace detail {
+
+// Where a field lives in its component: `at` gives the field's address from the component and `data` (a
+// data member pointer's bytes, or the address of an accessor). It is the only part of a field made once
+// per component type; its text forms, checks and references below are made once per field type.
+struct FieldPlace {
+  void* (*at)(Component&, std::ptrdiff_t) = nullptr;
+  std::ptrdiff_t data = 0;
+  template <class M>
+  M& of(const Component& c) const {
+    return *static_cast<M*>(at(const_cast<Component&>(c), data));
+  }
+};
+
+template <class T, class M>
+void* memberAt(Component& c, std::ptrdiff_t data) {
+  M T::*member;
+  static_assert(sizeof member == sizeof data, "a data member pointer is an offset");
+  std::memcpy(&member, &data, sizeof member);
+  return &(static_cast<T&>(c).*member);
+}
+
+template <class T, class M>
+void* accessorAt(Component& c, std::ptrdiff_t data) {
+  const auto& access = *reinterpret_cast<const std::function<M&(T&)>*>(data);
+  return &access(static_cast<T&>(c));
+}
+
+// How a value type is written and read as text.
+template <class M, class = void>
+struct ValueText {
+  static constexpr bool kText = false;
+};
+template <>
+struct ValueText<int> {
+  static constexpr bool kText = true;
+  static constexpr FieldKind kKind = FieldKind::Int;
+  static constexpr const char* kExpected = "expected a whole number";
+  static std::string format(int v) { return std::to_string(v); }
+  static std::optional<int> parse(std::string_view s) { return parseInt(s); }
+};
+template <>
+struct ValueText<float> {
+  static constexpr bool kText = true;
+  static constexpr FieldKind kKind = FieldKind::Float;
+  static constexpr const char* kExpected = "expected a number";
+  static std::string format(float v) { return formatFloat(v); }
+  static std::optional<float> parse(std::string_view s) { return parseFloat(s); }
+};
+template <>
+struct ValueText<bool> {
+  static constexpr bool kText = true;
+  static constexpr FieldKind kKind = FieldKind::Bool;
+  static constexpr const char* kExpected = "expected true or false";
+  static std::string format(bool v) { return v ? "true" : "false"; }
+  static std::optional<bool> parse(std::string_view s) { return parseBool(s); }
+};
+template <class M, bool (*Parse)(std::string_view, M&), std::string (*Format)(M)>
+struct ParsedText {
+  static constexpr bool kText = true;
+  static std::string format(M v) { return Format(v); }
+  static std::optional<M> parse(std::string_view s) {
+    M v;
+    if (!Parse(s, v)) return std::nullopt;
+    return v;
+  }
+};
+template <>
+struct ValueText<Vec2> : ParsedText<Vec2, parseVec2, formatVec2> {
+  static constexpr FieldKind kKind = FieldKind::Other;
+  static constexpr const char* kExpected = "expected two numbers x y";
+};
+template <>
+struct ValueText<Vec3> : ParsedText<Vec3, parseVec3, formatVec3> {
+  static constexpr FieldKind kKind = FieldKind::Vec3;
+  static constexpr const char* kExpected = "expected three numbers x y z";
+};
+template <>
+struct ValueText<Color> : ParsedText<Color, parseColor, formatColor> {
+  static constexpr FieldKind kKind = FieldKind::Color;
+  static constexpr const char* kExpected = "expected a colour r g b [a], each 0..255";
+};
+template <class M>
+struct ValueText<M, std::enable_if_t<std::is_enum_v<M>>> {
+  static constexpr bool kText = true;
+  static constexpr FieldKind kKind = FieldKind::Int;
+  static constexpr const char* kExpected = "expected a whole number";
+  static std::string format(M v) { return std::to_string(static_cast<int>(v)); }
+  static std::optional<M> parse(std::string_view s) {
+    auto v = parseInt(s);
+    if (!v) return std::nullopt;
+    return static_cast<M>(*v);
+  }
+};
+
+inline bool inRange(int v, const ValueRange& r) { return r.contains(static_cast<float>(v)); }
+inline bool inRange(float v, const ValueRange& r) { return r.contains(v); }
+inline bool inRange(Vec2 v, const ValueRange& r) { return r.contains(v.x) && r.contains(v.y); }
+inline bool inRange(Vec3 v, const ValueRange& r) { return r.contains(v.x) && r.contains(v.y) && r.contains(v.z); }
+inline bool inRange(bool, const ValueRange&) { return true; }
+inline bool inRange(Color, const ValueRange&) { return true; }  // colours have their own bounds
+template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
+bool inRange(E v, const ValueRange& r) {
+  return r.contains(static_cast<float>(static_cast<int>(v)));
+}
+
+// "expected a number from 0 to 100, found x": what a refused text is answered with.
+std::string refusal(const char* expected, FieldKind kind, const std::optional<ValueRange>& range, std::string_view s);
+
+// Fills in the field's accessors for its value type.
+template <class M>
+void bindField(FieldInfo& f, FieldPlace p) {
+  if constexpr (ValueText<M>::kText) {
+    using V = ValueText<M>;
+    f.kind = V::kKind;
+    f.get = [p](const Component& c) -> std::string { return V::format(p.of<M>(c)); };
+    f.set = [p, range = f.range](Component& c, std::string_view s, const ValueContext&) -> std::string {
+      std::optional<M> v = V::parse(s);
+      if (!v || (range && !inRange(*v, *range))) return refusal(V::kExpected, V::kKind, range, s);
+      p.of<M>(c) = *v;
+      return {};
+    };
+  } else if constexpr (std::is_same_v<M, std::string>) {
+    f.kind = FieldKind::String;
+    f.get = [p](const Component& c) { return p.of<M>(c); };
+    f.set = [p](Component& c, std::string_view s, const ValueContext&) -> std::string {
+      p.of<M>(c) = std::string(s);
+      return {};
+    };
+  } else if constexpr (std::is_same_v<M, ObjRef>) {
+    f.kind = FieldKind::Object;
+    f.getObject = [p](const Component& c) { return p.of<M>(c).get(); };
+    f.setObject = [p](Component& c, GameObject* o) { p.of<M>(c) = o; };
+    f.get = [p](const Component& c) { return objectLabel(p.of<M>(c).get()); };
+    f.set = [p](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
+      if (s == "none") {
+        p.of<M>(c).reset();
+        return {};
+      }
+      GameObject* o = ctx.findObject ? ctx.findObject(s) : nullptr;
+      if (!o) return "no object at that path";
+      p.of<M>(c) = o;
+      return {};
+    };
+    f.remap = [p](Component& c, const std::function<GameObject*(GameObject*)>& map) {
+      auto& r = p.of<M>(c);
+      if (r) r = map(r.get());
+    };
+  } else if constexpr (std::is_same_v<M, std::vector<ObjRef>>) {
+    f.kind = FieldKind::ObjectList;
+    f.get = [p](const Component& c) {
+      std::string out;
+      for (auto& r : p.of<M>(c)) out += (out.empty() ? "" : ", ") + objectLabel(r.get());
+      return "[" + out + "]";
+    };
+    f.remap = [p](Component& c, const std::function<GameObject*(GameObject*)>& map) {
+      for (auto& r : p.of<M>(c))
+        if (r) r = map(r.get());
+    };
+  } else if constexpr (IsRef<M>::value) {
+    using Target = typename IsRef<M>::Target;
+    f.kind = FieldKind::ComponentRef;
+    f.getObject = [p](const Component& c) { return p.of<M>(c).object(); };
+    f.setObject = [p](Component& c, GameObject* o) { p.of<M>(c) = findComponentOn<Target>(o); };
+    f.get = [p](const Component& c) { return objectLabel(p.of<M>(c).object()); };
+    f.set = [p](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
+      if (s == "none") {
+        p.of<M>(c).reset();
+        return {};
+      }
+      GameObject* o = ctx.findObject ? ctx.findObject(s) : nullptr;
+      if (!o) return "no object at that path";
+      Target* t = findComponentOn<Target>(o);
+      if (!t) return "that object has no component of the right type";
+      p.of<M>(c) = t;
+      return {};
+    };
+    f.remap = [p](Component& c, const std::function<GameObject*(GameObject*)>& map) {
+      auto& r = p.of<M>(c);
+      Target* cur = r.get();
+      if (!cur) return;
+      GameObject* from = ownerOf(cur);
+      GameObject* to = map(from);
+      if (to == from) return;
+      r.rebind(to, static_cast<Target*>(componentAt(to, componentIndex(cur))));
+    };
+  } else if constexpr (std::is_same_v<M, AudioClip>) {
+    f.kind = FieldKind::Clip;
+    f.get = [p](const Component& c) {
+      auto& clip = p.of<M>(c);
+      return clip ? clip->name : std::string("none");
+    };
+    f.set = [p](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
+      if (s == "none") {
+        p.of<M>(c).reset();
+        return {};
+      }
+      AudioClip clip = ctx.findClip ? ctx.findClip(s) : nullptr;
+      if (!clip) return "no clip of that name";
+      p.of<M>(c) = clip;
+      return {};
+    };
+  } else {
+    f.kind = FieldKind::Other;
+    f.get = [](const Component&) { return std::string("(not shown)"); };
+  }
+}
+
+template <class M>
+void addField(TypeInfo& info, std::string_view name, FieldPlace place, bool isPrivate,
+              std::optional<ValueRange> range, std::shared_ptr<const void> keep = nullptr) {
+  FieldInfo f;
+  f.name = std::string(name);
+  f.isPrivate = isPrivate;
+  f.range = range;
+  f.keep = std::move(keep);
+  bindField<M>(f, place);
+  info.fields.push_back(std::move(f));
+}
+
+}  // namespace detail
+
 template <class T>
 class TypeBuilder {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
   template <class M>
-  TypeBuilder& field(std::string name, M T::*member, bool isPrivate = false) {
-    FieldInfo f;
-    f.name = std::move(name);
-    f.isPrivate = isPrivate;
-    bind<M>(f, [member](T& t) -> M& { return t.*member; });
-    info_.fields.push_back(std::move(f));
+  TypeBuilder& field(std::string_view name, M T::*member, bool isPrivate = false) {
+    detail::addField<M>(info_, name, place(member), isPrivate, std::nullopt);
     return *this;
   }
   // A number (or vector) field that accepts only values in the range.
   template <class M>
-  TypeBuilder& field(std::string name, M T::*member, ValueRange range) {
+  TypeBuilder& field(std::string_view name, M T::*member, ValueRange range) {
     static_assert(std::is_same_v<M, int> || std::is_same_v<M, float> || std::is_same_v<M, Vec2> ||
                       std::is_same_v<M, Vec3> || std::is_enum_v<M>,
                   "a range applies to number and vector fields");
-    FieldInfo f;
-    f.name = std::move(name);
-    f.range = range;
-    bind<M>(f, [member](T& t) -> M& { return t.*member; });
-    info_.fields.push_back(std::move(f));
+    detail::addField<M>(info_, name, place(member), false, range);
     return *this;
   }
   // A field that is not a plain member (an element of an array, say), reached through an accessor.
   template <class M>
-  TypeBuilder& fieldAt(std::string name, std::function<M&(T&)> access, bool isPrivate = false) {
-    FieldInfo f;
-    f.name = std::move(name);
-    f.isPrivate = isPrivate;
-    bind<M>(f, [access](T& t) -> M& { return access(t); });
-    info_.fields.push_back(std::move(f));
+  TypeBuilder& fieldAt(std::string_view name, std::function<M&(T&)> access, bool isPrivate = false) {
+    auto kept = std::make_shared<const std::function<M&(T&)>>(std::move(access));
+    const detail::FieldPlace p{&detail::accessorAt<T, M>, reinterpret_cast<std::ptrdiff_t>(kept.get())};
+    detail::addField<M>(info_, name, p, isPrivate, std::nullopt, std::move(kept));
     return *this;
   }
   template <class M>
-  TypeBuilder& privateField(std::string name, M T::*member) {
-    return field(std::move(name), member, true);
+  TypeBuilder& privateField(std::string_view name, M T::*member) {
+    return field(name, member, true);
   }
 
   // Narrows a number field already registered (by a helper shared between types) to a range: setting it
@@ -259,154 +475,11 @@ class TypeBuilder {
   }
 
  private:
-  static T& self(const Component& c) { return const_cast<T&>(static_cast<const T&>(c)); }
-
-  // A value shown and written as text: `parse` gives nothing for text it cannot read.
-  template <class M, class Acc, class Format, class Parse>
-  static void textValue(FieldInfo& f, FieldKind kind, Acc acc, Format format, Parse parse, const char* expected) {
-    f.kind = kind;
-    f.get = [acc, format](const Component& c) -> std::string { return format(acc(self(c))); };
-    std::string rule = expected;
-    std::optional<ValueRange> range = f.range;
-    if (range) rule += (kind == FieldKind::Int || kind == FieldKind::Float ? " " : ", each ") + range->text();
-    f.set = [acc, parse, rule, range](Component& c, std::string_view s, const ValueContext&) -> std::string {
-      std::optional<M> v = parse(s);
-      if (!v || (range && !inRange(*v, *range))) return range ? rule + ", found " + std::string(s) : rule;
-      acc(static_cast<T&>(c)) = *v;
-      return {};
-    };
-  }
-
-  static bool inRange(int v, const ValueRange& r) { return r.contains(static_cast<float>(v)); }
-  static bool inRange(float v, const ValueRange& r) { return r.contains(v); }
-  static bool inRange(Vec2 v, const ValueRange& r) { return r.contains(v.x) && r.contains(v.y); }
-  static bool inRange(Vec3 v, const ValueRange& r) { return r.contains(v.x) && r.contains(v.y) && r.contains(v.z); }
-  template <class E>
-  static bool inRange(E v, const ValueRange& r) {
-    if constexpr (std::is_enum_v<E>)
-      return r.contains(static_cast<float>(static_cast<int>(v)));
-    else
-      return true;  // colours have their own bounds
-  }
-
-  // The parsers that fill an out-parameter, as an optional.
-  template <class M, bool (*P)(std::string_view, M&)>
-  static std::optional<M> parsed(std::string_view s) {
-    M v;
-    if (!P(s, v)) return std::nullopt;
-    return v;
-  }
-
-  template <class M, class Acc>
-  void bind(FieldInfo& f, Acc acc) {
-    if constexpr (std::is_same_v<M, int>) {
-      textValue<M>(f, FieldKind::Int, acc, [](int v) { return std::to_string(v); }, parseInt,
-                   "expected a whole number");
-    } else if constexpr (std::is_same_v<M, float>) {
-      textValue<M>(f, FieldKind::Float, acc, formatFloat, parseFloat, "expected a number");
-    } else if constexpr (std::is_same_v<M, bool>) {
-      textValue<M>(f, FieldKind::Bool, acc, [](bool v) { return std::string(v ? "true" : "false"); }, parseBool,
-                   "expected true or false");
-    } else if constexpr (std::is_same_v<M, std::string>) {
-      f.kind = FieldKind::String;
-      f.get = [acc](const Component& c) { return acc(self(c)); };
-      f.set = [acc](Component& c, std::string_view s, const ValueContext&) -> std::string {
-        acc(static_cast<T&>(c)) = std::string(s);
-        return {};
-      };
-    } else if constexpr (std::is_same_v<M, Vec2>) {
-      textValue<M>(f, FieldKind::Other, acc, formatVec2, parsed<Vec2, parseVec2>, "expected two numbers x y");
-    } else if constexpr (std::is_same_v<M, Vec3>) {
-      textValue<M>(f, FieldKind::Vec3, acc, formatVec3, parsed<Vec3, parseVec3>, "expected three numbers x y z");
-    } else if constexpr (std::is_same_v<M, Color>) {
-      textValue<M>(f, FieldKind::Color, acc, formatColor, parsed<Color, parseColor>,
-                   "expected a colour r g b [a], each 0..255");
-    } else if constexpr (std::is_same_v<M, ObjRef>) {
-      f.kind = FieldKind::Object;
-      f.getObject = [acc](const Component& c) { return acc(self(c)).get(); };
-      f.setObject = [acc](Component& c, GameObject* o) { acc(static_cast<T&>(c)) = o; };
-      f.get = [acc](const Component& c) { return objectLabel((acc(self(c))).get()); };
-      f.set = [acc](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
-        if (s == "none") {
-          (acc(static_cast<T&>(c))).reset();
-          return {};
-        }
-        GameObject* o = ctx.findObject ? ctx.findObject(s) : nullptr;
-        if (!o) return "no object at that path";
-        acc(static_cast<T&>(c)) = o;
-        return {};
-      };
-      f.remap = [acc](Component& c, const std::function<GameObject*(GameObject*)>& map) {
-        auto& r = acc(static_cast<T&>(c));
-        if (r) r = map(r.get());
-      };
-    } else if constexpr (std::is_same_v<M, std::vector<ObjRef>>) {
-      f.kind = FieldKind::ObjectList;
-      f.get = [acc](const Component& c) {
-        std::string out;
-        for (auto& r : acc(self(c))) out += (out.empty() ? "" : ", ") + objectLabel(r.get());
-        return "[" + out + "]";
-      };
-      f.remap = [acc](Component& c, const std::function<GameObject*(GameObject*)>& map) {
-        for (auto& r : acc(static_cast<T&>(c)))
-          if (r) r = map(r.get());
-      };
-    } else if constexpr (detail::IsRef<M>::value) {
-      using Target = typename detail::IsRef<M>::Target;
-      f.kind = FieldKind::ComponentRef;
-      f.getObject = [acc](const Component& c) { return acc(self(c)).object(); };
-      f.setObject = [acc](Component& c, GameObject* o) { acc(static_cast<T&>(c)) = detail::findComponentOn<Target>(o); };
-      f.get = [acc](const Component& c) { return objectLabel((acc(self(c))).object()); };
-      f.set = [acc](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
-        if (s == "none") {
-          (acc(static_cast<T&>(c))).reset();
-          return {};
-        }
-        GameObject* o = ctx.findObject ? ctx.findObject(s) : nullptr;
-        if (!o) return "no object at that path";
-        Target* t = detail::findComponentOn<Target>(o);
-        if (!t) return "that object has no component of the right type";
-        acc(static_cast<T&>(c)) = t;
-        return {};
-      };
-      f.remap = [acc](Component& c, const std::function<GameObject*(GameObject*)>& map) {
-        auto& r = acc(static_cast<T&>(c));
-        Target* cur = r.get();
-        if (!cur) return;
-        GameObject* from = detail::ownerOf(cur);
-        GameObject* to = map(from);
-        if (to == from) return;
-        r.rebind(to, static_cast<Target*>(detail::componentAt(to, detail::componentIndex(cur))));
-      };
-    } else if constexpr (std::is_same_v<M, AudioClip>) {
-      f.kind = FieldKind::Clip;
-      f.get = [acc](const Component& c) {
-        auto& clip = acc(self(c));
-        return clip ? clip->name : std::string("none");
-      };
-      f.set = [acc](Component& c, std::string_view s, const ValueContext& ctx) -> std::string {
-        if (s == "none") {
-          (acc(static_cast<T&>(c))).reset();
-          return {};
-        }
-        AudioClip clip = ctx.findClip ? ctx.findClip(s) : nullptr;
-        if (!clip) return "no clip of that name";
-        acc(static_cast<T&>(c)) = clip;
-        return {};
-      };
-    } else if constexpr (std::is_enum_v<M>) {
-      textValue<M>(
-          f, FieldKind::Int, acc, [](M v) { return std::to_string(static_cast<int>(v)); },
-          [](std::string_view s) -> std::optional<M> {
-            auto v = parseInt(s);
-            if (!v) return std::nullopt;
-            return static_cast<M>(*v);
-          },
-          "expected a whole number");
-    } else {
-      f.kind = FieldKind::Other;
-      f.get = [](const Component&) { return std::string("(not shown)"); };
-    }
+  template <class M>
+  static detail::FieldPlace place(M T::*member) {
+    detail::FieldPlace p{&detail::memberAt<T, M>, 0};
+    std::memcpy(&p.data, &member, sizeof p.data);
+    return p;
   }
 
   TypeInfo& info_;

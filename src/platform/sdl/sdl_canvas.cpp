@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+
+#include "platform/core/asset_files.hpp"
 
 namespace tt::sdl {
 
@@ -13,25 +16,8 @@ namespace {
 constexpr int kMinPx = 4;
 constexpr int kMaxPx = 400;
 
-bool fileReadable(const std::string& path) {
-  // SDL_RWFromFile also reads Android assets, which a plain fopen cannot.
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return false;
-  SDL_RWclose(rw);
-  return true;
-}
-
-std::vector<std::string> fontDirs() {
-  std::vector<std::string> dirs;
-  if (const char* env = SDL_getenv("TT_FONT_DIR"); env && *env) dirs.emplace_back(env);
-#ifdef TT_DATA_DIR
-  dirs.emplace_back(std::string(TT_DATA_DIR) + "/fonts");
-#endif
-  dirs.emplace_back("fonts");
-  dirs.emplace_back("/usr/share/fonts/truetype/dejavu");
-  dirs.emplace_back("/usr/share/fonts/dejavu");
-  return dirs;
-}
+constexpr const char* kRegularFont = "fonts/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "fonts/DejaVuSans-Bold.ttf";
 
 template <class F>
 void forEachLine(std::string_view s, F&& f) {
@@ -48,30 +34,40 @@ void forEachLine(std::string_view s, F&& f) {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+std::shared_ptr<const SdlCanvas::FontFiles> SdlCanvas::readFonts(std::string& error) {
+  // Read once per asset root: every canvas and every size opens its faces from the same bytes.
+  static std::mutex lock;
+  static std::shared_ptr<const FontFiles> fonts;
+  static unsigned version = 0;
+  std::lock_guard guard(lock);
+  if (fonts && version == assetsVersion()) return fonts;
+  auto read = std::make_shared<FontFiles>();
+  const AssetFiles& files = assets();
+  for (auto [name, bytes] : {std::pair{kRegularFont, &read->regular}, std::pair{kBoldFont, &read->bold}}) {
+    std::string why;
+    std::optional<std::string> got = files.read(name, why);
+    if (!got) {
+      error = "the font " + files.where(name) + " cannot be read (" + why + ")";
+      return nullptr;
+    }
+    *bytes = std::move(*got);
+  }
+  fonts = std::move(read);
+  version = assetsVersion();
+  return fonts;
+}
+
 std::unique_ptr<SdlCanvas> SdlCanvas::create(SDL_Renderer* renderer, std::string& error) {
   std::unique_ptr<SdlCanvas> canvas(new SdlCanvas(renderer));
-  std::string tried;
-  for (const std::string& dir : fontDirs()) {
-    std::string regular = dir + "/DejaVuSans.ttf", bold = dir + "/DejaVuSans-Bold.ttf";
-    if (fileReadable(regular)) {
-      canvas->regularPath_ = regular;
-      canvas->boldPath_ = fileReadable(bold) ? bold : regular;
-      break;
-    }
-    tried += (tried.empty() ? "" : ", ") + dir;
-  }
-  if (canvas->regularPath_.empty()) {
-    error = "Font DejaVuSans.ttf not found (looked in " + tried +
-            "); install fonts-dejavu-core or set TT_FONT_DIR to a folder holding DejaVuSans.ttf";
-    return nullptr;
-  }
+  canvas->fonts_ = readFonts(error);
+  if (!canvas->fonts_) return nullptr;
   if (TTF_Init() != 0) {
     error = std::string("SDL_ttf failed to start: ") + TTF_GetError();
     return nullptr;
   }
   canvas->ttfStarted_ = true;
-  if (!canvas->font(16, false)) {
-    error = "Cannot open font " + canvas->regularPath_ + ": " + TTF_GetError();
+  if (!canvas->font(16, false) || !canvas->font(16, true)) {
+    error = std::string("the game's font cannot be opened: ") + TTF_GetError();
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -80,7 +76,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(SDL_Renderer* renderer, std::string
 
 SdlCanvas::~SdlCanvas() {
   for (CachedText& t : lru_) SDL_DestroyTexture(t.texture);
-  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [key, f] : faces_) TTF_CloseFont(f);
   if (ttfStarted_) TTF_Quit();
 }
 
@@ -121,11 +117,12 @@ int SdlCanvas::sizeBucket(float px) {
 
 TTF_Font* SdlCanvas::font(int px, bool bold) {
   int key = px * 2 + (bold ? 1 : 0);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), px);
+  if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+  const std::string& bytes = bold ? fonts_->bold : fonts_->regular;
+  TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, px);
   if (!f) return nullptr;
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  fonts_[key] = f;
+  faces_[key] = f;
   return f;
 }
 

@@ -23,6 +23,12 @@ class SdlCanvas final : public Canvas {
  public:
   // Opens the fonts; on failure returns null and fills error. The renderer must outlive the canvas.
   static std::unique_ptr<SdlCanvas> create(SDL_Renderer* renderer, std::string& error);
+  // The game's own font (DejaVu Sans, regular and bold) from its assets, read once per asset root; null
+  // with a message naming the file that cannot be read.
+  struct FontFiles {
+    std::string regular, bold;
+  };
+  static std::shared_ptr<const FontFiles> readFonts(std::string& error);
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -53,8 +59,8 @@ class SdlCanvas final : public Canvas {
   static int sizeBucket(float px);
 
   SDL_Renderer* renderer_;
-  std::string regularPath_, boldPath_;
-  std::unordered_map<int, TTF_Font*> fonts_;  // key: px * 2 + bold
+  std::shared_ptr<const FontFiles> fonts_;    // the faces below read from these bytes
+  std::unordered_map<int, TTF_Font*> faces_;  // key: px * 2 + bold
   std::list<CachedText> lru_;                 // most recent first
   std::unordered_map<std::string, std::list<CachedText>::iterator> index_;
   std::size_t cachedBytes_ = 0;

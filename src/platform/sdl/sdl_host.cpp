@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cstdio>
 #include <chrono>
 #include <vector>
 
@@ -74,6 +75,11 @@ std::unique_ptr<SdlHost> SdlHost::create(int w, int h, bool offscreen, std::stri
   // One touch must not also arrive as a mouse click, nor a click as a touch.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#if defined(__ANDROID__)
+  // Landscape either way up, as the manifest says: for a resizable window SDL would otherwise let the
+  // phone turn the game to portrait.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+#endif
   const bool videoWasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
   if (offscreen && !videoWasUp) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -289,6 +295,15 @@ double SdlHost::secondsNow() {
   using Clock = std::chrono::steady_clock;
   static const Clock::time_point start = Clock::now();
   return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void SdlHost::startFailed(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+#if defined(__ANDROID__)
+  // A phone shows no standard error: the line goes to the system log and onto the screen.
+  SDL_Log("%s", line.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ten Trials", line.c_str(), nullptr);
+#endif
 }
 
 void SdlHost::setQuality(int level) { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, level <= 0 ? "0" : "1"); }

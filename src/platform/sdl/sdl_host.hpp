@@ -57,6 +57,9 @@ class SdlHost {
   static bool openUrl(const std::string& url);  // absolute https:// URLs only
   static double secondsNow();           // monotonic seconds
   static void setQuality(int level);    // 0 = low (no smoothing of scaled textures), 1 = default
+  // Says why the game cannot start, where the player can see it: standard error, and on a phone the
+  // system log and a message on the screen.
+  static void startFailed(const std::string& line);
 
  private:
   SdlHost() = default;
