@@ -1,9 +1,11 @@
 // The one main of tentrials_bench: the benchmarks, then the table of start-up and frame figures.
 // `tentrials_bench --window-floor` instead opens a bare window through our SDL host and draws into it until
-// the frame probe ends it: the start-up benchmarks compare the game's window with it.
+// the frame probe ends it: the start-up benchmarks compare the game's window with it. `--window-fight N`
+// plays the fight of level N in a window instead (window_fight.cpp).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
   // The game's assets, laid out beside this binary as beside the game's.
   tt::sdl::useGameAssets("");
   if (argc > 1 && std::strcmp(argv[1], "--window-floor") == 0) return windowFloor();
+  if (argc > 2 && std::strcmp(argv[1], "--window-fight") == 0) return tt::bench::windowFight(std::atoi(argv[2]));
   tt::bench::registerFightGoals();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -126,7 +126,6 @@ template <class Game>
 void hiddenObjects(benchmark::State& state, Game& real, Game& bare, const std::string& what,
                    sdl::SdlHost* host, std::size_t removed) {
   using Clock = std::chrono::steady_clock;
-  double realSec = 0, bareSec = 0;
   auto timed = [&](Game& g) {
     g.beforeFrame();
     auto t0 = Clock::now();
@@ -139,20 +138,27 @@ void hiddenObjects(benchmark::State& state, Game& real, Game& bare, const std::s
     g.afterFrame();
     return std::chrono::duration<double>(t1 - t0).count();
   };
+  // Medians: a frame drawn while the machine is busy elsewhere says nothing of either scene.
+  std::vector<double> realFrames, bareFrames;
   for (auto _ : state) {
-    realSec += timed(real);
-    bareSec += timed(bare);
+    realFrames.push_back(timed(real));
+    bareFrames.push_back(timed(bare));
   }
-  const double n = static_cast<double>(state.iterations());
+  auto median = [](std::vector<double>& v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  const double realSec = median(realFrames), bareSec = median(bareFrames);
   const double ratio = bareSec > 0 ? realSec / bareSec : 0;
   state.counters["ratio"] = ratio;
   state.counters["objects"] = static_cast<double>(real.engine.scene().objects().size());
   state.counters["removed"] = static_cast<double>(removed);
   bench::report({"frame with the hidden objects, " + what, bench::fixed(ratio, 2) + "x",
-                 bench::fixed(realSec / n * 1e6, 2) + " us with " +
+                 bench::fixed(realSec * 1e6, 2) + " us with " +
                      std::to_string(real.engine.scene().objects().size()) + " objects, " +
-                     bench::fixed(bareSec / n * 1e6, 2) + " us with the " + std::to_string(removed) +
-                     " hidden ones removed",
+                     bench::fixed(bareSec * 1e6, 2) + " us with the " + std::to_string(removed) +
+                     " hidden ones removed (medians)",
                  "<= 1.05x", ratio <= 1.05});
 }
 
@@ -168,6 +174,21 @@ void BM_HiddenObjectsMenu(benchmark::State& state) {
   const std::size_t removed = removeHidden(bare.engine, {});
   std::unique_ptr<sdl::SdlHost> host;
   if (drawn && !(host = bench::offscreenHost(state))) return;
+  if (host) {
+    // Hidden objects are never drawn: both must show the same picture, or the comparison is void.
+    std::vector<unsigned char> a, b;
+    int w = 0, h = 0;
+    real.engine.render(host->canvas());
+    host->readPixels(a, w, h);
+    host->present();
+    bare.engine.render(host->canvas());
+    host->readPixels(b, w, h);
+    host->present();
+    if (a != b) {
+      state.SkipWithError("the menu without its hidden objects draws another picture");
+      return;
+    }
+  }
   hiddenObjects(state, real, bare, drawn ? "main menu, drawn" : "main menu, headless", host.get(), removed);
 }
 BENCHMARK(BM_HiddenObjectsMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -67,6 +67,9 @@ class BareWorld {
 
 b2World& nativeWorld(Engine& engine);
 
+// The fight of a level in a window, for the memory benchmark (window_fight.cpp); its exit code.
+int windowFight(int level);
+
 // Registers the fight-frame goals of every built level (goals_bench.cpp).
 void registerFightGoals();
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "../tests/test_support.hpp"
+#include "figures.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
@@ -125,5 +126,52 @@ void BM_StepCostRatio(benchmark::State& state) {
   state.counters["ratio"] = rawSec > 0 ? oursSec / rawSec : 0;
 }
 BENCHMARK(BM_StepCostRatio)->Unit(benchmark::kMicrosecond);
+
+// Trigger pairs that do not move: zones resting over static posts, N of each, beside the pile. Each step
+// costs the same whatever N, but for the stay callbacks the pairs are owed; the figure is what one more
+// idle pair adds to a step.
+struct IdlePairs {
+  std::unique_ptr<tt::testing::TestEngine> t = tt::testing::makeEngine();
+  tt::PhysicsWorld* physics = nullptr;
+  explicit IdlePairs(int n) {
+    tt::Scene& s = t->build();
+    for (int i = 0; i < n; ++i) {
+      auto& post = s.create("Post");
+      post.setPosition({100.0f + 3.0f * static_cast<float>(i), 0, 0});
+      post.addComponent<tt::BoxCollider2D>();
+      auto& zone = s.create("Zone");
+      zone.setPosition({100.0f + 3.0f * static_cast<float>(i), 0.5f, 0});
+      auto& c = zone.addComponent<tt::BoxCollider2D>();
+      c.isTrigger = true;
+    }
+    physics = &s.physics();
+    for (int i = 0; i < 10; ++i) physics->step(kDt);
+  }
+};
+
+void BM_IdleTriggerPairs(benchmark::State& state) {
+  IdlePairs few(10), many(static_cast<int>(state.range(0)));
+  using Clock = std::chrono::steady_clock;
+  double fewSec = 0, manySec = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    few.physics->step(kDt);
+    auto t1 = Clock::now();
+    many.physics->step(kDt);
+    auto t2 = Clock::now();
+    fewSec += std::chrono::duration<double>(t1 - t0).count();
+    manySec += std::chrono::duration<double>(t2 - t1).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  const double perPair = (manySec - fewSec) / n / static_cast<double>(state.range(0) - 10) * 1e9;
+  state.counters["ns_per_idle_pair"] = perPair;
+  tt::bench::report({"step cost of a trigger pair that did not move", tt::bench::fixed(perPair, 0) + " ns",
+                     tt::bench::fixed(fewSec / n * 1e6, 2) + " us a step with 10 idle pairs, " +
+                         tt::bench::fixed(manySec / n * 1e6, 2) + " us with " + std::to_string(state.range(0)),
+                     "no cost", perPair <= 10});
+  state.counters["step_10_us"] = fewSec / n * 1e6;
+  state.counters["step_n_us"] = manySec / n * 1e6;
+}
+BENCHMARK(BM_IdleTriggerPairs)->Arg(210)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -123,6 +123,21 @@ BENCHMARK(BM_WindowStartScreenMemory)->UseManualTime()->Iterations(1)->Unit(benc
 void BM_WindowMainMenuMemory(benchmark::State& state) { windowMemory(state, "1", "main menu"); }
 BENCHMARK(BM_WindowMainMenuMemory)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The level-5 fight in a window, the bot playing, against the same bare window: both are this binary.
+void BM_WindowFightMemory(benchmark::State& state) {
+  std::string where;
+  ChildEnv env = windowEnv(20 + 90 + 300, false, false, where);
+  auto r = alternate(state, 3, {selfPath(), "--window-fight", "5"}, {selfPath(), "--window-floor"}, env, true,
+                     peakKb);
+  if (!r) return;
+  state.counters["game_MB"] = r->game / 1024;
+  state.counters["bare_window_MB"] = r->against / 1024;
+  report({"peak memory, window, level-5 fight (" + where + ")", mb(r->game),
+          mb(r->against) + " for a bare window through our SDL host", "<= bare window + 25 MB",
+          r->game <= r->against + 25 * 1024});
+}
+BENCHMARK(BM_WindowFightMemory)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The bot's fight from the start screen to the result panel, whole process: game time over wall time.
 void BM_HeadlessAutoplayFight(benchmark::State& state) {
   std::vector<double> speed, peak, wall, gameTime;

@@ -39,6 +39,7 @@ const char* kUsage =
     "  --autoplay            let the bot play one fight from the menu to the result panel (headless)\n"
     "  --hero warrior|wizard --level N --mode M --difficulty easy|normal|hard   the autoplay fight\n"
     "  --reaction SECONDS    the autoplay bot answers the boss's moves this late, as a player would (0 to 2)\n"
+    "  --gear N              the autoplay hero first buys and wears piece N (1 to 15) of every slot in his shop\n"
     "  --seed N              seed of the random numbers (default 1)\n"
     "  --dt SECONDS          headless frame time, above 0 and at most 0.1 (default 0.015625 = 1/64 s)\n"
     "  --lang ru|en          override the system language\n"
@@ -55,7 +56,7 @@ struct Options {
   unsigned long long seed = 1;
   float dt = 1.0f / 64.0f;
   float reaction = 0;
-  int scene = 0, level = 1, mode = 1;
+  int scene = 0, level = 1, mode = 1, gear = 0;
   int screenW = 1280, screenH = 720;
 };
 
@@ -110,6 +111,7 @@ Options parseArgs(int argc, char** argv) {
     } else if (a == "--seed") o.seed = static_cast<unsigned long long>(number(i, a, 0, 2147483647L));
     else if (a == "--level") o.level = static_cast<int>(number(i, a, 1, 10));
     else if (a == "--mode") o.mode = static_cast<int>(number(i, a, 1, 3));
+    else if (a == "--gear") o.gear = static_cast<int>(number(i, a, 1, 15));
     else if (a == "--scene") o.scene = static_cast<int>(number(i, a, 0, 1));
     else if (a == "--screen") {
       std::string v = value(i, a);
@@ -285,7 +287,8 @@ int main(int argc, char** argv) {
   content->attachConsole(engine, console);
   int errors = 0;
   if (opt.autoplay) {
-    auto result = runAutoplayFight(engine, console, opt.hero, opt.level, opt.mode, opt.difficulty, opt.reaction);
+    auto result =
+        runAutoplayFight(engine, console, opt.hero, opt.level, opt.mode, opt.difficulty, opt.reaction, opt.gear);
     std::printf("%s\n", result.c_str());
     store->commit();
     return result.rfind("error", 0) == 0 ? 1 : 0;

@@ -64,7 +64,8 @@ struct UsingAssets {
 
 TEST(AssetFiles, TheDataTablesAreReadFromTheAssetsInUseAndAgainWhenTheyChange) {
   auto memory = std::make_shared<MemoryFiles>();
-  for (const char* name : {"heroes.cfg", "bosses.cfg", "missiles.cfg", "presets.cfg", "settings.cfg", "skills.cfg"})
+  for (const char* name :
+       {"heroes.cfg", "bosses.cfg", "missiles.cfg", "presets.cfg", "settings.cfg", "skills.cfg", "equipment.cfg"})
     memory->files[name] = readBytes(std::string(TT_ASSETS_DIR) + "/" + name);
   const int shipped = bossRewards(1).mode1;
   std::string& bosses = memory->files["bosses.cfg"];

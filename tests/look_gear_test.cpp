@@ -330,9 +330,9 @@ TEST(LookGearSheet, DISABLED_RenderSheets) {
     poseSheet(dir + "/gear_" + name + "_lineup.png", fn, lineup, 55, 260);
     // Close up, as on a large phone in the shop.
     poseSheet(dir + "/gear_" + name + "_closeup.png", fn, lineup, 75, 330, {}, 4);
-    if (const char* only = std::getenv("TT_SHEET_TIER")) {
+    if (const char* only = std::getenv("TT_SHEET_TIER")) {  // one tier through every pose
       const int t = std::atoi(only);
-      poseSheet(dir + "/gear_" + name + "_tier.png", fn, mainPoses(), 70, 330, [t](look::PoseInput& in) { in.gear = allAt(t); }, 4);
+      poseSheet(dir + "/gear_" + name + "_tier.png", fn, heroPoses(), 55, 260, [t](look::PoseInput& in) { in.gear = allAt(t); });
     }
   }
 }

@@ -102,6 +102,15 @@ struct TestEngine {
       engine.frame(dt);
     }
   }
+  // A key pressed for one frame and let go the next.
+  void tapKey(Key k, float dt = 1.0f / 64.0f) {
+    engine.input().beginFrame();
+    engine.input().keyDown(k);
+    engine.frame(dt);
+    engine.input().beginFrame();
+    engine.input().keyUp(k);
+    engine.frame(dt);
+  }
 };
 
 inline std::unique_ptr<TestEngine> makeEngine(std::uint64_t seed = 1) {

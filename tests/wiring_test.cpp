@@ -34,11 +34,11 @@ const std::set<std::string>& emptyByDesign() {
       "WarriorSkills.slot_1", "WarriorSkills.slot_2", "WarriorSkills.slot_3",
       // The warrior's axes and the wizard's snowstorm refuse a press by themselves: they have no blocker.
       "ToLevel_1.WarSkill_4_Col", "ToLevel_1.WizSkill_1_Col",
-      // The equipment shop lists come with the equipment.
-      "LoadSkills.HelmsShop", "LoadSkills.SwordsShop", "LoadSkills.ShieldsShop", "LoadSkills.ArmorShop",
-      "LoadSkills.ShouldersShop", "LoadSkills.BootsShop", "LoadSkills.BracersShop", "LoadSkills.WizardHatsShop",
-      "LoadSkills.WizardRodsShop", "LoadSkills.WizardStaffsShop", "LoadSkills.WizardArmorShop",
-      "LoadSkills.WizardShouldersShop", "LoadSkills.WizardBootsShop", "LoadSkills.WizardBracersShop",
+      // A piece is shown by one to four objects on the hero (a helm by one, boots by two).
+      "WarriorItems.Item_2", "WarriorItems.Item_3", "WarriorItems.Item_4",
+      "WizardItems.Item_2", "WizardItems.Item_3", "WizardItems.Item_4",
+      // The warrior's numbers beside his equipment are one fewer than the wizard's.
+      "HeroNumbersView.value_7",
   };
   return fields;
 }

@@ -1,4 +1,5 @@
 #include "content/autoplay.hpp"
+#include "content/gear_purchase.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -1538,7 +1539,7 @@ std::string attachBot(GameObject& hero) {
 // ---- the whole fight from the menu ----------------------------------------------------------------
 
 std::string runAutoplayFight(Engine& engine, Console& console, const std::string& hero, int level, int mode,
-                             const std::string& difficulty, float reaction) {
+                             const std::string& difficulty, float reaction, int gear) {
   constexpr double kFightLimit = 600;  // seconds of game time
   std::string answer;
   auto fail = [](const std::string& why) { return "error: " + why; };
@@ -1582,6 +1583,8 @@ std::string runAutoplayFight(Engine& engine, Console& console, const std::string
   if (std::string e = click("Canvas/Menu/Play"); !e.empty()) return fail(e);
   const std::string card = hero == "wizard" ? "WizardCard" : "WarriorCard";
   if (std::string e = click("Canvas/HeroChoice/" + card); !e.empty()) return fail(e);
+  if (gear > 0)
+    if (std::string e = wearGearThroughShop(engine, console, gear); !e.empty()) return fail("gear " + std::to_string(gear) + ": " + e);
   // Checked references: a scene load during the fight (a reset from the console, say) empties them.
   ObjRef me(currentHero(engine));
   if (!me) return fail("no hero was chosen");

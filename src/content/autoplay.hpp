@@ -348,10 +348,11 @@ std::string attachBot(GameObject& hero);
 // The bot on a hero, or null.
 HeroBot* botOn(GameObject& hero);
 
-// Plays one fight from the menu to the result panel, the bot answering `reaction` seconds late; returns
-// the last output line ("<result word> <game seconds> s <gold> gold, hero health <h>/<max>", or "error: ...").
+// Plays one fight from the menu to the result panel, the bot answering `reaction` seconds late, the hero
+// first dressed in piece `gear` of every slot through his shop (0: as the save has him); returns the last
+// output line ("<result word> <game seconds> s <gold> gold, hero health <h>/<max>", or "error: ...").
 std::string runAutoplayFight(Engine& engine, Console& console, const std::string& hero, int level, int mode,
-                             const std::string& difficulty, float reaction = 0);
+                             const std::string& difficulty, float reaction = 0, int gear = 0);
 
 // The console command "autoplay on|off|state"; returns the answer line.
 std::string autoplayCommand(Engine& engine, const std::string& args);

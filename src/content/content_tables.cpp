@@ -16,6 +16,7 @@ std::shared_ptr<const ContentTables> ContentTables::load() {
   t->presets = Config::loadData("presets.cfg");
   t->settings = Config::loadData("settings.cfg");
   t->skills = Config::loadData("skills.cfg");
+  t->equipment = Config::loadData("equipment.cfg");
   return t;
 }
 

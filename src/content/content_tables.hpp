@@ -13,6 +13,7 @@ struct ContentTables {
   Config presets;
   Config settings;
   Config skills;
+  Config equipment;
 
   // Reads the data files of the game's assets; throws DataError naming the file and line of the first bad one.
   static std::shared_ptr<const ContentTables> load();

@@ -67,6 +67,7 @@ Range rangeOf(std::string_view name) {
       {"magicResist", false, {0, 1000}},
       {"MagicResist", false, {0, 1000}},
       {"manaRegeneration", false, {0, 10000}},
+      {"regeneration", false, {0, 10000}},
       {"attackSpeed", false, {0.1f, 100}},
       {"MaxHealth", false, {1, 1e7f}},
       {"Health", true, {1, 1e7f}},
@@ -90,6 +91,7 @@ Range rangeOf(std::string_view name) {
       {"needMana", false, {0, 1e6f}},
       {"learnPrice", false, {0, 1e6f}},
       {"next", false, {0, 1e6f}},
+      {"price", false, {0, 1e6f}},
       {"WindUp", true, {0, 10}},
   };
   for (const Rule& r : rules)

@@ -7,6 +7,7 @@
 #include "content/boss_marker.hpp"
 #include "content/content_tables.hpp"
 #include "content/data_ranges.hpp"
+#include "content/equipment_tables.hpp"
 #include "content/scene_parts.hpp"
 #include "content/screens/screen_components.hpp"
 #include "content/ui_kit.hpp"
@@ -120,8 +121,10 @@ void GameContent::buildStartScene(Scene& s) {
 
 void GameContent::buildGameScene(Scene& s) {
   // Every number in range before anything is built from them.
-  for (const Config* c : {&tables_->heroes, &tables_->bosses, &tables_->missiles, &tables_->presets, &tables_->skills})
+  for (const Config* c : {&tables_->heroes, &tables_->bosses, &tables_->missiles, &tables_->presets, &tables_->skills,
+                          &tables_->equipment})
     checkDataRanges(*c);
+  checkGearRanges(tables_->heroes, tables_->equipment);
   GameSceneParts p{.s = s, .snd = *sounds_, .data = *tables_, .notice = notice_};
   buildHub(p);
   buildHeroes(p);
@@ -133,6 +136,7 @@ void GameContent::buildGameScene(Scene& s) {
   buildMainMenu(p);
   buildHeroChoice(p);
   buildSkillScreens(p);
+  buildEquipmentShops(p);
   buildLevelSelect(p);
   buildSettings(p);
   buildQuitQuestion(p);
@@ -161,7 +165,8 @@ void GameContent::buildGameScene(Scene& s) {
 
   auto& menuHeroes = p.hub->addComponent<MenuHeroesView>();
   menuHeroes.heroes = {p.warrior, p.wizard};
-  menuHeroes.coveringScreens = {p.heroChoice, p.levels, p.warriorSkills.screen, p.wizardSkills.screen};
+  menuHeroes.coveringScreens = {p.heroChoice, p.levels, p.warriorSkills.screen, p.wizardSkills.screen,
+                                p.warriorShop.screen, p.wizardShop.screen};
 
   // The back key: the top-most way out first.
   auto& backKey = canvas.addComponent<BackKey>();
@@ -177,6 +182,8 @@ void GameContent::buildGameScene(Scene& s) {
   backTo(p.back.levelsBack);
   backTo(p.warriorSkills.back);
   backTo(p.wizardSkills.back);
+  backTo(p.warriorShop.back);
+  backTo(p.wizardShop.back);
   backTo(p.back.heroBack);
   backTo(p.back.settingsBack);
   backTo(p.back.menuQuit);

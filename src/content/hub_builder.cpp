@@ -72,8 +72,12 @@ void buildHeroes(GameSceneParts& p) {
   p.warriorRig = buildWarrior(s, &hub, menuPlace.position(), &p.snd, nullptr, &p.data);
   GameObject& warrior = *p.warriorRig.warrior;
   CharacterView& warriorView = heroView(warrior, CharacterView::Kind::Warrior);
-  warriorView.weapon = p.warriorRig.sword;
-  warriorView.shield = p.warriorRig.shield;
+  auto gearOf = [](CharacterView& v, const HeroGear& gear) {
+    for (int slot = 0; slot < HeroGear::kSlots; ++slot)
+      for (int n = 1; n <= HeroGear::kPieces; ++n)
+        v.gear[static_cast<std::size_t>(slot)][static_cast<std::size_t>(n - 1)] = gear.item(slot, n);
+  };
+  gearOf(warriorView, p.warriorRig.gear);
   if (auto* ctrl = warrior.getComponent<WarriorController>()) {
     warriorView.dagger = ctrl->Skill_2_InHand;
     warriorView.flask = ctrl->Skill_3_InHand;
@@ -86,8 +90,7 @@ void buildHeroes(GameSceneParts& p) {
   p.wizardRig = buildWizard(s, &hub, menuPlace.position(), &p.snd, nullptr, &p.data);
   GameObject& wizard = *p.wizardRig.wizard;
   CharacterView& wizardView = heroView(wizard, CharacterView::Kind::Wizard);
-  wizardView.weapon = p.wizardRig.rod;
-  wizardView.shield = p.wizardRig.staff;
+  gearOf(wizardView, p.wizardRig.gear);
   p.heroes->warrior = &warrior;
   p.heroes->wizard = &wizard;
   p.warrior = &warrior;

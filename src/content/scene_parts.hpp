@@ -58,6 +58,14 @@ struct GameSceneParts {
     GameObject* back = nullptr;
   };
   SkillScreen warriorSkills, wizardSkills;
+  // Each hero's equipment shop: an always-on root holding the screen and the seven slot lists.
+  struct EquipmentShop {
+    GameObject* root = nullptr;
+    GameObject* screen = nullptr;
+    std::array<GameObject*, 7> lists{};
+    GameObject* back = nullptr;
+  };
+  EquipmentShop warriorShop, wizardShop;
 
   // The ways out the back key presses, top-most first (filled as the screens are built).
   struct BackButtons {
@@ -89,6 +97,8 @@ void buildMainMenu(GameSceneParts& p);
 void buildHeroChoice(GameSceneParts& p);
 // Each hero's skill screen, reached from the hero choice (built after it, drawn over it).
 void buildSkillScreens(GameSceneParts& p);
+// Each hero's equipment shop, reached from the hero choice beside the skills (built after the skill screens).
+void buildEquipmentShops(GameSceneParts& p);
 void buildLevelSelect(GameSceneParts& p);
 void buildSettings(GameSceneParts& p);
 // The question every quit button asks first (built after the screens they are on, so it lies over them).

@@ -10,6 +10,7 @@
 #include "content/level_scenery.hpp"
 #include "enemies/boss_fight.hpp"
 #include "enemies/enemy_stats.hpp"
+#include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
 #include "platform/anim/animator.hpp"
@@ -43,6 +44,30 @@ constexpr float kThrowFollowThrough = 0.18f + 0.15f;
 
 }  // namespace
 
+int CharacterView::wornIn(int slot) const {
+  if (slot < 0 || slot >= kGearSlots) return 0;
+  const auto& pieces = gear[static_cast<std::size_t>(slot)];
+  auto& last = lastWorn_[static_cast<std::size_t>(slot)];
+  auto on = [&](int n) {
+    const ObjRef& o = pieces[static_cast<std::size_t>(n - 1)];
+    return o && o->activeSelf();
+  };
+  if (last != 0 && on(last)) return last;
+  last = 0;
+  for (int n = 1; n <= kGearPieces; ++n)
+    if (on(n)) {
+      last = static_cast<std::uint8_t>(n);
+      break;
+    }
+  return last;
+}
+
+look::WornGear CharacterView::wornGear() const {
+  look::WornGear g;
+  for (int slot = 0; slot < kGearSlots; ++slot) g.tier[static_cast<std::size_t>(slot)] = static_cast<std::uint8_t>(wornIn(slot));
+  return g;
+}
+
 void CharacterView::update() {
   if (hitFlash > 0) hitFlash = std::max(0.0f, hitFlash - engine().time().deltaTime() * 4.0f);
   // A landed hit flashes the figure, whoever dealt it; a refill (retry, heal) does not.
@@ -59,8 +84,13 @@ void CharacterView::draw(Painter& p) {
   look::PoseInput in;
   in.time = static_cast<float>(now);
   in.hitFlash = hitFlash;
-  in.hasWeapon = !weapon.get() ? true : weapon->activeSelf();
-  in.hasShield = !shield.get() ? true : shield->activeSelf();
+  if (kind != Kind::Boss) {
+    // The sword is out of the hand while a dagger or a flask is in it.
+    const auto* warrior = kind == Kind::Warrior ? gameObject().getComponent<WarriorController>() : nullptr;
+    in.gear = wornGear();
+    in.hasWeapon = in.gear.at(look::kSlotWeapon) != 0 && !(warrior && warrior->swordAway());
+    in.hasShield = in.gear.at(look::kSlotOffhand) != 0;
+  }
   in.held = dagger && dagger->activeSelf() ? 1 : flask && flask->activeSelf() ? 2 : 0;
   AnimState held;
   if (a) {

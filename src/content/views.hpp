@@ -1,5 +1,9 @@
 #pragma once
 // World drawables: they turn an object's animation flags into the look.
+#include <array>
+#include <cstdint>
+
+#include "content/look/gear.hpp"
 #include "platform/anim/anim_state.hpp"
 #include "platform/render/drawable.hpp"
 
@@ -18,12 +22,20 @@ class CharacterView : public ComponentOf<CharacterView, Drawable> {
   Kind kind = Kind::Warrior;
   int level = 1;         // for bosses
   float hitFlash = 0;    // decays by itself; raised when the health on this object drops (or by a caller)
-  ObjRef weapon, shield; // drawn only while these objects are active (empty = always)
   ObjRef dagger, flask;  // the warrior's hand: what he is about to throw, while these objects are active
+  // A hero's gear: each slot's pieces by number (index 0 is piece 1), the Item object of each; the piece
+  // whose object is on (its own flag) is the one worn, and drawn.
+  static constexpr int kGearSlots = 7;
+  static constexpr int kGearPieces = 15;
+  std::array<std::array<ObjRef, kGearPieces>, kGearSlots> gear{};
+  // The number of the piece worn in a slot (0: none), and in every slot.
+  int wornIn(int slot) const;
+  look::WornGear wornGear() const;
   void update() override;
   void draw(Painter& p) override;
 
  private:
+  mutable std::array<std::uint8_t, kGearSlots> lastWorn_{};  // where to look first
   float lastHealth_ = -1;  // < 0: not read yet
   double frozenAt_ = -1;   // the pose's time: the scene's, held while the animator is switched off
   AnimState shown_;        // the flags with what a boss shows besides them, kept to be reused each frame

@@ -106,8 +106,28 @@ void WarriorController::cancelSkills() {
   Skill_1_Use = Skill_2_Use = Skill_3_Use = Skill_4_Use = Skill_5_Use = Skill_6_Use = false;
   attackFor = Skill_1_For = Skill_2_For = Skill_3_For = Skill_5_For = Skill_6_For = true;
   Skill_2_IsSpawn = false;
-  if (Sword) Sword->setActive(true);
+  putSwordAway(false);
   if (Skill_3_InHand) Skill_3_InHand->setActive(false);
+}
+
+namespace {
+void enableBlade(GameObject* sword, bool on) {
+  if (!sword) return;
+  for (auto& c : sword->components())
+    if (c->enabled() != on && (dynamic_cast<SwordDamage*>(c.get()) || dynamic_cast<Collider2D*>(c.get())))
+      c->setEnabled(on);
+}
+}  // namespace
+
+void WarriorController::putSwordAway(bool away) {
+  swordAway_ = away;
+  enableBlade(Sword.get(), !away);
+}
+
+void WarriorController::wieldSword(GameObject* sword) {
+  if (Sword && Sword.get() != sword) enableBlade(Sword.get(), true);
+  Sword = sword;
+  enableBlade(sword, !swordAway_);
 }
 
 void WarriorController::startCooldown(const Ref<Image>& icon) {
@@ -221,7 +241,7 @@ void WarriorController::update() {
 
   // Dagger: thrown on the way up once the swing passes 1.
   if (Skill_2_Use && timeRuns) {
-    if (Sword) Sword->setActive(false);
+    putSwordAway(true);
     if (Skill_2_InHand) Skill_2_InHand->setActive(true);
     if (Skill_2_For && shieldFloat <= kSwingPeak) {
       shieldFloat += dt * rate;
@@ -248,7 +268,7 @@ void WarriorController::update() {
       shieldFloat -= dt * rate;
       if (shieldFloat <= 0) {
         animFloat("AttackType", 0);
-        if (Sword) Sword->setActive(true);
+        putSwordAway(false);
         attack = false;
         if (Skill_2_InHand) Skill_2_InHand->setActive(false);
         Skill_2_Use = false;
@@ -260,7 +280,7 @@ void WarriorController::update() {
 
   // Flask: thrown at the peak; the hand stays empty on the way down.
   if (Skill_3_Use && timeRuns) {
-    if (Sword) Sword->setActive(false);
+    putSwordAway(true);
     if (Skill_3_InHand) Skill_3_InHand->setActive(Skill_3_For);
     if (Skill_3_For && shieldFloat <= kSwingPeak) {
       shieldFloat += dt * rate;
@@ -284,7 +304,7 @@ void WarriorController::update() {
       shieldFloat -= dt * rate;
       if (shieldFloat <= 0) {
         animFloat("AttackType", 0);
-        if (Sword) Sword->setActive(true);
+        putSwordAway(false);
         Skill_3_Use = false;
         Skill_3_For = true;
         attack = false;
@@ -389,6 +409,7 @@ namespace tt {
 
 void WarriorController::resetOwnParts(bool) {
   if (WarriorShieldStats* sh = shieldStats()) sh->repair();
+  putSwordAway(false);
   // The skills' cooldown fills emptied, skill 4's axes put away.
   for (const Ref<Image>* icon : {&Skill_1, &Skill_2, &Skill_3, &Skill_4, &Skill_5, &Skill_6})
     if (WarriorSkillHook* hook = skillHook(*icon)) hook->resetForFlow();

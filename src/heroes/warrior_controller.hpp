@@ -64,6 +64,14 @@ class WarriorController : public ComponentOf<WarriorController, HeroControllerBa
   // Stop the swing / cancel skills, as stagger, stun and death do.
   void stopSwing();
   void cancelSkills();
+  // The sword is put away while a dagger or a flask is in the hand. Putting it away switches off what
+  // the sword does (its blade's trigger and its hits), never the sword's object: that object being on is
+  // what says the sword is worn, and a skill must not take it off.
+  void putSwordAway(bool away);
+  bool swordAway() const { return swordAway_; }
+  // The equipment hands the worn sword over (null when none is worn): the one put down is whole again, the
+  // new one is in the hand or put away as the skills have it now.
+  void wieldSword(GameObject* sword);
 
   bool showsShieldBar() const override { return Shield.get() != nullptr; }
 
@@ -77,6 +85,7 @@ class WarriorController : public ComponentOf<WarriorController, HeroControllerBa
   void startCooldown(const Ref<Image>& icon);
 
   bool Skill_2_IsSpawn = false;
+  bool swordAway_ = false;
 };
 
 }  // namespace tt

@@ -53,6 +53,21 @@ void WarriorStats::update() {
   if (Will <= 0) Will = 0;
 }
 
+GearNumbers WarriorStats::currentNumbers() const {
+  const auto* ctrl = gameObject().getComponent<WarriorController>();
+  return {.damage = Damage, .armor = Armor, .health = MaxHealth, .resource = MaxWill,
+          .speed = ctrl ? ctrl->Speed : 0, .magicResist = MagicResist};
+}
+
+void WarriorStats::writeNumbers(const GearNumbers& n) {
+  Damage = n.damage;
+  Armor = n.armor;
+  MaxHealth = n.health;
+  MaxWill = n.resource;
+  MagicResist = n.magicResist;
+  if (auto* ctrl = gameObject().getComponent<WarriorController>()) ctrl->Speed = n.speed;
+}
+
 void WarriorShieldStats::reflect(TypeBuilder<WarriorShieldStats>& b) {
   b.field("cam", &WarriorShieldStats::cam)
       .field("shieldDestroyed", &WarriorShieldStats::shieldDestroyed)

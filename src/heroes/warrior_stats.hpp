@@ -34,6 +34,11 @@ class WarriorStats : public ComponentOf<WarriorStats, HeroStats> {
   // Will gained from landing (10 %) or taking (5 %) a hit; the per-frame clamp caps it.
   void gainWill(float percentOfMax) { Will += MaxWill * percentOfMax / 100.0f; }
 
+ protected:
+  // Damage, armour, health, will, magic resistance, and the controller's running force.
+  GearNumbers currentNumbers() const override;
+  void writeNumbers(const GearNumbers& n) override;
+
  private:
   float WillTimer = 0;
 };

@@ -64,4 +64,18 @@ void WizardStats::update() {
   if (Mana <= 0) Mana = 0;
 }
 
+GearNumbers WizardStats::currentNumbers() const {
+  return {.damage = SpellDamage, .armor = Armor, .health = MaxHealth, .resource = MaxMana,
+          .magicResist = MagicResist, .regeneration = ManaRegeneration};
+}
+
+void WizardStats::writeNumbers(const GearNumbers& n) {
+  SpellDamage = n.damage;
+  Armor = n.armor;
+  MaxHealth = n.health;
+  MaxMana = n.resource;
+  MagicResist = n.magicResist;
+  ManaRegeneration = n.regeneration;
+}
+
 }  // namespace tt

@@ -31,6 +31,11 @@ class WizardStats : public ComponentOf<WizardStats, HeroStats> {
     Mana = MaxMana;
   }
 
+ protected:
+  // Spell damage, armour, health, mana, magic resistance and mana regeneration.
+  GearNumbers currentNumbers() const override;
+  void writeNumbers(const GearNumbers& n) override;
+
  private:
   float ManaRegenTime = 0;
 };

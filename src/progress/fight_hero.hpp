@@ -114,6 +114,7 @@ class HeroPurse : public Component {
   // Adds (or with a negative amount takes) gold, saturating at the 32-bit range, and writes the hero's gold
   // key. The caller commits.
   virtual void creditGold(int amount) = 0;
+  virtual int gold() const = 0;
 
  protected:
   HeroPurse() = default;

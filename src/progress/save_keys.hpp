@@ -34,4 +34,25 @@ inline std::string skillSlot(bool wizard, int skill) {
 }
 inline std::string skillLevel(bool wizard, int skill) { return skillSlot(wizard, skill) + "_Level"; }
 
+// Equipment, by slot (the shops' ItemType values 0..6) and a piece's number in its slot (1..15).
+// What each slot is called in the keys: the warrior's helm, sword, shield, armour, shoulder guards, boots
+// and bracers; the wizard's hat, rod, staff, armour, shoulder guards, boots and bracers. Null outside 0..6.
+inline const char* equipmentSlotWord(bool wizard, int slot) {
+  static constexpr const char* warrior[] = {"Helm", "Sword", "Shield", "Armor", "Shoulder", "Boots", "Bracer"};
+  static constexpr const char* wizard_[] = {"Hat", "Rod", "Staff", "Armor", "Shoulder", "Boots", "Bracer"};
+  return slot >= 0 && slot < 7 ? (wizard ? wizard_ : warrior)[slot] : nullptr;
+}
+// A piece owned (1) or sold (0): the warrior's "WarriorSword_7"; the wizard's pieces carry their key as
+// their ItemName, which the game gives in the same form ("WizardRod_7"; his starters "WizardRod_1" and
+// "WizardStaff_1").
+inline std::string equipmentItem(bool wizard, int slot, int number) {
+  const char* word = equipmentSlotWord(wizard, slot);
+  return word ? std::string(wizard ? "Wizard" : "Warrior") + word + "_" + std::to_string(number) : std::string();
+}
+// The number of the piece worn in a slot (0 none): "WarriorEnquipSword", "WizardEnquipRod".
+inline std::string equipmentWorn(bool wizard, int slot) {
+  const char* word = equipmentSlotWord(wizard, slot);
+  return word ? std::string(wizard ? "WizardEnquip" : "WarriorEnquip") + word : std::string();
+}
+
 }  // namespace tt::keys

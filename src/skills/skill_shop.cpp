@@ -1,6 +1,5 @@
 #include "skills/skill_shop.hpp"
 
-#include "heroes/hero_stats.hpp"
 #include "platform/app/app_services.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/reflection.hpp"
@@ -69,8 +68,6 @@ TT_SKILL_SHOP_REFLECT(WizardSkill_5_Shop, "Wizard", "WizardSkill_5", "Mana")
 TT_SKILL_SHOP_REFLECT(WizardSkill_6_Shop, "Wizard", "WizardSkill_6", "Mana")
 #undef TT_SKILL_SHOP_REFLECT
 
-HeroStats* SkillShop::heroStats() const { return hero ? hero->getComponent<HeroStats>() : nullptr; }
-
 SkillButton* SkillShop::skillButton() const { return skillButtonOn(skill.get()); }
 
 bool SkillShop::writeLevel(int L) {
@@ -135,18 +132,13 @@ std::string SkillShop::labelText(const ShopLabelSpec& label) const {
 }
 
 void SkillShop::update() {
-  HeroStats* stats = heroStats();
-  const int gold = stats ? stats->Gold : 0;
   const bool ru = isRussian(engine().app());
-  if (upgrade_button) {
-    if (gold < upgrade_price) upgrade_button->interactable = false;
-    if (gold >= upgrade_price && level <= kMaxSkillLevel - 1) upgrade_button->interactable = true;
-  }
+  refreshBuyButton(upgrade_button, gold(), upgrade_price, level <= kMaxSkillLevel - 1);
   if (SkillButton* button = skillButton()) setLabel(costText, button->cost);
   const auto& specs = labelSpecs();
   for (std::size_t i = 0; i < specs.size() && i < labels.size(); ++i)
     if (specs[i].format != ShopLabelFormat::AxesCount) setLabel(labels[i], labelText(specs[i]));
-  setLabel(currentGold, std::string(ru ? "(У вас $" : "(Current gold $") + std::to_string(gold) + ")");
+  showGold();
   if (level <= kMaxSkillLevel - 1)
     setLabel(upgrade_Text, std::string(ru ? "Улучшить $" : "Upgrade $") + std::to_string(upgrade_price));
   else if (level == kMaxSkillLevel)
@@ -156,21 +148,17 @@ void SkillShop::update() {
 }
 
 void SkillShop::Upgrade() {
-  HeroStats* stats = heroStats();
   const bool learning = level == 0 && learnable();
   if (!learning && (level < 1 || level > kMaxSkillLevel - 1)) return;
   const int L = level + 1;
-  PrefsStore::Group step(engine().store());  // the price and the level go to disk together
+  const int price = upgrade_price;
   writeLevel(L);
-  if (stats) stats->creditGold(-upgrade_price);
   if (const SkillLevelRow* row = table.row(L); row && row->next) upgrade_price = *row->next;
   level = L;
   writeAxes(L);
   if (learning) unlockSlots();
   if (L == kMaxSkillLevel && upgrade_button) upgrade_button->interactable = false;
-  PrefsStore& store = engine().store();
-  store.setInt(keys::skillLevel(wizard(), skillNumber()), level);
-  store.commit();
+  trade(-price, [&](PrefsStore& store) { store.setInt(keys::skillLevel(wizard(), skillNumber()), level); });
 }
 
 SkillShop* skillShopOn(const GameObject* o) {

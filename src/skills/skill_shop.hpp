@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/core/game_object.hpp"
+#include "progress/shop_offer.hpp"
 #include "skills/skill_levels.hpp"
 
 namespace tt {
 
 class Button;
-class HeroStats;
 class Image;
 class SkillButton;
 class Text;
@@ -31,17 +31,16 @@ struct ShopLabelSpec {
   ShopLabelFormat format;
 };
 
-// What the twelve skill shop entries share. An entry learns its skill (level 0 to 1) or raises it by one
-// level (to 10) for gold, stores the level and the gold, writes the level's numbers into the skill's
-// button, and shows those numbers, the level, the price of the next step and the hero's gold. At scene
-// load it restores the stored level and writes that level's numbers again. Learning unlocks the three
-// buttons that put the skill into a quick slot.
-class SkillShop : public Component {
+// What the twelve skill shop entries share, on the shops' offer: an entry learns its skill (level 0 to 1)
+// or raises it by one level (to 10) for gold, stores the level and the gold as one event, writes the
+// level's numbers into the skill's button, and shows those numbers, the level, the price of the next step
+// and the hero's gold. At scene load it restores the stored level and writes that level's numbers again.
+// Learning unlocks the three buttons that put the skill into a quick slot. The offer's hero is the
+// entry's Warrior / Wizard.
+class SkillShop : public ShopOffer {
  public:
   static constexpr int kMaxLabels = 4;
 
-  ObjRef hero;                 // Warrior / Wizard: his stats hold the gold
-  Ref<Text> currentGold;
   int level = 0;
   Ref<Text> level_Text;
   ObjRef skill;                // the skill's button object (named after the skill)
@@ -68,7 +67,6 @@ class SkillShop : public Component {
   // Whether the entry has the quick-slot buttons and the picture (skills 2 to 6).
   bool learnable() const { return skillNumber() != 1; }
 
-  HeroStats* heroStats() const;
   SkillButton* skillButton() const;
 
  protected:

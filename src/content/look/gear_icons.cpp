@@ -233,15 +233,21 @@ void warriorPiece(Painter& p, int slot, const Style& s) {
     case kSlotArmor:
       cuirassIcon(p, s);
       break;
-    case kSlotShoulder:
+    case kSlotShoulder: {
+      // The pair as worn, sloping off either side of a gorget round the neck.
+      const Tone& collar = s.band == 0 ? s.leather : s.metal;
+      p.arc({0, 0.3f}, 0.2f, 200, 340, 0.1f, collar.line);
+      p.arc({0, 0.3f}, 0.2f, 200, 340, 0.06f, collar.light);
       for (float side : {-1.0f, 1.0f}) {
         p.push();
-        p.translate({0.24f * side, 0.02f});
+        p.translate({0.3f * side, 0.04f});
         p.scale({side, 1});
-        gear::drawPauldron(p, s, -68);
+        p.rotate(-14);
+        gear::drawPauldron(p, s, -62);
         p.pop();
       }
       break;
+    }
     case kSlotBoots:
       pair(p, s, 0.3f, [&](const Style& st) {
         LimbPose leg = solveLimb({-0.1f, 0.46f}, 0.0f, 0.62f, -90, 0);

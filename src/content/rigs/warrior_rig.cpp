@@ -3,13 +3,12 @@
 #include "content/rigs/rig_parts.hpp"
 
 #include "content/content_tables.hpp"
+#include "content/equipment_tables.hpp"
 #include "content/sound_bank.hpp"
-#include "heroes/sword_damage.hpp"
 #include "heroes/warrior_controller.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "platform/core/config.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/physics/box_collider_2d.hpp"
 #include "platform/ui/text.hpp"
 #include "world/collision_layers.hpp"
 
@@ -33,30 +32,14 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
 
   auto& ctrl = w.addComponent<WarriorController>();
 
-  // Shield: a solid child so that its contacts reach the controller; switched on only when fully up.
-  GameObject& shield = rigChild(scene, w, "Shield", {0, 0});
-  shield.tag = "WarriorShield";
-  auto& shieldBox = shield.addComponent<BoxCollider2D>();
-  shieldBox.size = me.vec("shieldSize");
-  shieldBox.offset = me.vec("shieldOffset");
-  shieldBox.friction = 0;
-  shieldBox.setEnabled(false);
+  // Every sword and shield he can wear, the starters on; the shields' contacts reach the controller.
   GameObject& broken = rigChild(scene, w, "ShieldDestroyed", {0, 0}, false);
-  auto& shieldStats = shield.addComponent<WarriorShieldStats>();
-  shieldStats.cam = cam;
-  shieldStats.shieldDestroyed = &broken;
-  shieldStats.col = &shieldBox;
-  shieldStats.MaxHealth = shieldStats.Health = me.num("shieldHealth");
-  shieldStats.Armor = me.num("shieldArmor");
-  shieldStats.MagicResist = me.num("shieldMagicResist");
-  shieldStats.ShieldBlock = rigClip(sounds, "shield_block");
-  ctrl.Shield = &shield;
-  rig.shield = &shield;
-
-  GameObject& sword = rigTriggerBox(scene, w, "Sword", me.vec("swordSize"), me.vec("swordOffset")).gameObject();
-  sword.addComponent<SwordDamage>().warrior = &w;
-  ctrl.Sword = &sword;
-  rig.sword = &sword;
+  const ContentTables& tables = data ? *data : ContentTables::dataFolder();
+  rig.gear = buildWarriorGear(scene, w, cam, cfg, readGearTables(tables.equipment).warrior, sounds, broken);
+  rig.sword = rig.gear.item(1, 1);
+  rig.shield = rig.gear.item(2, 1);
+  ctrl.Shield = rig.shield;
+  ctrl.Sword = rig.sword;
 
   rig.foot = &wireHeroRig(scene, ctrl, frame, cam, cfg, "warrior", sounds, "warrior_pain");
   // Hand height, measured from the feet.
@@ -70,7 +53,7 @@ WarriorRig buildWarrior(Scene& scene, const ObjRef& cam, Vec3 position, const So
   // His own projectiles fly through every part of him.
   layers::useGameLayers(scene);
   layers::setLayer(w, layers::kHero);
-  rig.skills = buildWarriorSkillParts(scene, ctrl, cam, (data ? *data : ContentTables::dataFolder()).skills, sounds);
+  rig.skills = buildWarriorSkillParts(scene, ctrl, cam, tables.skills, sounds);
   return rig;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/rigs/gear_rig.hpp"
 #include "content/rigs/skill_templates.hpp"
 #include "platform/core/game_object.hpp"
 
@@ -10,8 +11,9 @@ struct ContentTables;
 
 // The warrior as every scene builds him, with the numbers of data/heroes.cfg:
 //   Warrior (tag "Warrior"; PosRot, RigidBody2D, body BoxCollider2D, Animator, WarriorStats, WarriorController)
-//     Shield (tag "WarriorShield"; solid BoxCollider2D, off until the shield is fully up; WarriorShieldStats)
-//     ShieldDestroyed (off), Sword (trigger; SwordDamage), Foot (trigger; Steps, StrideFoot), CameraFollow,
+//     ShieldDestroyed (off), what he can wear (gear_rig.hpp: Sword_1..15 with their triggers and SwordDamage,
+//     Shield_1..15 tagged "WarriorShield" with WarriorShieldStats, the other slots' look objects; sword 1 and
+//     shield 1 on), Foot (trigger; Steps, StrideFoot), CameraFollow,
 //     DamageTextSpawn, DamageText and DamageShieldText (Text templates, off), SkillSpawn,
 //     DaggerInHand and FlaskInHand (off)
 //   WarriorSides (a root that follows the warrior's position but never turns): leftPoint, RightPoint
@@ -22,8 +24,9 @@ struct ContentTables;
 struct WarriorRig {
   GameObject* warrior = nullptr;
   GameObject* sides = nullptr;
-  GameObject* shield = nullptr;
+  GameObject* shield = nullptr;  // the starter shield and sword, worn
   GameObject* sword = nullptr;
+  HeroGear gear;
   GameObject* foot = nullptr;
   WarriorSkillParts skills;
 };

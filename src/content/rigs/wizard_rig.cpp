@@ -7,7 +7,6 @@
 #include "content/rigs/rig_parts.hpp"
 #include "content/sound_bank.hpp"
 #include "content/views.hpp"
-#include "heroes/rod_skills_position.hpp"
 #include "heroes/wizard_controller.hpp"
 #include "heroes/wizard_fire_ball.hpp"
 #include "heroes/wizard_stats.hpp"
@@ -76,18 +75,12 @@ WizardRig buildWizard(Scene& scene, const ObjRef& cam, Vec3 position, const Soun
 
   auto& ctrl = w.addComponent<WizardController>();
 
-  // The starter rod and staff, worn: the look draws them while their objects are on.
-  // The rod is held in the hand: the rod casts leave from it, the fireball and the other missiles from the
-  // spell point at the top of a cast (given from the feet).
-  const Vec2 hand = me.vec("rodOffset");
-  GameObject& rod = rigChild(scene, w, "Rod", hand);
-  auto& spell = rod.addComponent<RodSkillsPosition>();
-  spell.SkillsPosition = &rigChild(scene, rod, "SkillsPosition", me.vec("spellPoint") - hand);
-  ctrl.Rod = &rod;
-  rig.rod = &rod;
-  GameObject& staff = rigChild(scene, w, "Staff", {0, 0});
-  ctrl.Staff = &staff;
-  rig.staff = &staff;
+  // Every rod and staff he can wear, the starters on.
+  rig.gear = buildWizardGear(scene, w, cfg);
+  rig.rod = rig.gear.item(1, 1);
+  rig.staff = rig.gear.item(2, 1);
+  ctrl.Rod = rig.rod;
+  ctrl.Staff = rig.staff;
 
   // The mana shield: a trigger bubble, on only while the shield is fully up. The boss's body entering it
   // reaches the controller through ManaShieldContact.

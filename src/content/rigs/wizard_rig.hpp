@@ -1,4 +1,5 @@
 #pragma once
+#include "content/rigs/gear_rig.hpp"
 #include "content/rigs/skill_templates.hpp"
 #include "platform/core/game_object.hpp"
 
@@ -11,8 +12,8 @@ struct ContentTables;
 // The wizard as every scene builds him, with the numbers of data/heroes.cfg and his fireball's of
 // data/missiles.cfg:
 //   Wizard (tag "Wizard"; PosRot, RigidBody2D, body BoxCollider2D, Animator, WizardStats, WizardController)
-//     Rod (the worn starter rod, in the hand; RodSkillsPosition) with SkillsPosition (the spell point)
-//     Staff (the worn starter staff)
+//     what he can wear (gear_rig.hpp): Rod_1..15 (in the hand; RodSkillsPosition, each with SkillsPosition,
+//     the spell point), Staff_1..15, the other slots' look objects; rod 1 and staff 1 on
 //     ManaShield (tag "WizardShield"; trigger CircleCollider2D, ManaShieldContact, ManaShieldView; off until
 //       the shield is fully up)
 //     Foot (trigger; Steps, StrideFoot), CameraFollow, DamageTextSpawn, DamageText and DamageShieldText
@@ -26,8 +27,9 @@ struct ContentTables;
 struct WizardRig {
   GameObject* wizard = nullptr;
   GameObject* sides = nullptr;
-  GameObject* rod = nullptr;
+  GameObject* rod = nullptr;  // the starter rod and staff, worn
   GameObject* staff = nullptr;
+  HeroGear gear;
   GameObject* manaShield = nullptr;
   GameObject* foot = nullptr;
   GameObject* fireBall = nullptr;  // the template

@@ -90,11 +90,13 @@ void buildFightScreen(GameSceneParts& p) {
     zs->ManaSlider = &heroMana;
     zs->ManaBar = barText(heroMana);
   }
-  if (p.warriorRig.shield)
-    if (auto* ss = p.warriorRig.shield->getComponent<WarriorShieldStats>()) {
-      ss->healthBar = &shieldBar;
-      ss->healthText = barText(shieldBar);
-    }
+  // Whichever shield is worn shows on the one bar.
+  for (int n = 1; n <= HeroGear::kPieces; ++n)
+    if (GameObject* shield = p.warriorRig.gear.item(2, n))
+      if (auto* ss = shield->getComponent<WarriorShieldStats>()) {
+        ss->healthBar = &shieldBar;
+        ss->healthText = barText(shieldBar);
+      }
   // The boss's health bar carries the boss's name, written when a fight begins.
   Slider& bossHealth = bar(fight, "BossHealth", {1, 1}, {-230, -40}, Color{170, 80, 220, 255},
                            {.icon = Icon::Skull, .iconRight = true});

@@ -3,6 +3,7 @@
 #include "content/scene_parts.hpp"
 #include "content/screens/screen_components.hpp"
 #include "content/ui_kit.hpp"
+#include "content/views.hpp"
 #include "heroes/warrior_stats.hpp"
 #include "heroes/wizard_stats.hpp"
 #include "progress/choesn_hero.hpp"
@@ -89,6 +90,8 @@ void buildHeroChoice(GameSceneParts& p) {
       if (chosen) pt.circle({c.x, c.y}, sz * 0.48f, Color{240, 196, 70, 50});
       static AnimState idle = [] { AnimState a; a.setBool("Idle", true); return a; }();
       look::PoseInput in;
+      // Dressed as he is now.
+      if (auto* view = meRef ? meRef->getComponent<CharacterView>() : nullptr) in.gear = view->wornGear();
       pt.push();
       pt.translate({c.x, c.y + sz * 0.42f});
       pt.scale({sz / 3.6f, -sz / 3.6f});  // world units (y up) into the card (y down)
@@ -110,7 +113,7 @@ void buildHeroChoice(GameSceneParts& p) {
   };
   heroCard("WarriorCard", "Воин", "Warrior", kWarriorCardX, *p.warrior, *p.wizard, "choseWarrior", true);
   heroCard("WizardCard", "Маг", "Wizard", kWizardCardX, *p.wizard, *p.warrior, "choseWizard", false);
-  Button& toLevels = button(s, heroChoice, "ToLevels", "К уровням", "To the levels", {1, 0}, {-190, 70}, {320, 80},
+  Button& toLevels = button(s, heroChoice, "ToLevels", "К уровням", "To the levels", {1, 0}, {-170, 70}, {280, 80},
                             {.icon = Icon::ArrowRight});
   toLevels.gameObject().addComponent<NeedsHero>().cam = p.hub;
   toLevels.onClick.push_back(showOnly({p.levels}, {&heroChoice}));

@@ -233,6 +233,11 @@ void buildSkillBars(GameSceneParts& p) {
     pass.BackGround_Warrior_Skill[i - 1] = p.warriorSkills.entries[i];
     pass.BackGround_Wizard_Skill[i - 1] = p.wizardSkills.entries[i];
   }
+  // The shops' fourteen lists, so that every piece loads whether or not its shop is ever opened.
+  for (std::size_t i = 0; i < LoadSkills::kShopLists; ++i) {
+    pass.warriorShops[i] = p.warriorShop.lists[i];
+    pass.wizardShops[i] = p.wizardShop.lists[i];
+  }
   pass.Control = p.fight;
   pass.WarriorSkillsBackGround = p.warriorSkills.screen;
   pass.WizardSkillsBackGround = p.wizardSkills.screen;

@@ -212,9 +212,10 @@ void buildSkillScreens(GameSceneParts& p) {
   skillScreen(p, true, p.wizardSkills);
 
   // The way in: the chosen hero's screen, with its entries shown (the start-up pass leaves them hidden).
-  Button& open = button(p.s, *p.heroChoice, "Skills", "Умения", "Skills", {1, 0}, {-530, 70}, {300, 80},
-                        {.icon = Icon::Star});
+  Button& open = button(p.s, *p.heroChoice, "Skills", "Умения", "Skills", {1, 0}, {-592, 70}, {170, 80},
+                        {.icon = Icon::Star, .fontSize = 24});
   open.gameObject().addComponent<NeedsHero>().cam = p.hub;
+  open.gameObject().findChild("Label")->getComponent<Text>()->wrap = false;
   auto objects = [](const GameSceneParts::SkillScreen& sc) {
     std::vector<ObjRef> all{sc.screen};
     for (int n = 1; n <= 6; ++n) all.emplace_back(sc.entries[static_cast<std::size_t>(n)]);

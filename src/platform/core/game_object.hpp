@@ -40,6 +40,12 @@ class GameObject {
   void setActive(bool on);
 
   GameObject* parent() const { return parent_; }
+  // Whether `ancestor` is this object or one above it.
+  bool isDescendantOf(const GameObject& ancestor) const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (o == &ancestor) return true;
+    return false;
+  }
   const std::vector<GameObject*>& children() const { return children_; }
   // Keeps the local transform (the object moves with its new parent) unless keepWorld.
   void setParent(GameObject* p, bool keepWorld = false);

@@ -13,11 +13,13 @@ enum class Key : int { Q, E, D, A, S, Space, Slot1, Slot2, Slot3, Escape, Enter,
 // source holds it, so letting go of the pad does not cancel a key still held on the keyboard.
 enum class KeySource : std::uint8_t { Keyboard = 1, Gamepad = 2 };
 
-// A pointer (mouse button or finger) event, in window pixels, origin top-left.
+// A pointer (mouse button or finger) event, in window pixels, origin top-left. A wheel event is where the
+// mouse is, `wheel` notches turned (positive away from the player: up).
 struct PointerEvent {
-  enum class Type { Down, Up, Move } type = Type::Down;
+  enum class Type { Down, Up, Move, Wheel } type = Type::Down;
   std::int64_t id = 0;  // mouse = 0, fingers = their touch id + 1
   float x = 0, y = 0;
+  float wheel = 0;
 };
 
 // Per-frame keyboard state with pressed / held / released edges, and the frame's pointer events.

@@ -223,6 +223,18 @@ bool SdlHost::pollEvents(Input& input, AppEvents& app) {
         pointerFromWindow(input, static_cast<int>(PointerEvent::Type::Move), 0, static_cast<float>(e.motion.x),
                           static_cast<float>(e.motion.y));
         break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        const float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const float sx = ww > 0 ? static_cast<float>(canvas_->width()) / static_cast<float>(ww) : 1.0f;
+        const float sy = wh > 0 ? static_cast<float>(canvas_->height()) / static_cast<float>(wh) : 1.0f;
+        input.pointer({PointerEvent::Type::Wheel, 0, static_cast<float>(mx) * sx, static_cast<float>(my) * sy, notches});
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {

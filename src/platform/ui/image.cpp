@@ -20,6 +20,11 @@ void Image::reflect(TypeBuilder<Image>& b) {
 }
 TT_REGISTER(Image)
 
+void Image::show(const Picture& p) {
+  picture = p.name;
+  icon = p.draw;
+}
+
 void Image::setFillAmount(float v) {
   if (std::isnan(v)) v = 0;
   fillAmount_ = v < 0 ? 0.0f : (v > 1 ? 1.0f : v);

@@ -7,6 +7,8 @@
 
 namespace tt {
 
+struct Picture;
+
 enum class ImageShape { Rect, RoundedRect, Circle };
 // None draws the whole shape whatever the fill amount; the others draw that fraction of it.
 enum class ImageFill { None, Horizontal, Vertical, Radial };
@@ -32,12 +34,20 @@ class Image : public ComponentOf<Image> {
   IconDrawer icon;
 
   float fillAmount() const { return fillAmount_; }
+  // Shows a picture: its name and its drawer.
+  void show(const Picture& p);
   // Clamped to [0, 1] on every write, so "subtract, then test for 0" sees exactly 0.
   void setFillAmount(float v);
   void setAlpha(unsigned char a) { color.a = a; }
 
  private:
   float fillAmount_ = 1;
+};
+
+// A picture an Image can show: its name (what the console and the tests read) and how it is drawn.
+struct Picture {
+  std::string name;
+  Image::IconDrawer draw;
 };
 
 }  // namespace tt

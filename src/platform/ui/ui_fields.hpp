@@ -25,4 +25,17 @@ FieldInfo floatProperty(std::string name, float (T::*get)() const, void (T::*set
   return f;
 }
 
+// A picture field: read as the picture's name; pictures are drawn by code, so none is set by text.
+template <class T, class C, class P>
+FieldInfo pictureField(std::string name, P C::*member) {
+  FieldInfo f;
+  f.name = std::move(name);
+  f.kind = FieldKind::String;
+  f.get = [member](const Component& c) { return (static_cast<const T&>(c).*member).name; };
+  f.set = [](Component&, std::string_view, const ValueContext&) -> std::string {
+    return "a picture is drawn by the game and cannot be set";
+  };
+  return f;
+}
+
 }  // namespace tt::ui

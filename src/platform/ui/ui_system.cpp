@@ -8,6 +8,7 @@
 #include "platform/render/painter.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 
@@ -20,7 +21,20 @@ constexpr float kPi = 3.14159265358979323846f;
 struct Element {
   GameObject* obj;
   Rect rect;  // reference pixels
+  // Inside a scroll window the element shows, and takes touches, only within the window.
+  bool clipped = false;
+  Rect clip;
+  bool shows(Vec2 p) const { return rect.contains(p) && (!clipped || clip.contains(p)); }
 };
+
+Rect intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Past this many reference pixels a press inside a scroll window becomes a drag of its column.
+constexpr float kDragStart = 12;
 
 // A held pointer (or console hold): the release goes to the bindings that got the press.
 struct Hold {
@@ -29,6 +43,12 @@ struct Hold {
   Ref<Slider> slider;
   BindingList release;
   bool console = false;
+  // A press inside a scroll window: where it went down, the column's offset then, and whether it has
+  // become a drag (then it clicks nothing).
+  Ref<ScrollRect> scroll;
+  Vec2 start;
+  float startOffset = 0;
+  bool dragging = false;
 };
 
 Color multiply(Color a, Color b) {
@@ -91,27 +111,49 @@ struct UiSystem::Impl {
   ObjRef focus;
   bool focusShown = false;
 
-  void collectFrom(GameObject* o, const Rect& parentRect) {
+  void collectFrom(GameObject* o, const Rect& parentRect, bool clipped, const Rect& clip) {
     if (o->destroyed() || !o->activeSelf()) return;
     Rect r = parentRect;
     if (auto* rt = o->getComponent<RectTransform>()) {
       r = rt->rectIn(parentRect);
-      elements.push_back({o, r});
+      elements.push_back({o, r, clipped, clip});
+      if (enabledComponent<ScrollRect>(*o)) {
+        // What lies under a scroll window shows only inside it.
+        for (GameObject* ch : o->children()) collectFrom(ch, r, true, clipped ? intersect(clip, r) : r);
+        return;
+      }
     }
-    for (GameObject* ch : o->children()) collectFrom(ch, r);
+    for (GameObject* ch : o->children()) collectFrom(ch, r, clipped, clip);
   }
 
   void collect(const UiScreen& screen) {
     elements.clear();
     Rect full = screen.referenceRect();
     for (auto& o : scene.objects())
-      if (!o->parent()) collectFrom(o.get(), full);
+      if (!o->parent()) collectFrom(o.get(), full, false, full);
   }
 
   const Element* topAt(Vec2 ref) const {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-      if (it->rect.contains(ref) && takesTouches(*it->obj)) return &*it;
+      if (it->shows(ref) && takesTouches(*it->obj)) return &*it;
     return nullptr;
+  }
+
+  const Element* elementOf(const GameObject* o) const {
+    for (const Element& e : elements)
+      if (e.obj == o) return &e;
+    return nullptr;
+  }
+
+  // The scroll window a press on an element would drag: the element's own, or the nearest around it.
+  static ScrollRect* scrollOf(GameObject* o) {
+    if (auto* sr = enabledComponent<ScrollRect>(*o)) return sr;
+    return ScrollRect::around(*o);
+  }
+
+  void wheel(Vec2 ref, float notches) {
+    const Element* e = topAt(ref);
+    if (ScrollRect* sr = e ? scrollOf(e->obj) : nullptr) sr->ScrollBy(-notches * ScrollRect::kWheelStep);
   }
 
   // The nearest enabled button or interactable slider at or above the element.
@@ -193,8 +235,17 @@ struct UiSystem::Impl {
     Button* b;
     Slider* s;
     handlerOf(e->obj, b, s);
+    ScrollRect* scroll = scrollOf(e->obj);
     if (b) {
       if (b->interactable) press(*b, id, false);
+      if (Hold* h = findHold(id); h && scroll) {
+        h->scroll = scroll;
+        h->start = ref;
+        h->startOffset = scroll->offset;
+      }
+      if (!b->interactable && scroll) dragOnly(id, ref, *scroll);
+    } else if (scroll && !s) {
+      dragOnly(id, ref, *scroll);
     } else if (s) {
       Hold h;
       h.pointer = id;
@@ -204,9 +255,29 @@ struct UiSystem::Impl {
     }
   }
 
+  void dragOnly(std::int64_t id, Vec2 ref, ScrollRect& scroll) {
+    Hold h;
+    h.pointer = id;
+    h.scroll = &scroll;
+    h.start = ref;
+    h.startOffset = scroll.offset;
+    holds.push_back(std::move(h));
+  }
+
   void pointerMove(std::int64_t id, Vec2 ref, const UiScreen& screen) {
     Hold* h = findHold(id);
     if (!h) return;
+    if (ScrollRect* sr = h->scroll.get(); sr && sr->isActiveAndEnabled()) {
+      if (!h->dragging && std::fabs(ref.y - h->start.y) > kDragStart) {
+        // A drag after all: the button under the finger lets go and clicks nothing.
+        h->dragging = true;
+        if (Button* b = h->button.get()) UiSystem::adjustHeld(*b, -1);
+        h->button.reset();
+      }
+      // The column follows the finger.
+      if (h->dragging) sr->ScrollBy(h->startOffset + (ref.y - h->start.y) - sr->offset);
+      return;
+    }
     Slider* s = h->slider.get();
     if (!s || !s->interactable || !s->isActiveAndEnabled()) return;
     dragSlider(*s, ref, screen);
@@ -229,10 +300,21 @@ struct UiSystem::Impl {
     targets.clear();
     Rect full = screen.referenceRect();
     for (const Element& e : elements) {
-      if (e.rect.w <= 0 || e.rect.h <= 0 || !full.contains(e.rect.centre())) continue;
+      // Out of view in a scroll window, it is reached by scrolling to it.
+      const bool outOfView = e.clipped && !e.clip.contains(e.rect.centre());
+      if (e.rect.w <= 0 || e.rect.h <= 0 || (!outOfView && !full.contains(e.rect.centre()))) continue;
       Button* b = enabledComponent<Button>(*e.obj);
       Slider* sl = b ? nullptr : enabledComponent<Slider>(*e.obj);
       if (b ? !b->interactable : !(sl && sl->interactable)) continue;
+      if (outOfView) {
+        // As long as nothing covers the window itself.
+        ScrollRect* sr = ScrollRect::around(*e.obj);
+        const Element* over = sr ? topAt(e.clip.centre()) : nullptr;
+        if (!over || !over->obj->isDescendantOf(sr->gameObject())) continue;
+        if (b && b->onClick.empty()) continue;
+        targets.push_back({e.obj, e.rect, b, sl});
+        continue;
+      }
       const Element* top = topAt(e.rect.centre());
       if (!top) continue;
       Button* hb;
@@ -290,6 +372,8 @@ struct UiSystem::Impl {
   void setFocus(const FocusTarget& t) {
     focus = t.obj;
     focusShown = true;
+    // What the focus lands on comes into view.
+    if (ScrollRect* sr = ScrollRect::around(*t.obj)) sr->scrollIntoView(*t.obj);
   }
 
   static void stepSlider(Slider& s, float sign) {
@@ -524,6 +608,10 @@ void UiSystem::handlePointers(const std::vector<PointerEvent>& events, int scree
       case PointerEvent::Type::Down: impl_->pointerDown(e.id, ref, screen); break;
       case PointerEvent::Type::Move: impl_->pointerMove(e.id, ref, screen); break;
       case PointerEvent::Type::Up: impl_->finish(e.id, &ref, screen); break;
+      case PointerEvent::Type::Wheel:
+        impl_->collect(screen);
+        impl_->wheel(ref, e.wheel);
+        break;
     }
   }
 }
@@ -555,6 +643,11 @@ bool UiSystem::pressButton(Button& b, std::string& why, HeldPress* held) {
   UiScreen s = screen();
   impl_->collect(s);
   Vec2 centre = Impl::rectOf(o, s).centre();
+  if (const Element* e = impl_->elementOf(&o); e && e->clipped && !e->clip.contains(centre)) {
+    const ScrollRect* sr = ScrollRect::around(o);
+    why = "button '" + o.path() + "' is scrolled out of view" + (sr ? " in '" + sr->gameObject().path() + "'" : "");
+    return false;
+  }
   if (Button* there = impl_->buttonAt(centre); there != &b) {
     const Element* top = impl_->topAt(centre);
     why = top ? "button '" + o.path() + "' is covered by '" + top->obj->path() + "'"
@@ -667,9 +760,25 @@ void UiSystem::draw(Canvas& canvas) {
   float s = screen.scale();
   Painter p(canvas, Affine2{s, 0, 0, -s, 0, static_cast<float>(screen.height)});
   p.setAntialias(m.scene.engine().app().quality() != 0);
+  bool clipping = false;
+  Rect clipNow;
   for (const Element& e : m.elements) {
     const GameObject& o = *e.obj;
     if (e.rect.w <= 0 && e.rect.h <= 0) continue;
+    if (e.clipped) {
+      const Rect seen = intersect(e.rect, e.clip);
+      if (seen.w <= 0 || seen.h <= 0) continue;  // scrolled out of the window
+    }
+    if (e.clipped != clipping || (e.clipped && !(e.clip == clipNow))) {
+      clipping = e.clipped;
+      clipNow = e.clip;
+      if (clipping) {
+        const Rect w = screen.toWindow(e.clip);
+        canvas.clip(w.x, w.y, w.w, w.h);
+      } else {
+        canvas.clip(0, 0, 0, 0);
+      }
+    }
     const Button* button = enabledComponent<Button>(o);
     for (auto& c : o.components()) {
       if (!c->enabled()) continue;
@@ -681,6 +790,7 @@ void UiSystem::draw(Canvas& canvas) {
         m.drawText(canvas, screen, *t, e.rect);
     }
   }
+  if (clipping) canvas.clip(0, 0, 0, 0);
   m.drawFocus(p);
 }
 
