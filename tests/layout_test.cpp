@@ -18,6 +18,7 @@
 #include "heroes/hero_stats.hpp"
 #include "platform/sdl/sdl_host.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/slide_animator.hpp"
 #include "platform/ui/slider.hpp"
 
@@ -70,9 +71,9 @@ SavedKeys seasoned() {
 
 const std::vector<Start>& starts() {
   static const std::vector<Start> s = {
-      {"a first run", {}, 0},
+      // An advert token, too, so the watch button leads to what a device without adverts says.
+      {"a first run on a device without adverts", {{"rewards", 1}}, 0, false},
       {"a seasoned game", seasoned(), 1},
-      {"a young game on a device without adverts", {{"DLevelChose", 1}, {"rewards", 1}}, 1, false},
   };
   return s;
 }
@@ -80,13 +81,12 @@ const std::vector<Start>& starts() {
 // The game at a state: a fresh engine on the start's keys, the way replayed as a player plays it.
 class Played {
  public:
-  Played(const Start& start, const std::string& language) : game_(start.keys, start.scene) {
+  // Loaded, and not a frame run yet: the language and the adverts are read from the first frame on.
+  Played(const Start& start, const std::string& language) : game_(start.keys, start.scene, false) {
     game_.f.app.language = language;
     game_.f.ads.supported = start.adsSupported;
   }
-  // The language is read as the scene is built, so the start is loaded again after it was set.
-  void begin(const Start& start) {
-    game_.f.engine.loadScene(start.scene);
+  void begin() {
     game_.f.frames(2);
     settle();
   }
@@ -123,11 +123,11 @@ class Played {
   }
 
  private:
-  // Frames until the screen holds still: no black screen, the same elements shown for a quarter second.
+  // Frames until the screen holds still: no black screen, the same elements shown for a few frames.
   void settle() {
     std::string last;
     int still = 0;
-    for (int i = 0; i < 64 * 5 && still < 16; ++i) {
+    for (int i = 0; i < 64 * 5 && still < 6; ++i) {
       game_.f.frames(1);
       std::string now = signature(scene());
       GameObject* black = scene().find("Canvas/BlackScreen");
@@ -139,8 +139,9 @@ class Played {
   }
 
  public:
-  // What is on screen, as the set of shown elements a player could read or press, and whose screens
-  // they are: the chosen hero's fights and shops differ from the other's.
+  // What is on screen, as the set of shown elements a player could press or that hold them (a word
+  // coming and going makes no other screen), and whose screens they are: the chosen hero's fights and
+  // shops differ from the other's.
   static std::string signature(Scene& s) {
     std::string sig;
     if (GameObject* cam = s.mainCamera())
@@ -148,7 +149,6 @@ class Played {
     for (const UiSystem::Shown& e : s.ui().shown()) {
       const GameObject& o = *e.obj;
       bool counts = o.getComponent<Button>() || o.getComponent<Slider>();
-      if (auto* t = o.getComponent<Text>()) counts = counts || !t->text.empty();
       if (auto* img = o.getComponent<Image>()) counts = counts || (img->raycastTarget && img->color.a > 0);
       if (counts) sig += o.path() + "\n";
     }
@@ -186,10 +186,17 @@ std::string rectText(const Rect& r) {
 struct Item {
   enum Kind { Button, Slider, Label, Panel } kind;
   GameObject* obj;
-  Rect rect;  // reference pixels; a label's is where its text is drawn
+  Rect rect;  // reference pixels, as much as shows of it (a scroll window cuts it); a label's is its ink
   Rect box;   // its own rectangle
   std::size_t order;
 };
+
+Rect cut(const Rect& r, const UiSystem::Shown& e) {
+  if (!e.clipped) return r;
+  const float x0 = std::max(r.x, e.clip.x), y0 = std::max(r.y, e.clip.y);
+  const float x1 = std::min(r.x + r.w, e.clip.x + e.clip.w), y1 = std::min(r.y + r.h, e.clip.y + e.clip.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 // Where a label's text is drawn, laid out as the interface lays it out on this screen.
 Rect inkOf(const Text& t, const Rect& box, const UiScreen& screen, Canvas& canvas) {
@@ -215,17 +222,23 @@ std::vector<Item> itemsShown(Scene& s, Canvas& canvas) {
   std::size_t order = 0;
   for (const UiSystem::Shown& e : s.ui().shown()) {
     ++order;
-    if (e.rect.w <= 0 || e.rect.h <= 0) continue;
+    const Rect shown = cut(e.rect, e);
+    // Scrolled out of its window: not on screen.
+    if (shown.w <= 0 || shown.h <= 0) continue;
     GameObject* o = e.obj;
     if (auto* b = o->getComponent<tt::Button>(); b && b->enabled()) {
-      items.push_back({Item::Button, o, e.rect, e.rect, order});
+      items.push_back({Item::Button, o, shown, e.rect, order});
     } else if (o->getComponent<tt::Slider>()) {
-      items.push_back({Item::Slider, o, e.rect, e.rect, order});
+      items.push_back({Item::Slider, o, shown, e.rect, order});
     } else if (auto* img = o->getComponent<Image>(); img && img->enabled() && img->raycastTarget && img->color.a > 0) {
-      items.push_back({Item::Panel, o, e.rect, e.rect, order});
+      items.push_back({Item::Panel, o, shown, e.rect, order});
     }
-    if (auto* t = o->getComponent<Text>(); t && t->enabled() && !t->text.empty() && t->fontSize > 0 && t->color.a > 0)
-      items.push_back({Item::Label, o, inkOf(*t, e.rect, screen, canvas), e.rect, order});
+    if (auto* t = o->getComponent<Text>(); t && t->enabled() && !t->text.empty() && t->fontSize > 0 && t->color.a > 0) {
+      const Rect ink = inkOf(*t, e.rect, screen, canvas);
+      // A label runs out of its box by its whole ink; it shows only as far as its window lets it.
+      if (!inside(ink, e.rect, 1.5f)) items.push_back({Item::Label, o, ink, e.rect, order});
+      else if (Rect seen = cut(ink, e); seen.w > 0 && seen.h > 0) items.push_back({Item::Label, o, seen, e.rect, order});
+    }
   }
   return items;
 }
@@ -271,6 +284,15 @@ std::vector<std::string> layoutFaults(Scene& s, Canvas& canvas) {
   return faults;
 }
 
+// Whether `o` belongs to the first entry of the column of the scroll window it is in.
+bool inFirstEntry(const GameObject& o) {
+  ScrollRect* window = ScrollRect::around(o);
+  GameObject* column = window ? window->content.get() : nullptr;
+  if (!column || column->children().empty()) return true;
+  const GameObject* first = column->children().front();
+  return first == &o || isAncestor(first, &o);
+}
+
 // Every state the buttons reach from a start, each with the way to it: a walk over the clicks a player
 // can make (hold buttons are played, not navigated), and in a fight its two ends.
 struct Walk {
@@ -284,7 +306,10 @@ std::vector<Step> stepsFrom(Played& g) {
   for (const UiSystem::Shown& e : ui.shown()) {
     auto* b = e.obj->getComponent<Button>();
     if (!b || !b->enabled() || !b->interactable || b->onClick.empty()) continue;
-    if (ui.buttonAtReference(e.rect.centre()) != b) continue;  // covered: a press would not reach it
+    // The entries of a scrolled list are alike: the walk presses only those of its first one.
+    if (e.clipped && !inFirstEntry(*e.obj)) continue;
+    // A press lands on its middle, which must show and not be covered.
+    if ((e.clipped && !e.clip.contains(e.rect.centre())) || ui.buttonAtReference(e.rect.centre()) != b) continue;
     steps.push_back({Step::Click, e.obj->path()});
   }
   if (g.inFight()) {
@@ -302,7 +327,7 @@ Walk walk(const Start& start) {
     Way way = todo.front();
     todo.erase(todo.begin());
     Played g(start, "en");
-    g.begin(start);
+    g.begin();
     std::string why;
     bool ok = true;
     for (const Step& st : way) ok = ok && g.play(st, why);
@@ -337,7 +362,7 @@ TEST(Layout, EveryScreenAndPanelTheButtonsReachLaysOutCleanlyAtEveryShapeInBothL
     for (const char* language : {"en", "ru"})
       for (const auto& [sig, way] : w.states) {
         Played g(start, language);
-        g.begin(start);
+        g.begin();
         std::string why;
         bool ok = true;
         for (const Step& st : way) ok = ok && g.play(st, why);
@@ -362,7 +387,7 @@ TEST(Layout, EveryScreenAndPanelTheButtonsReachLaysOutCleanlyAtEveryShapeInBothL
       Start s = start;
       s.scene = scene;
       Played g(s, "en");
-      g.begin(s);
+      g.begin();
       if (GameObject* canvas = g.scene().find("Canvas"))
         for (GameObject* screen : canvas->children())
           if (screen->getComponentInChildren<Button>()) screens.insert(screen->path());

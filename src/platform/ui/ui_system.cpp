@@ -582,7 +582,7 @@ std::vector<UiSystem::Shown> UiSystem::shown() const {
   impl_->collect(screen());
   std::vector<Shown> out;
   out.reserve(impl_->elements.size());
-  for (const Element& e : impl_->elements) out.push_back({e.obj, e.rect});
+  for (const Element& e : impl_->elements) out.push_back({e.obj, e.rect, e.clipped, e.clip});
   return out;
 }
 

@@ -42,6 +42,8 @@ class UiSystem {
   struct Shown {
     GameObject* obj;
     Rect rect;
+    bool clipped = false;  // inside a scroll window: it shows only within `clip`
+    Rect clip;
   };
   std::vector<Shown> shown() const;
 
