@@ -1,21 +1,28 @@
-// The same seed and the same inputs give the same fight: a whole level-1 fight played by the bot, twice
-// in one process, leaves the same trail of positions and health, frame by frame.
+// The same seed and the same inputs give the same fight: a whole fight played by the bot, twice in one
+// process, leaves the same trail of positions and health, frame by frame; and every built level's fight
+// leaves the trail it left when its hash was stored, so a change that silently moves a fight shows here.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "content/autoplay.hpp"
+#include "content/bosses/boss_catalog.hpp"
+#include "progress/to_level_1.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "game_scene.hpp"
 #include "heroes/hero_stats.hpp"
 #include "platform/console/console.hpp"
+#include "platform/physics/rigid_body_2d.hpp"
 
 namespace tt::test {
 namespace {
 
-// Folds every live object's position and the fighters' health into one number each frame.
+// Folds the position of every live body the physics moves (heroes, bosses, missiles, the parts they carry)
+// and the fighters' health into one number each frame: what the fight is, not what the screens around it
+// hold, so a new panel or shop moves no trail.
 class WorldTrail : public ComponentOf<WorldTrail> {
   TT_COMPONENT(WorldTrail)
   std::uint64_t hash = 1469598103934665603ull;
@@ -24,7 +31,7 @@ class WorldTrail : public ComponentOf<WorldTrail> {
   void update() override {
     ++frames;
     for (auto& o : scene().objects()) {
-      if (o->destroyed()) continue;
+      if (o->destroyed() || !o->getComponent<RigidBody2D>()) continue;
       Vec3 p = o->position();
       mix(p.x);
       mix(p.y);
@@ -48,29 +55,66 @@ struct FightTrail {
   int frames = 0;
 };
 
-FightTrail playLevelOne(std::uint64_t seed) {
-  testing::GameScene g({}, 1);
+FightTrail playLevel(int level, std::uint64_t seed) {
+  testing::SavedKeys keys;
+  for (int n = 1; n < level; ++n) keys.push_back({levelKey(n, 1), 1});
+  testing::GameScene g(keys, 1);
   g.f.engine.random().seed(seed);
   Console console(g.f.engine, 1.0f / 64, {});
   g.content.attachConsole(g.f.engine, console);
   auto& trail = g.f.scene().create("Trail").addComponent<WorldTrail>();
   FightTrail r;
-  r.result = runAutoplayFight(g.f.engine, console, "warrior", 1, 1, "normal");
+  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f);
   r.hash = trail.hash;
   r.frames = trail.frames;
   return r;
 }
 
-TEST(Determinism, TheSameSeedAndInputsPlayTheSameLevelOneFightTwice) {
-  const FightTrail first = playLevelOne(4);
-  const FightTrail second = playLevelOne(4);
+TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
+  const FightTrail first = playLevel(1, 4);
+  const FightTrail second = playLevel(1, 4);
   ASSERT_EQ(first.result.rfind("Победа", 0), 0u) << first.result;
   EXPECT_GT(first.frames, 600);
   EXPECT_EQ(first.result, second.result);
   EXPECT_EQ(first.frames, second.frames);
   EXPECT_EQ(first.hash, second.hash);
   // And a different seed is a different fight, so the trail does see what the random draws change.
-  EXPECT_NE(playLevelOne(5).hash, first.hash);
+  EXPECT_NE(playLevel(1, 5).hash, first.hash);
+}
+
+// The trail of each level's fight (the warrior's bot, mode 1, normal, seed 4, answering 0.3 s late) as it
+// was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
+// adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
+// has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
+// which x86-64's baseline lacks, so a body whose motion its solver integrates with other than round numbers
+// (the hero falling through the lake's air and water, the gnome's bombs) parts in the last bit; our own code
+// is built without contraction on both.
+const std::map<int, std::uint64_t>& storedTrails() {
+  static const std::map<int, std::uint64_t> hashes = {
+      {1, 0x4ecdf89aa7dcc2c3ull}, {2, 0xe32e0be060d92a94ull},
+#if defined(__aarch64__)
+      {3, 0xce514037cb80952bull}, {5, 0x3f5ddf0824c44b2dull},
+#else
+      {3, 0x230ed9435a226b8bull}, {5, 0xa3dcd8f1c005b49cull},
+#endif
+      {4, 0xf18cef12b7f41ad2ull},
+  };
+
+  return hashes;
+}
+
+TEST(Determinism, EveryBuiltLevelsFightLeavesItsStoredTrail) {
+  for (const BossDefinition* def : bossDefinitions()) {
+    SCOPED_TRACE("level " + std::to_string(def->level));
+    const FightTrail t = playLevel(def->level, 4);
+    EXPECT_EQ(t.result.rfind("Победа", 0), 0u) << t.result;
+    auto it = storedTrails().find(def->level);
+    if (it == storedTrails().end()) {
+      ADD_FAILURE() << "no trail stored: {" << def->level << ", 0x" << std::hex << t.hash << "ull},";
+      continue;
+    }
+    EXPECT_EQ(t.hash, it->second) << "the fight moved: {" << def->level << ", 0x" << std::hex << t.hash << "ull},";
+  }
 }
 
 }  // namespace

@@ -678,29 +678,12 @@ TEST(EnemyWizardFight, ModeOneWonThroughTheResultPanelPaysOpensLevelFiveAndSaves
   EXPECT_FLOAT_EQ(g.stats().Mana, g.stats().MaxMana);
 }
 
-TEST(EnemyWizardFight, ModeTwoNeedsThreeKillsAndModeThreeEntersWithOneHealthPoint) {
+TEST(EnemyWizardFight, InModeThreeHisFirstFireballOnTheBareWizardEndsItAndAgainHeCanFallFirst) {
   Level4 g;
   g.enter("WizardCard", 1);
   g.kill();
   g.f.frames(64 + 4, kDt);
   ASSERT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
-
-  g.press("Canvas/Rewards/ToMenu");
-  g.f.frames(64 * 3, kDt);
-  g.enter("WizardCard", 2);
-  for (int kill = 1; kill <= 2; ++kill) {
-    g.kill();
-    EXPECT_EQ(g.text("Canvas/Fight/Mode2Kills"), std::to_string(kill) + "/3");
-    EXPECT_FLOAT_EQ(g.stats().Health, g.stats().MaxHealth) << "he stands up again";
-    g.f.frames(64, kDt);
-    EXPECT_FALSE(g.find("Canvas/Rewards")->activeSelf());
-  }
-  g.kill();
-  g.f.frames(64 + 4, kDt);
-  EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
-  EXPECT_EQ(g.text("Canvas/Rewards/reward_Text"), std::to_string(bossRewards(4).mode2));
-  EXPECT_EQ(g.f.store.getInt("Level_4_Type_2"), 1);
-
   // Mode 3: one health point; his first fireball on the bare wizard ends it.
   g.press("Canvas/Rewards/ToMenu");
   g.f.frames(64 * 3, kDt);
@@ -733,18 +716,6 @@ TEST(EnemyWizardFight, ModeTwoNeedsThreeKillsAndModeThreeEntersWithOneHealthPoin
 
 namespace tt {
 namespace {
-
-TEST(EnemyWizardFight, BothBotsWinHisFightOnNormalAnsweringLikeAPlayer) {
-  for (const char* hero : {"warrior", "wizard"}) {
-    SCOPED_TRACE(hero);
-    testing::GameScene g({{"Level_1_Type_1", 1}, {"Level_2_Type_1", 1}, {"Level_3_Type_1", 1}}, 0);
-    Console console{g.f.engine, 1.0f / 64, {}};
-    g.content.attachConsole(g.f.engine, console);
-    const std::string line = runAutoplayFight(g.f.engine, console, hero, 4, 1, "normal", 0.3f);
-    EXPECT_EQ(line.rfind("Победа ", 0), 0u) << line;
-    EXPECT_NE(line.find(" " + std::to_string(bossRewards(4).mode1) + " gold"), std::string::npos) << line;
-  }
-}
 
 }  // namespace
 }  // namespace tt

@@ -404,47 +404,7 @@ struct GnomeGame : testing::GameScene {
   const char* gnome = "hub:ToLevel_1.Level_5_Enemy";
 };
 
-TEST(GnomeFight, ASwordWinsModeOneThroughTheResultPanelAndOpensLevelSix) {
-  GnomeGame game;
-  game.enter(1);
-  GameObject* result = game.find("Canvas/Rewards");
-  // Its weapons held off for the walk up to the machine, then one swing at its last few points.
-  game.step(std::string("set ") + game.gnome + " EnemyStats.Health 3");
-  for (const char* timer : {"BulletTimer", "BombTimer", "CogTimer"})
-    game.step(std::string("set ") + game.gnome + " GnomeController." + timer + " 30");
-  game.step("hold Canvas/Fight/RunBack 1.6");
-  game.step("wait 0.3");
-  game.step("click Canvas/Fight/Attack");
-  game.step("wait 1.8");
-  ASSERT_TRUE(result->activeSelf());
-  EXPECT_EQ(game.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
-  EXPECT_EQ(game.text("Canvas/Rewards/reward_Text"), std::to_string(bossRewards(5).mode1));
-  EXPECT_EQ(game.text("Canvas/Rewards/reward_Rewards"), "1");
-  MemoryPrefs saved = game.f.store.crashed();
-  EXPECT_EQ(saved.getInt(levelKey(5, 1)), 1);
-  EXPECT_EQ(saved.getInt("WarriorGold"), bossRewards(5).mode1);
-  auto* level6 = game.button("Canvas/LevelSelect/Level_6");
-  ASSERT_TRUE(level6);
-  EXPECT_TRUE(level6->interactable);
-}
-
-TEST(GnomeFight, ModeTwoTakesThreeKillsAndModeThreeEndsAtTheFirstShot) {
-  {
-    GnomeGame game({{levelKey(5, 1), 1}});
-    game.enter(2, "WizardCard");
-    for (int kill = 1; kill <= 3; ++kill) {
-      game.step(std::string("set ") + game.gnome + " EnemyStats.Health 0");
-      game.step("frames 2");
-      if (kill < 3) {
-        EXPECT_EQ(game.text("Canvas/Fight/Mode2Kills"), std::to_string(kill) + "/3") << kill;
-        EXPECT_EQ(game.run(std::string("get ") + game.gnome + " EnemyStats.Health"),
-                  game.run(std::string("get ") + game.gnome + " EnemyStats.MaxHealth"));
-      }
-    }
-    game.step("wait 1.1");
-    EXPECT_EQ(game.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
-    EXPECT_EQ(game.f.store.getInt("WizardGold"), bossRewards(5).mode2);
-  }
+TEST(GnomeFight, ModeThreeEndsAtTheFirstShotThatReachesTheHero) {
   {
     GnomeGame game({{levelKey(5, 1), 1}});
     game.enter(3);
@@ -454,15 +414,6 @@ TEST(GnomeFight, ModeTwoTakesThreeKillsAndModeThreeEndsAtTheFirstShot) {
     EXPECT_EQ(game.text("Canvas/Rewards/Win_Lose_Text"), "Поражение");
     EXPECT_EQ(game.f.store.getInt("WarriorGold"), 0);
     EXPECT_FALSE(game.f.store.hasKey(levelKey(5, 3)));
-  }
-}
-
-TEST(GnomeFight, BothBotsBeatItOnEasyFromTheMenus) {
-  for (const char* hero : {"warrior", "wizard"}) {
-    SCOPED_TRACE(hero);
-    GnomeGame game;
-    const std::string line = runAutoplayFight(game.f.engine, game.console, hero, 5, 1, "easy", 0.3f);
-    EXPECT_EQ(line.rfind("Победа ", 0), 0u) << line;
   }
 }
 

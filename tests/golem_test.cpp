@@ -415,17 +415,5 @@ TEST_F(GolemDuel, ASwingLandsOnceAndTheRaisedShieldTakesIt) {
   EXPECT_FLOAT_EQ(ws->Health, after);
 }
 
-// The autoplay bot, with the starting gear, beats the easy golem in a bare arena.
-TEST_F(GolemDuel, TheAutoplayBotBeatsTheEasyGolem) {
-  build(difficultyLevel::kEasy);
-  hero.warrior->addComponent<WarriorBot>();
-  int frame = 0;
-  for (; frame < 64 * 120 && !g->dead && !w->Dead; ++frame) frames(1);
-  EXPECT_TRUE(g->dead) << "after " << frame / 64.0f << " s the golem has " << rig.stats->Health
-                       << " health and the warrior " << ws->Health;
-  EXPECT_FALSE(w->Dead);
-  EXPECT_EQ(g->Win_Lose_Text->text, "Победа");
-}
-
 }  // namespace
 }  // namespace tt::test

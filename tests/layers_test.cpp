@@ -1,6 +1,6 @@
 // The folders of the game depend on each other in one direction only: the rules never reach the look,
-// the sound bank or the builders, heroes and bosses meet only through the joints in progress/, and
-// nothing outside the SDL backend names SDL.
+// the sound bank or the builders, heroes and bosses meet only through the joints in progress/, the bots
+// sit over the rules and under the content, and nothing outside the SDL backend names SDL.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +28,8 @@ const std::map<std::string, std::set<std::string>>& allowed() {
       {"heroes", {"platform", "progress", "shell", "world"}},
       {"skills", {"platform", "progress", "shell", "world", "heroes"}},
       {"equipment", {"platform", "progress", "shell", "world", "heroes"}},
+      // The bots play heroes against bosses: they build on every rule folder, and only content uses them.
+      {"bots", {"platform", "progress", "shell", "world", "enemies", "heroes", "skills", "equipment"}},
   };
   return table;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/bosses/boss_catalog.hpp"
 #include "content/look/backdrops.hpp"
 #include "content/look/look.hpp"
 #include "platform/sdl/render_to_png.hpp"
@@ -20,6 +21,13 @@ using tt::Painter;
 using tt::Vec2;
 using tt::look::PoseInput;
 using tt::testing::RecordingCanvas;
+
+// Every level has its place and its boss's figure, built or still to come.
+constexpr int kLevels = 10;
+const tt::look::BossLook* place(int level) { return tt::bossLook(level); }
+void drawBoss(Painter& p, int level, const AnimState& a, const PoseInput& in) {
+  if (const tt::look::BossLook* l = place(level); l && l->draw) l->draw(p, a, in);
+}
 
 struct Box {
   float x0 = FLT_MAX, y0 = FLT_MAX, x1 = -FLT_MAX, y1 = -FLT_MAX;
@@ -95,7 +103,7 @@ Drawing boss(int level, const AnimState& a, float time = 0.4f, float flash = 0) 
   PoseInput in;
   in.time = time;
   in.hitFlash = flash;
-  return record([&](Painter& p) { tt::look::drawBoss(p, level, a, in); });
+  return record([&](Painter& p) { drawBoss(p, level, a, in); });
 }
 
 TEST(LookBosses, EveryPoseDrawsWithinASaneBoxStandingOnTheGround) {
@@ -186,12 +194,12 @@ const ViewCase kViews[] = {{{0, 0}, 12, 16.0f / 9}, {{137.5f, -80}, 12, 20.0f / 
 // Drawn at the pixel density of a 1080-pixel-high screen.
 Drawing backdrop(int level, const ViewCase& v, float time = 2.0f) {
   float px = 1080 / (2 * v.halfHeight);
-  return record([&](Painter& p) { tt::look::drawLevelBackdrop(p, level, v.cam, v.halfHeight, v.aspect, time); },
+  return record([&](Painter& p) { tt::look::drawLevelBackdrop(p, place(level), v.cam, v.halfHeight, v.aspect, time); },
                 tt::Affine2{px, 0, 0, -px, 0, 0});
 }
 
 TEST(LookBackdrops, EachLevelCoversTheWholeViewWithinItsTriangleBudget) {
-  for (int level = 1; level <= tt::look::kBackdropLevels; ++level) {
+  for (int level = 1; level <= kLevels; ++level) {
     for (const auto& v : kViews) {
       SCOPED_TRACE("level " + std::to_string(level) + " cam " + std::to_string(v.cam.x));
       Drawing d = backdrop(level, v);
@@ -217,7 +225,7 @@ TEST(LookBackdrops, EachLevelCoversTheWholeViewWithinItsTriangleBudget) {
 }
 
 TEST(LookBackdrops, LayersMoveSlowerThanTheCamera) {
-  for (int level = 1; level <= tt::look::kBackdropLevels; ++level) {
+  for (int level = 1; level <= kLevels; ++level) {
     SCOPED_TRACE(level);
     ViewCase a{{10, 0}, 12, 16.0f / 9}, b{{16, 0}, 12, 16.0f / 9};
     Drawing da = backdrop(level, a), db = backdrop(level, b);
@@ -235,7 +243,7 @@ TEST(LookBackdrops, LevelsLookDifferent) {
     return std::vector<double>{r / n, g / n, b / n};
   };
   std::vector<std::vector<double>> avg;
-  for (int level = 1; level <= tt::look::kBackdropLevels; ++level) avg.push_back(average(backdrop(level, kViews[0])));
+  for (int level = 1; level <= kLevels; ++level) avg.push_back(average(backdrop(level, kViews[0])));
   for (std::size_t i = 0; i < avg.size(); ++i)
     for (std::size_t j = i + 1; j < avg.size(); ++j) {
       double dist = std::fabs(avg[i][0] - avg[j][0]) + std::fabs(avg[i][1] - avg[j][1]) + std::fabs(avg[i][2] - avg[j][2]);
@@ -253,12 +261,12 @@ TEST(LookBackdrops, MenuSceneFillsItsRectangle) {
 
 TEST(LookBackdrops, ArenaPiecesFillTheirRectanglesAndNothingWhenEmpty) {
   using namespace tt::look;
-  for (int level = 1; level <= kBackdropLevels; ++level) {
+  for (int level = 1; level <= kLevels; ++level) {
     SCOPED_TRACE(level);
-    Box ground = record([&](Painter& p) { drawGround(p, -40, 60, -80, level); }).box();
+    Box ground = record([&](Painter& p) { drawGround(p, -40, 60, -80, place(level)); }).box();
     EXPECT_TRUE(ground.contains(Box{-40, -80 - kGroundDepth, 60, -80}));
     EXPECT_NEAR(ground.y1, -80, 0.1f);
-    Box wall = record([&](Painter& p) { drawWall(p, 25, -80, -50, level); }).box();
+    Box wall = record([&](Painter& p) { drawWall(p, 25, -80, -50, place(level)); }).box();
     EXPECT_TRUE(wall.contains(Box{25 - kWallWidth / 2, -80, 25 + kWallWidth / 2, -50}));
     EXPECT_LT(wall.x1 - wall.x0, kWallWidth + 1);
   }
@@ -267,8 +275,8 @@ TEST(LookBackdrops, ArenaPiecesFillTheirRectanglesAndNothingWhenEmpty) {
     EXPECT_TRUE(pool.contains(Box{-10, -83, 10, -79.3f}));
     EXPECT_LT(pool.y1, -78.5f);
   }
-  EXPECT_EQ(record([](Painter& p) { drawGround(p, 5, 5, 0, 1); }).triangles(), 0u);
-  EXPECT_EQ(record([](Painter& p) { drawWall(p, 0, 3, 1, 1); }).triangles(), 0u);
+  EXPECT_EQ(record([](Painter& p) { drawGround(p, 5, 5, 0, place(1)); }).triangles(), 0u);
+  EXPECT_EQ(record([](Painter& p) { drawWall(p, 0, 3, 1, place(1)); }).triangles(), 0u);
   EXPECT_EQ(record([](Painter& p) { drawLiquid(p, 0, 4, 0, 0, true, 0); }).triangles(), 0u);
 }
 
@@ -299,37 +307,37 @@ TEST(LookBossSheet, DISABLED_RenderSheets) {
         PoseInput in;
         in.time = 0.7f;
         in.hitFlash = flashCell ? 0.8f : 0;
-        tt::look::drawBoss(p, b.level, only(poses[i]), in);
+        drawBoss(p, b.level, only(poses[i]), in);
         p.pop();
       }
     }, dir + "boss" + std::to_string(b.level) + "_" + b.name + ".png", err);
     EXPECT_TRUE(ok) << err;
   }
   // Backdrops at game scale with a floor, walls, a pool where the level has one, and the boss.
-  for (int level = 1; level <= tt::look::kBackdropLevels; ++level) {
+  for (int level = 1; level <= kLevels; ++level) {
     const int w = 1280, h = 720;
     bool ok = tt::sdl::renderToPng(w, h, [&](tt::Canvas& c) {
       float hh = 12, aspect = float(w) / float(h);
       Vec2 cam{20, -72};
       float px = h / (2 * hh);
       Painter p(c, tt::Affine2{px, 0, 0, -px, w * 0.5f - cam.x * px, h * 0.5f + cam.y * px});
-      tt::look::drawLevelBackdrop(p, level, cam, hh, aspect, 2.0f);
+      tt::look::drawLevelBackdrop(p, place(level), cam, hh, aspect, 2.0f);
       float floorY = -80;
       if (level == 3 || level == 7) {
-        tt::look::drawGround(p, -10, 8, floorY, level);
-        tt::look::drawGround(p, 32, 60, floorY, level);
+        tt::look::drawGround(p, -10, 8, floorY, place(level));
+        tt::look::drawGround(p, 32, 60, floorY, place(level));
         tt::look::drawLiquid(p, 8, 32, floorY - 0.5f, 6, level == 7, 2.0f);
       } else {
-        tt::look::drawGround(p, -10, 60, floorY, level);
+        tt::look::drawGround(p, -10, 60, floorY, place(level));
       }
-      tt::look::drawWall(p, 2, floorY, -58, level);
-      tt::look::drawWall(p, 38, floorY, -58, level);
+      tt::look::drawWall(p, 2, floorY, -58, place(level));
+      tt::look::drawWall(p, 38, floorY, -58, place(level));
       p.push();
       p.translate({26, level == 3 || level == 7 ? floorY - 0.5f : (level == 2 ? floorY + 1.0f : floorY)});
       p.scale({-1, 1});
       PoseInput in;
       in.time = 2.0f;
-      tt::look::drawBoss(p, level, only("Idle"), in);
+      drawBoss(p, level, only("Idle"), in);
       p.pop();
     }, dir + "backdrop" + std::to_string(level) + ".png", err);
     EXPECT_TRUE(ok) << err;

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "content/bosses/boss_catalog.hpp"
 #include "content/look/effects.hpp"
+#include "content/look/golem.hpp"
 #include "content/look/icons.hpp"
 #include "content/look/look.hpp"
 #include "content/boss_marker.hpp"
@@ -367,7 +369,7 @@ TEST(IconLook, LevelEmblemsDifferAndOutOfRangeIsSafe) {
   std::vector<Shot> shots;
   for (int level = 0; level <= 11; ++level) {
     SCOPED_TRACE(level);
-    Shot s = shootUi([&](Painter& p) { look::drawLevelEmblem(p, level, kIconAt, kIconSize); });
+    Shot s = shootUi([&](Painter& p) { look::drawLevelEmblem(p, bossLook(level), kIconAt, kIconSize); });
     ASSERT_GT(s.tris, 0);
     EXPECT_GT(s.minY, kIconAt.y - kIconSize * 0.56f);
     EXPECT_LT(s.maxY, kIconAt.y + kIconSize * 0.56f);
@@ -589,7 +591,7 @@ TEST(LookSheet, DISABLED_RenderSheets) {
         for (int level = 1; level <= 10; ++level) {
           Vec2 at{static_cast<float>(level - 1) * 99 + 50, 4 * 110 + 55};
           p.roundedRect(at - Vec2{46, 46}, at + Vec2{46, 46}, 14, Color{40, 44, 60, 255});
-          look::drawLevelEmblem(p, level, at, 80);
+          look::drawLevelEmblem(p, bossLook(level), at, 80);
         }
       },
       "/tmp/look/icons.png", error))

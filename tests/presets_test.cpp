@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "enemies/difficulty_level.hpp"
@@ -35,7 +36,7 @@ class PresetScene : public ::testing::Test {
         Ref<Text>& mark = std::string(name) == "EASY" ? dl->EASY : std::string(name) == "NORMAL" ? dl->NORMAL : dl->HARD;
         mark = &t;
       }
-      auto boss = [&](const char* name, ObjRef& field) {
+      auto boss = [&](const char* name, bool mana) {
         GameObject& o = s.create(name);
         auto& st = o.addComponent<EnemyStats>();
         st.Damage = 7;
@@ -43,31 +44,37 @@ class PresetScene : public ::testing::Test {
         st.MagicResist = 77;
         st.MaxHealth = st.Health = 777;
         st.MaxMana = st.Mana = 55;
-        field = &o;
+        dl->rows.push_back({.name = name, .object = &o, .boss = true, .mana = mana});
         objects[name] = &o;
       };
-      auto attack = [&](const char* name, ObjRef& field, auto tag) {
+      auto attack = [&](const char* name, auto tag) {
         GameObject& o = s.create(name);
         using C = typename decltype(tag)::type;
         o.addComponent<C>().StoneDamage = 7;
-        field = &o;
+        dl->rows.push_back({.name = name, .object = &o, .boss = false});
         objects[name] = &o;
       };
       struct SD { using type = StoneDestroyed; };
       struct CW { using type = Cogwheel; };
       struct BI { using type = BombInst; };
-      boss("golem", dl->golem);
-      attack("golemStone", dl->golemStone, SD{});
-      boss("ghost", dl->ghost);
-      boss("enemyWizard", dl->enemyWizard);
-      attack("enemyWizardElectricBomb", dl->enemyWizardElectricBomb, BI{});
-      boss("gnome", dl->gnome);
-      attack("gnomeWheel", dl->gnomeWheel, CW{});
-      boss("God", dl->God);
-      attack("GodSpell_2", dl->GodSpell_2, SD{});
+      boss("golem", false);
+      attack("golemStone", SD{});
+      boss("ghost", true);
+      dl->rows.push_back({.name = "ghostSpell", .boss = false});  // a row whose attack is not there
+      boss("enemyWizard", true);
+      attack("enemyWizardElectricBomb", BI{});
+      boss("gnome", false);
+      attack("gnomeWheel", CW{});
+      boss("God", true);
+      attack("GodSpell_2", SD{});
     });
   }
 
+  ObjRef& row(const std::string& name) {
+    for (PresetRow& r : dl->rows)
+      if (r.name == name) return r.object;
+    throw std::out_of_range(name);
+  }
   float stoneDamage(const std::string& name) {
     GameObject* o = objects.at(name);
     if (auto* c = o->getComponent<StoneDestroyed>()) return c->StoneDamage;
@@ -167,9 +174,8 @@ TEST_F(PresetScene, StartAppliesTheStoredPresetOrTheConfiguredOneAndWritesIt) {
 TEST_F(PresetScene, MissingBossesAndAttacksAreSkipped) {
   build();
   te->frames(1, 1.0f / 64);
-  dl->golem.reset();
-  dl->gnomeWheel.reset();
-  dl->ghostSpell.reset();  // never set in this scene either
+  row("golem").reset();
+  row("gnomeWheel").reset();
   dl->hard();
   EXPECT_FLOAT_EQ(stats("golem").MaxHealth, 125);  // from the start-up's normal preset
   EXPECT_FLOAT_EQ(stoneDamage("gnomeWheel"), 25);

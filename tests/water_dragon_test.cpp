@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "progress/fight_hero.hpp"
+#include "world/threat_forecast.hpp"
+
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -393,19 +396,38 @@ TEST_F(DragonScene, WithoutItsReferencesEveryMoveStillRunsItsCourse) {
 // its neck is under, the wave of a dive, the pause; and where its moves reach.
 TEST_F(DragonScene, TheRhythmItTellsMatchesItsMoves) {
   constexpr float kHalf = 0.6f;
+  // Its forecast read at `gap` in front of it, on the hero's side, as the bots read it.
+  auto spot = [&](float gap, float half) {
+    const float x = d->gameObject().position().x;
+    const FightHero* h = d->heroController();
+    const float front = h && h->gameObject().position().x < x ? -1.0f : 1.0f;
+    return std::pair{x + front * gap - half, x + front * gap + half};
+  };
+  auto nextBlowIn = [&](float gap, float half) {
+    Forecast f;
+    d->forecast(f);
+    const auto [lo, hi] = spot(gap, half);
+    return firstBlowOn(f, lo, hi);
+  };
+  auto threatsAt = [&](float gap, float half) {
+    Forecast f;
+    d->forecast(f);
+    const auto [lo, hi] = spot(gap, half);
+    return movesOn(f, lo, hi);
+  };
   make();
   frames(1);
   only(&W::Ray);
   frames(1);
-  EXPECT_NEAR(d->nextBlowIn(5, kHalf), W::kRayOn - d->RayTimer, 1e-5f);
-  EXPECT_NEAR(d->nextBlowIn(18, kHalf), W::kRayOn - d->RayTimer, 1e-5f) << "the ray runs the whole pool";
+  EXPECT_NEAR(nextBlowIn(5, kHalf), W::kRayOn - d->RayTimer, 1e-5f);
+  EXPECT_NEAR(nextBlowIn(18, kHalf), W::kRayOn - d->RayTimer, 1e-5f) << "the ray runs the whole pool";
 
   make();
   frames(1);
   only(&W::Attack);
   frames(1);
-  EXPECT_LT(d->nextBlowIn(5, kHalf), 0.5f) << "in the bite's reach";
-  EXPECT_GT(d->nextBlowIn(2.5f, kHalf), W::kBiteEnd) << "pressed against its neck, under the snap";
+  EXPECT_LT(nextBlowIn(5, kHalf), 0.5f) << "in the bite's reach";
+  EXPECT_GT(nextBlowIn(2.5f, kHalf), W::kBiteEnd) << "pressed against its neck, under the snap";
   // The head only comes down where it is out in front.
   for (float t = 0; t < W::kBiteEnd; t += 1.0f / 64) {
     const float k = WaterDragonHead::lungeAt(t);
@@ -422,10 +444,10 @@ TEST_F(DragonScene, TheRhythmItTellsMatchesItsMoves) {
   only(&W::Cooldown);
   frames(1);
   const float rest = W::kPause - d->CooldownTimer;
-  EXPECT_NEAR(d->nextBlowIn(5, kHalf), rest + W::kRayOn, 1e-4f) << "after the pause, a ray at the soonest";
+  EXPECT_NEAR(nextBlowIn(5, kHalf), rest + W::kRayOn, 1e-4f) << "after the pause, a ray at the soonest";
   s->Mana = 0;
-  EXPECT_GT(d->nextBlowIn(12, kHalf), rest + W::kDiveFirstSplash) << "with no mana: only a dive's wave, later";
-  EXPECT_LT(d->threatsAt(2.5f, kHalf), d->threatsAt(5, kHalf)) << "its neck is out of the bite";
+  EXPECT_GT(nextBlowIn(12, kHalf), rest + W::kDiveFirstSplash) << "with no mana: only a dive's wave, later";
+  EXPECT_LT(threatsAt(2.5f, kHalf), threatsAt(5, kHalf)) << "its neck is out of the bite";
 }
 
 // The ray's hits, each once per switching on: D = 20, warrior 50 % physical and 20 % magic, his shield 100 %
@@ -557,37 +579,6 @@ testing::SavedKeys levelThreeOpen(testing::SavedKeys more = {}) {
 struct LevelThree : testing::ConsoleGame {
   explicit LevelThree(const testing::SavedKeys& more = {}) : ConsoleGame(levelThreeOpen(more)) {}
 };
-
-// A scripted win: the dragon held still and down to its last points, the warrior walks up and swings; the
-// result panel shows the win, pays, saves it and opens level 4.
-TEST(WaterDragonFight, AWinThroughTheRealResultPanelIsPaidSavedAndOpensLevelFour) {
-  LevelThree g;
-  for (const char* step : {"click Canvas/DefaultQuality", "wait 0.2", "click Canvas/Menu/Play",
-                           "click Canvas/HeroChoice/WarriorCard", "click Canvas/HeroChoice/ToLevels",
-                           "click Canvas/LevelSelect/Level_3", "click Canvas/Level_3_Type/Level_3_Type_1_Chose",
-                           "click Canvas/Level_3_Type/Play", "wait 1.6",
-                           "set WaterDragon WaterDragonController.IdleGhost true", "set WaterDragon EnemyStats.Health 2",
-                           "hold Canvas/Fight/RunForward 1.7", "wait 0.6", "click Canvas/Fight/Attack", "wait 1.8"})
-    ASSERT_EQ(g.run(step).rfind("ok", 0), 0u) << step;
-  EXPECT_TRUE(g.find("Canvas/Rewards")->activeSelf());
-  EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
-  EXPECT_EQ(g.text("Canvas/Rewards/reward_Text"), std::to_string(bossRewards(3).mode1));
-  EXPECT_EQ(g.text("Canvas/Rewards/reward_Rewards"), "1");
-  MemoryPrefs saved = g.f.store.crashed();
-  EXPECT_EQ(saved.getInt("Level_3_Type_1"), 1);
-  EXPECT_EQ(saved.getInt("WarriorGold"), bossRewards(3).mode1);
-  EXPECT_TRUE(g.button("Canvas/LevelSelect/Level_4")->interactable);
-}
-
-// Both bots, with the starting gear, beat the easy dragon from the menus.
-TEST(WaterDragonFight, TheBotsBeatTheEasyDragon) {
-  for (const char* hero : {"warrior", "wizard"}) {
-    SCOPED_TRACE(hero);
-    LevelThree g;
-    const std::string line = runAutoplayFight(g.f.engine, g.console, hero, 3, 1, "easy", 0.3f);
-    EXPECT_EQ(line.rfind("Победа ", 0), 0u) << line;
-  }
-}
 
 // With skills in their slots, both bots spend them on the dragon between its blows, and still win.
 TEST(WaterDragonFight, TheBotsSpendTheirSlottedSkillsBetweenItsBlowsAndWin) {

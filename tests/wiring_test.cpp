@@ -43,16 +43,6 @@ const std::set<std::string>& emptyByDesign() {
   return fields;
 }
 
-// A difficulty row stays empty exactly while its boss is not built yet.
-bool bossStillToCome(const std::string& typeName, const std::string& field) {
-  if (typeName != "difficultyLevel") return false;
-  const std::string boss = difficultyLevel::bossRowOf(field);
-  if (boss.empty()) return false;
-  for (const BossDefinition* def : bossDefinitions())
-    if (boss == def->presetRow) return false;
-  return true;
-}
-
 bool referenceField(const FieldInfo& f) {
   return f.kind == FieldKind::Object || f.kind == FieldKind::ComponentRef;
 }
@@ -92,10 +82,24 @@ TEST(Wiring, EveryReferenceFieldPointsAtSomethingUnlessItIsEmptyByDesign) {
       for (const FieldInfo& f : t.fields) {
         if (!referenceField(f) || !f.getObject || f.isPrivate) continue;
         const std::string name = t.name + "." + f.name;
-        if (emptyByDesign().count(name) || bossStillToCome(t.name, f.name)) continue;
+        if (emptyByDesign().count(name)) continue;
         EXPECT_NE(f.getObject(*c), nullptr) << o->path() << ": " << name << " is empty";
       }
     }
+}
+
+TEST(Wiring, EveryDifficultyRowReachesWhatItWritesAndEveryBuiltBossHasItsRows) {
+  GameScene g;
+  difficultyLevel* dl = nullptr;
+  for (auto& o : g.f.scene().objects())
+    if (auto* c = o->getComponent<difficultyLevel>()) dl = c;
+  ASSERT_NE(dl, nullptr);
+  std::set<std::string> rows;
+  for (const PresetRow& r : dl->rows) {
+    EXPECT_NE(r.object.get(), nullptr) << r.name;
+    EXPECT_TRUE(rows.insert(r.name).second) << r.name << " twice";
+  }
+  for (const BossDefinition* def : bossDefinitions()) EXPECT_TRUE(rows.count(def->presetRow)) << def->presetRow;
 }
 
 TEST(Wiring, EverySoundFieldHoldsAClipSoThatAMisspeltNameIsCaught) {

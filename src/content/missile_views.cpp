@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "content/look/effects.hpp"
+#include "content/look/enemy_wizard.hpp"
+#include "content/look/ghost.hpp"
 #include "content/look/look.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/rigid_body_2d.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/bosses/boss_catalog.hpp"
 #include "content/look/backdrops.hpp"
 #include "content/look/effects.hpp"
 #include "content/look/look.hpp"
@@ -37,10 +38,6 @@ float healthOf(const GameObject& o) {
   if (auto* z = o.getComponent<WizardStats>()) return z->Health;
   return -1;
 }
-
-// How long the golem's throw keeps its follow-through after the controller has already moved on: the
-// "Spell" flag is down at the very frame the stone leaves the hand.
-constexpr float kThrowFollowThrough = 0.18f + 0.15f;
 
 }  // namespace
 
@@ -108,9 +105,11 @@ void CharacterView::draw(Painter& p) {
       in.stateTime = since("Attack");
     } else if (st->getBool("Spell")) {
       in.stateTime = since("Spell");
-    } else if (level == 1 && !st->getBool("Dead") && !st->getBool("Disabled")) {
+    } else if (const look::BossLook* bl = bossLook(level);
+               bl && bl->spellFollowThrough > 0 && !st->getBool("Dead") && !st->getBool("Disabled")) {
+      // A throw whose flag falls as the missile leaves the hand plays its follow-through on.
       float t = since("Spell");
-      if (t >= 0 && t < kThrowFollowThrough) {
+      if (t >= 0 && t < bl->spellFollowThrough) {
         held = *st;
         held.setBool("Spell", true);
         st = &held;
@@ -142,7 +141,9 @@ void CharacterView::draw(Painter& p) {
   switch (kind) {
     case Kind::Warrior: look::drawWarrior(p, *st, in); break;
     case Kind::Wizard: look::drawWizard(p, *st, in); break;
-    case Kind::Boss: look::drawBoss(p, level, *st, in); break;
+    case Kind::Boss:
+      if (const look::BossLook* bl = bossLook(level); bl && bl->draw) bl->draw(p, *st, in);
+      break;
   }
 }
 
@@ -226,7 +227,7 @@ void BackdropView::draw(Painter& p) {
   // The painter is placed at this object; the backdrop is drawn in world coordinates.
   p.push();
   p.translate({-me.x, -me.y});
-  look::drawLevelBackdrop(p, level, {c.x, c.y}, cam->halfExtents(aspect).y, aspect, static_cast<float>(engine().time().time()));
+  look::drawLevelBackdrop(p, bossLook(level), {c.x, c.y}, cam->halfExtents(aspect).y, aspect, static_cast<float>(engine().time().time()));
   p.pop();
 }
 
@@ -238,8 +239,8 @@ TT_REGISTER(GroundView)
 void GroundView::draw(Painter& p) {
   float t = static_cast<float>(engine().time().time());
   switch (kind) {
-    case Kind::Ground: look::drawGround(p, -width * 0.5f, width * 0.5f, top, level); break;
-    case Kind::Wall: look::drawWall(p, 0, top - height, top, level); break;
+    case Kind::Ground: look::drawGround(p, -width * 0.5f, width * 0.5f, top, bossLook(level)); break;
+    case Kind::Wall: look::drawWall(p, 0, top - height, top, bossLook(level)); break;
     case Kind::Water: look::drawLiquid(p, -width * 0.5f, width * 0.5f, top, height, false, t); break;
     case Kind::Lava: look::drawLiquid(p, -width * 0.5f, width * 0.5f, top, height, true, t); break;
   }

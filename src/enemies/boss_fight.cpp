@@ -1,11 +1,14 @@
 #include "enemies/boss_fight.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "enemies/boss_parts.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/physics/box_collider_2d.hpp"
 #include "platform/ui/labels.hpp"
 #include "platform/ui/text.hpp"
 #include "progress/choesn_hero.hpp"
@@ -248,6 +251,22 @@ void BossFight::showDefeat() {
   setLabel(Win_Lose_Text, "Поражение");
   if (auto* ads = hubGet<ReclamRewards>(cam)) ads->Losses = addSaturated(ads->Losses, 1);
   onDefeatShown();
+}
+
+void BossFight::forecast(Forecast& out) const {
+  out.clear();
+  meleeForecast(out);
+}
+
+void BossFight::meleeForecast(Forecast& out, const GameObject* area) const {
+  if (!area)
+    if (auto* melee = gameObject().getComponentInChildren<BossMeleeArea>()) area = &melee->gameObject();
+  if (!area) return;
+  auto* box = area->getComponent<BoxCollider2D>();
+  out.meleeReach = box ? std::abs(box->offset.x) + box->size.x * 0.5f : 8.0f;
+  if (!box) return;
+  const float dx = area->transformPoint({box->offset.x, box->offset.y, 0}).x - gameObject().position().x;
+  out.facing = dx > 0.05f ? 1.0f : dx < -0.05f ? -1.0f : 0.0f;
 }
 
 }  // namespace tt

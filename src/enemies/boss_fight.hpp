@@ -6,27 +6,17 @@
 #include "platform/core/game_object.hpp"
 #include "platform/ui/text.hpp"
 #include "progress/fight_boss.hpp"
+#include "world/threat_forecast.hpp"
 
 namespace tt {
 
 class EnemyStats;
 class FightHero;
 
-// The moves a boss can be in, as the generic parts (melee area, footsteps) and the autoplay bot read
-// them. Each boss maps its own states onto these: Strike is a melee blow (its melee area is open), Cast
+// The moves a boss can be in, as the generic parts (melee area, footsteps) and the bots read them. Each boss maps its own states onto these: Strike is a melee blow (its melee area is open), Cast
 // throws or conjures something, Dash a charge across the arena, Vanish a move during which it cannot be
 // reached (a teleport, a dive), Guard a shield that turns attacks aside.
 enum class BossMove { Idle, Held, Intro, Chase, Strike, Cast, BackOff, Pause, Stunned, Down, Dash, Vanish, Guard };
-
-// An attack a boss is seen winding up, as a player reads it from its look: how long until it lets go,
-// from where and which way.
-struct BossWindUp {
-  float releaseIn = -1;  // seconds
-  Vec3 from;             // where the missile leaves
-  Vec2 heading;          // its velocity as it leaves, as far as the boss knows it (world units per second)
-  bool aimed = false;    // it is aimed at the hero as it leaves (heading gives only its speed then)
-  ObjRef missile;        // the template its copy is made from: its size, its weight and what carries it
-};
 
 // The fight frame every boss controller shares: modes, the start and death methods' common parts, the side
 // test, the stun countdown, the start delay, the boss's and the hero's death, the victory and defeat pauses,
@@ -82,27 +72,10 @@ class BossFight : public FightBoss {
   virtual BossMove shownMove() const { return move(); }
   // The sound of a melee strike landing on a hero (none by default).
   virtual AudioClip meleeLandClip() const { return {}; }
-  // The trigger whose touch hurts a hero up close (a melee area, a charge's touch), for those who read how
-  // far it reaches; null: the boss's BossMeleeArea, if it has one.
-  virtual GameObject* meleeArea() const { return nullptr; }
-  // How far in front of its centre the boss's melee blow reaches, for the bots; negative when its melee
-  // area (BossMeleeArea) tells.
-  virtual float meleeReach() const { return -1; }
-  // The boss's rhythm as a player learns it, for the bots: seconds until its own moves could next hurt a
-  // hero `halfWidth` wide on either side of a point `gap` units in front of it (0 while such a blow is
-  // live, a large number when nothing it does reaches there). Missiles already in flight are not counted:
-  // they are seen. Negative when the boss does not tell, and the bots go by the moves they see.
-  virtual float nextBlowIn(float /*gap*/, float /*halfWidth*/) const { return -1; }
-  // Where to stand, for the bots: how many of the boss's moves can reach a hero there (by the same
-  // measure), whenever they come; negative when the boss does not tell.
-  virtual int threatsAt(float /*gap*/, float /*halfWidth*/) const { return -1; }
-  // Seconds until the boss can next let an attack go (a missile leave it, a strike land), as a player
-  // learns it from the boss's rhythm and what it shows (its move, its mana bar); a boss whose rhythm
-  // says nothing of it answers < 0, which is the default.
-  virtual float attackIn() const { return -1; }
-  // The attacks the boss is seen winding up, soonest first, at most `max` of them into `out`; returns how
-  // many (none by default).
-  virtual int windUps(BossWindUp* /*out*/, int /*max*/) const { return 0; }
+  // What the boss threatens, as a player learns to read it from its rhythm and what it shows: its blows
+  // (where and when each can land), the attacks it winds up, when it can next let one go. Missiles already
+  // in flight tell their own. By default its melee reach and facing, from its melee area.
+  virtual void forecast(Forecast& out) const;
   // What the boss's look shows besides its animation flags (a part its rules turn, a weapon about to
   // fire), written into `shown` over a copy of the flags; false when it adds nothing.
   virtual bool lookState(AnimState& /*shown*/) const { return false; }
@@ -177,6 +150,10 @@ class BossFight : public FightBoss {
   void payVictory();
   void showDefeat();
   bool heroIsDown() const;
+
+  // The melee part of a forecast: how far in front of its centre the trigger that hurts up close reaches
+  // (`area`, or its BossMeleeArea) and which side it sits on.
+  void meleeForecast(Forecast& out, const GameObject* area = nullptr) const;
 
   bool heroLost_ = false;
 };

@@ -17,55 +17,7 @@ namespace tt {
 
 namespace {
 
-using Field = ObjRef difficultyLevel::*;
-
-struct Attack {
-  const char* name;
-  Field field;
-};
-
-struct BossRow {
-  const char* name;
-  Field field;
-  bool mana;  // only four bosses get a preset MaxMana
-  std::vector<Attack> attacks;
-};
-
 using D = difficultyLevel;
-
-// The order in which a preset writes: bosses in this order, each followed by its attacks.
-const std::vector<BossRow>& bossRows() {
-  static const std::vector<BossRow> rows = {
-      {"golem", &D::golem, false, {{"golemStone", &D::golemStone}}},
-      {"ghost", &D::ghost, true, {{"ghostSpell", &D::ghostSpell}}},
-      {"waterDragon", &D::waterDragon, true,
-       {{"waterDragonBubble", &D::waterDragonBubble},
-        {"waterDragonDive", &D::waterDragonDive},
-        {"waterDragonRay", &D::waterDragonRay}}},
-      {"enemyWizard", &D::enemyWizard, true,
-       {{"enemyWizardElectricBomb", &D::enemyWizardElectricBomb},
-        {"enemyWizardFireBall", &D::enemyWizardFireBall},
-        {"enemyWizardIceVolley", &D::enemyWizardIceVolley},
-        {"enemyWizardMeteorit", &D::enemyWizardMeteorit}}},
-      {"gnome", &D::gnome, false,
-       {{"gnomeBullet", &D::gnomeBullet},
-        {"gnomeBomb", &D::gnomeBomb},
-        {"gnomeWheel", &D::gnomeWheel}}},
-      {"gorilla", &D::gorilla, false, {{"gorrilaEarthStomp", &D::gorrilaEarthStomp}}},
-      {"lavaGolem", &D::lavaGolem, false,
-       {{"lavaGolemStone", &D::lavaGolemStone},
-        {"lavaGolemLavaBubble", &D::lavaGolemLavaBubble}}},
-      {"scorpion", &D::scorpion, false,
-       {{"scorpionTailSpell", &D::scorpionTailSpell},
-        {"scorpionThorn", &D::scorpionThorn},
-        {"scorpionClaws", &D::scorpionClaws}}},
-      {"giant", &D::giant, false, {{"giantStones", &D::giantStones}}},
-      {"God", &D::God, true,
-       {{"GodSpell_1", &D::GodSpell_1}, {"GodSpell_2", &D::GodSpell_2}}},
-  };
-  return rows;
-}
-
 
 void showMark(const Ref<Text>& mark, bool on) {
   if (mark) mark.object()->setActive(on);
@@ -76,24 +28,17 @@ void showMark(const Ref<Text>& mark, bool on) {
 PresetTable PresetTable::fromConfig(const Config& cfg) {
   PresetTable t;
   t.file = cfg.file();
-  for (const BossRow& row : bossRows()) {
-    auto read = [&](const std::string& section) {
-      for (const std::string& field : cfg.keys(section)) {
-        const std::string key = section + "." + field;
-        const int line = cfg.line(key);
-        std::vector<float> v;
-        try {
-          v = cfg.list(key);
-        } catch (const DataError&) {
-        }
-        if (v.size() != 3)
-          throw DataError(cfg.file() + ":" + std::to_string(line) + ": field " + key +
-                          ": expected three numbers 'easy, normal, hard', found '" + cfg.str(key) + "'");
-        t.entries[key] = Entry{{v[0], v[1], v[2]}, line};
-      }
-    };
-    read(row.name);
-    for (const Attack& a : row.attacks) read(a.name);
+  for (const std::string& key : cfg.allKeys()) {
+    const int line = cfg.line(key);
+    std::vector<float> v;
+    try {
+      v = cfg.list(key);
+    } catch (const DataError&) {
+    }
+    if (v.size() != 3)
+      throw DataError(cfg.file() + ":" + std::to_string(line) + ": field " + key +
+                      ": expected three numbers 'easy, normal, hard', found '" + cfg.str(key) + "'");
+    t.entries[key] = Entry{{v[0], v[1], v[2]}, line};
   }
   return t;
 }
@@ -122,30 +67,8 @@ float presetValue(const std::string& target, const std::string& field, int prese
   return dataFolderPresets().value(target, field, preset);
 }
 
-std::string difficultyLevel::bossRowOf(std::string_view name) {
-  for (const BossRow& row : bossRows()) {
-    if (name == row.name) return row.name;
-    for (const Attack& a : row.attacks)
-      if (name == a.name) return row.name;
-  }
-  return {};
-}
-
-ObjRef* difficultyLevel::target(std::string_view name) {
-  for (const BossRow& row : bossRows()) {
-    if (name == row.name) return &(this->*row.field);
-    for (const Attack& a : row.attacks)
-      if (name == a.name) return &(this->*a.field);
-  }
-  return nullptr;
-}
-
 void difficultyLevel::reflect(TypeBuilder<difficultyLevel>& b) {
   b.field("level", &D::level);
-  for (const BossRow& row : bossRows()) {
-    b.field(row.name, row.field);
-    for (const Attack& a : row.attacks) b.field(a.name, a.field);
-  }
   b.field("EASY", &D::EASY).field("NORMAL", &D::NORMAL).field("HARD", &D::HARD);
   b.op("easy", &D::easy).op("normal", &D::normal).op("hard", &D::hard).op("privPolic", &D::privPolic);
 }
@@ -165,26 +88,26 @@ void difficultyLevel::apply(int preset) {
   showMark(HARD, preset == kHard);
 
   const PresetTable& table = presets ? *presets : dataFolderPresets();
-  for (const BossRow& row : bossRows()) {
-    auto num = [&](const char* f) { return table.value(row.name, f, preset); };
-    GameObject* boss = (this->*row.field).get();
-    if (auto* s = boss ? boss->getComponent<EnemyStats>() : nullptr) {
-      s->Damage = num("Damage");
-      s->Armor = num("Armor");
-      s->StartArmor = s->Armor;
-      s->MagicResist = num("MagicResist");
-      s->StartMagicResist = s->MagicResist;
-      s->MaxHealth = num("MaxHealth");
-      s->Health = s->MaxHealth;
-      if (row.mana) {
-        s->MaxMana = num("MaxMana");
-        s->Mana = s->MaxMana;
-      }
+  for (const PresetRow& row : rows) {
+    GameObject* o = row.object.get();
+    if (!o) continue;
+    if (!row.boss) {
+      if (auto* attack = o->getComponent<EnemyAttack>()) attack->StoneDamage = table.value(row.name, "StoneDamage", preset);
+      continue;
     }
-    for (const Attack& a : row.attacks) {
-      GameObject* o = (this->*a.field).get();
-      if (auto* attack = o ? o->getComponent<EnemyAttack>() : nullptr)
-        attack->StoneDamage = table.value(a.name, "StoneDamage", preset);
+    auto* s = o->getComponent<EnemyStats>();
+    if (!s) continue;
+    auto num = [&](const char* f) { return table.value(row.name, f, preset); };
+    s->Damage = num("Damage");
+    s->Armor = num("Armor");
+    s->StartArmor = s->Armor;
+    s->MagicResist = num("MagicResist");
+    s->StartMagicResist = s->MagicResist;
+    s->MaxHealth = num("MaxHealth");
+    s->Health = s->MaxHealth;
+    if (row.mana) {
+      s->MaxMana = num("MaxMana");
+      s->Mana = s->MaxMana;
     }
   }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/game_object.hpp"
 
@@ -22,43 +23,39 @@ struct PresetTable {
   std::string file;
   std::map<std::string, Entry, std::less<>> entries;
 
-  // Reads every row of a presets file; throws DataError naming the file and line of a bad row.
+  // Reads every row of a presets file (each section is a row); throws DataError naming the file and line of
+  // a bad row.
   static PresetTable fromConfig(const Config& cfg);
   // The value of a row's field in preset 0..2; throws DataError when the row is missing or the preset is not
   // 0, 1 or 2.
   float value(const std::string& row, const std::string& field, int preset) const;
 };
 
-// The three difficulty presets: each writes a fixed table (data/presets.cfg) into all ten bosses'
-// EnemyStats and their attack objects' StoneDamage, and stores its number under "difLevel". Applies the
-// stored preset at start. Also opens the privacy-policy page.
+// One row a preset writes: a boss's own (its EnemyStats; MaxMana too for a boss that spends mana) or one
+// of its attacks' (the StoneDamage of the template its copies are made from).
+struct PresetRow {
+  std::string name;  // the row in the presets file ("golem", "golemStone")
+  ObjRef object;
+  bool boss = true;
+  bool mana = false;
+};
+
+// The three difficulty presets: each writes a fixed table (data/presets.cfg) into every boss's EnemyStats
+// and its attack objects' StoneDamage, and stores its number under "difLevel". Applies the stored preset at
+// start. Also opens the privacy-policy page.
 class difficultyLevel : public ComponentOf<difficultyLevel> {
   TT_COMPONENT(difficultyLevel)
   static constexpr int kEasy = 0, kNormal = 1, kHard = 2;
 
   int level = 1;
-  ObjRef golem, golemStone;
-  ObjRef ghost, ghostSpell;
-  ObjRef waterDragon, waterDragonDive, waterDragonBubble, waterDragonRay;
-  ObjRef enemyWizard, enemyWizardElectricBomb, enemyWizardFireBall, enemyWizardIceVolley, enemyWizardMeteorit;
-  ObjRef gnome, gnomeBullet, gnomeBomb, gnomeWheel;
-  ObjRef gorilla, gorrilaEarthStomp;
-  ObjRef lavaGolem, lavaGolemStone, lavaGolemLavaBubble;
-  ObjRef scorpion, scorpionTailSpell, scorpionThorn, scorpionClaws;
-  ObjRef giant, giantStones;
-  ObjRef God, GodSpell_1, GodSpell_2;
   Ref<Text> EASY, NORMAL, HARD;
 
-  // The build's settings, handed in by the scene builder (not scene fields): the preset numbers and the
-  // privacy page. Without them the data folder's are read.
+  // The build's settings, handed in by the scene builder (not scene fields): the rows a preset writes, in
+  // order (each boss's, followed by its attacks', as the boss definitions name them), the preset numbers
+  // and the privacy page. Without numbers the data folder's are read.
+  std::vector<PresetRow> rows;
   std::shared_ptr<const PresetTable> presets;
   std::string privacyAddress;
-
-  // The field a preset row writes through ("golem", "golemStone", ...), or null for an unknown row.
-  ObjRef* target(std::string_view row);
-  // The boss row a row belongs to: itself for a boss, its boss for an attack ("golemStone" -> "golem");
-  // empty for an unknown row.
-  static std::string bossRowOf(std::string_view row);
 
   void start() override;
   void easy() { apply(kEasy); }
@@ -70,7 +67,7 @@ class difficultyLevel : public ComponentOf<difficultyLevel> {
   void apply(int preset);
 };
 
-// A preset's number for a difficultyLevel field and the value it sets, e.g. ("golem", "MaxHealth", 1) is
+// A preset's number for a row's field, e.g. ("golem", "MaxHealth", 1) is
 // 125 and ("golemStone", "StoneDamage", 0) is 6, from the data folder's presets (read once per folder);
 // throws DataError when the file lacks the row or the preset is not 0..2.
 float presetValue(const std::string& target, const std::string& field, int preset);

@@ -179,6 +179,14 @@ BossMove EnemyWizardController::shownMove() const {
   return m == BossMove::Intro || m == BossMove::Pause ? m : BossMove::Idle;
 }
 
+void EnemyWizardController::forecast(Forecast& out) const {
+  BossFight::forecast(out);
+  Threat t;
+  t.kind = Threat::Kind::Attack;
+  t.from = attackIn();
+  out.add(t);
+}
+
 float EnemyWizardController::attackIn() const {
   constexpr float kNever = 1e9f;
   EnemyStats* s = stats();

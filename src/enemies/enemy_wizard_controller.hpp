@@ -81,9 +81,11 @@ class EnemyWizardController : public ComponentOf<EnemyWizardController, BossFigh
   void startFight() override { WizardStartFight(); }
   BossMove move() const override;
   BossMove shownMove() const override;
-  // From the move under way and its fixed timings; never again once his mana bar shows too little for a
-  // fireball (or, in his idle between casts, for anything).
-  float attackIn() const override;
+  // He tells only when he can next let something go (where it flies is seen): from the move under way and
+  // its fixed timings; never again once his mana bar shows too little for a fireball (or, in his idle
+  // between casts, for anything).
+  void forecast(Forecast& out) const override;
+  float attackIn() const;
   // While the shield is up, the sword, the hero's spells and his lasting areas do nothing to him.
   bool blocksHit(HeroAttack) const override { return WizardShield; }
 

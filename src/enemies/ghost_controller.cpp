@@ -7,6 +7,7 @@
 #include "platform/physics/rigid_body_2d.hpp"
 #include "progress/fight_hero.hpp"
 #include "shell/sound_play.hpp"
+#include "world/enemy_attack.hpp"
 #include "world/stone_destroyed.hpp"
 
 namespace tt {
@@ -149,6 +150,31 @@ void GhostController::Ghost_Dead() {
   Teleport = false;
   UseSpellTimer = 0;
   areaOut(false);
+}
+
+void GhostController::forecast(Forecast& out) const {
+  BossFight::forecast(out);
+  if (GhostAttack) meleeForecast(out, GhostAttack.get());
+  const EnemyStats* s = stats();
+  if (!s || s->Health <= 0 || deadPlay || dead) return;
+  const bool mana = s->Mana >= kMoveCost && !DontSpell;
+  float release = Threat::kNever;
+  if (s->disabled) release = mana ? std::max(0.0f, s->disabledDuration) + kPause + kRelease : Threat::kNever;
+  else if (UseSpellGhost) release = std::max(0.0f, kRelease - UseSpellTimer);
+  else if (Cooldown && mana) release = std::max(0.0f, kPause - CooldownTimer) + kRelease;
+  else if (StartGhost && mana) release = std::max(0.0f, kStartDelay - StartGhostTimer) + kRelease;
+  if (release >= Threat::kNever) return;
+  Threat t;
+  const Missile* bolt = Spell ? Spell->getComponent<Missile>() : nullptr;
+  if (!bolt || !bolt->forecast(t)) t = Threat{};
+  t.kind = Threat::Kind::Flight;
+  t.from = release;
+  t.age = 0;
+  t.pos = (SpellSpawn ? SpellSpawn->position() : gameObject().position()).xy();
+  const float side = distanceToLeft > distanceToRight ? -1.0f : distanceToLeft < distanceToRight ? 1.0f : 0.0f;
+  t.vel = {side * kSpellSpeed, 0};
+  t.source = Spell.get();
+  out.add(t);
 }
 
 void GhostController::throwSpell() {

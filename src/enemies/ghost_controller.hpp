@@ -65,7 +65,9 @@ class GhostController : public ComponentOf<GhostController, BossFight> {
   BossMove move() const override;
   BossMove shownMove() const override;
   AudioClip meleeLandClip() const override { return Punch; }
-  GameObject* meleeArea() const override { return GhostAttack.get(); }
+  // Its touch reaches as far as its attack trigger; its bolt leaves kRelease into a spell, and a spell
+  // can follow any pause it has the mana for.
+  void forecast(Forecast& out) const override;
 
   // The move whose flag is set (the first of them in the order above), None when no flag is.
   Move ghostMove() const;

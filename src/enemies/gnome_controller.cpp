@@ -109,12 +109,23 @@ float GnomeController::windUpLeft(Weapon w) const {
   return -1;
 }
 
-int GnomeController::windUps(BossWindUp* out, int max) const {
-  int n = 0;
+void GnomeController::forecast(Forecast& out) const {
+  BossFight::forecast(out);
   auto add = [&](Weapon w, const ObjRef& at, Vec2 heading, bool aimed, const ObjRef& missile) {
     const float left = windUpLeft(w);
-    if (left < 0 || n >= max) return;
-    out[n++] = {left, at ? at->position() : gameObject().position(), heading, aimed, missile};
+    if (left < 0) return;
+    // As its template's copy will fly: its size and weight, and, unless it is aimed, what carries it.
+    Threat t;
+    const Missile* m = missile ? missile->getComponent<Missile>() : nullptr;
+    if (!m || !m->forecast(t)) t = Threat{};
+    t.kind = Threat::Kind::Flight;
+    t.from = left;
+    t.pos = (at ? at->position() : gameObject().position()).xy();
+    t.vel = aimed || !m ? heading : heading + t.vel;
+    t.aimed = aimed;
+    t.age = 0;
+    t.source = missile.get();
+    out.add(t);
   };
   // A bullet flies as its template's mover carries it along the gun's aim, which follows the hero.
   float bulletSpeed = 1;
@@ -124,15 +135,13 @@ int GnomeController::windUps(BossWindUp* out, int max) const {
   const float midBomb = 0.5f * static_cast<float>(kBombSpeedMin + kBombSpeedMax - 1);
   add(Weapon::Mortar, BombSpawn, {midBomb, kBombRise}, false, Bomb);
   add(Weapon::Launcher, CogSpawn, kCogLaunch, false, Cog);
-  std::sort(out, out + n, [](const BossWindUp& a, const BossWindUp& b) { return a.releaseIn < b.releaseIn; });
-  return n;
 }
 
 bool GnomeController::lookState(AnimState& shown) const {
   const double now = engine().time().time();
   if (Gun_1) {
     const Vec3 f = Gun_1->forward();
-    shown.setFloat("GunAim", std::atan2(f.y, f.x) / kDegToRad);
+    shown.setFloat("GunAim", atan2Same(f.y, f.x) / kDegToRad);
   }
   const char* charge[] = {"GunCharge", "BombCharge", "CogCharge"};
   const char* shot[] = {"GunShot", "BombShot", "CogShot"};

@@ -63,7 +63,8 @@ class GnomeController : public ComponentOf<GnomeController, BossFight> {
   void startFight() override { WizardStartFight(); }
   BossMove move() const override;
   BossMove shownMove() const override;
-  int windUps(BossWindUp* out, int max) const override;
+  // What it shows a player: each weapon wound up, as the shot will fly when it leaves.
+  void forecast(Forecast& out) const override;
   bool lookState(AnimState& shown) const override;
 
   Move gnomeMove() const;

@@ -9,6 +9,7 @@
 #include "platform/ui/ui_fields.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/fight_hero.hpp"
+#include "world/enemy_attack.hpp"
 #include "shell/sound_play.hpp"
 #include "world/stone_destroyed.hpp"
 
@@ -177,6 +178,34 @@ void GolemController::backOffVelocity() {
   if (engine().time().timeScale() == 0) return;
   if (distanceToLeft > distanceToRight) velocity.x = speed;
   else if (distanceToLeft < distanceToRight) velocity.x = -speed;
+}
+
+void GolemController::forecast(Forecast& out) const {
+  BossFight::forecast(out);
+  const EnemyStats* s = stats();
+  if (!s || s->Health <= 0 || deadPlay || dead) return;
+  float release = Threat::kNever;
+  switch (golemMove()) {
+    case Move::Throw: release = spellInst ? std::max(0.0f, kRelease - UseSpellTimer) : Threat::kNever; break;
+    case Move::BackOff: release = std::max(0.0f, kThrowAfter - contrAttackTime) + kRelease; break;
+    case Move::BackOffToThrow: release = std::max(0.0f, kThrowAfter - ContrSpellTime) + kRelease; break;
+    case Move::Swing: release = std::max(0.0f, kSwingEnd - DamageAreaTimer) + kThrowAfter + kRelease; break;
+    case Move::ThrowPause: release = std::max(0.0f, kThrowPause - spellCooldown) + kRelease; break;
+    default: break;
+  }
+  if (s->disabled) release = std::max(0.0f, s->disabledDuration) + kThrowAfter + kRelease;
+  if (release >= Threat::kNever) return;
+  Threat t;
+  const Missile* stone = SpellStone ? SpellStone->getComponent<Missile>() : nullptr;
+  if (!stone || !stone->forecast(t)) t = Threat{};
+  t.kind = Threat::Kind::Flight;
+  t.from = release;
+  t.age = 0;
+  t.pos = (StoneSpawn ? StoneSpawn->position() : gameObject().position()).xy();
+  const float side = distanceToLeft > distanceToRight ? -1.0f : distanceToLeft < distanceToRight ? 1.0f : 0.0f;
+  t.vel = {side * kStoneSpeed, 0};
+  t.source = SpellStone.get();
+  out.add(t);
 }
 
 void GolemController::throwStone() {

@@ -74,6 +74,10 @@ class GolemController : public ComponentOf<GolemController, BossFight> {
   void startFight() override { startGolemFight(); }
   BossMove move() const override;
   BossMove shownMove() const override;
+  // Its stone as a player learns the throw's rhythm: released kRelease into a throw, a throw ending every
+  // back-off (a player cannot tell the ones that do) kThrowAfter after it began, and after the pause
+  // between two throws; from where it leaves, at kStoneSpeed toward the hero's side.
+  void forecast(Forecast& out) const override;
   AudioClip meleeLandClip() const override { return Punch; }
 
   // The move whose flag is set (the first of them in the order above), None when no flag is.

@@ -6,6 +6,7 @@
 
 #include "enemies/enemy_stats.hpp"
 #include "enemies/water_dragon_parts.hpp"
+#include "progress/fight_hero.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene.hpp"
@@ -406,7 +407,7 @@ std::pair<float, float> frontSpan(const GameObject* part) {
 
 }  // namespace
 
-float WaterDragonController::meleeReach() const {
+float WaterDragonController::biteReach() const {
   for (GameObject* c : gameObject().children())
     if (auto* head = c->getComponent<WaterDragonHead>()) {
       auto* box = c->getComponent<BoxCollider2D>();
@@ -461,73 +462,87 @@ const WaterDragonController::Reach& WaterDragonController::reach() const {
   return r;
 }
 
-int WaterDragonController::threatsAt(float gap, float halfWidth) const {
+void WaterDragonController::forecast(Forecast& out) const {
+  BossFight::forecast(out);
+  if (const float bite = biteReach(); bite > 0) out.meleeReach = bite;
   const EnemyStats* s = stats();
-  if (!s) return -1;
-  const Reach& r = reach();
-  const bool mana = s->Mana >= kSpellCost;
-  int n = 0;
-  if (r.bite.covers(gap, halfWidth)) ++n;
-  if ((mana || Ray) && r.ray.covers(gap, halfWidth)) ++n;
-  if ((mana || Spell) && r.bubbles.covers(gap, halfWidth)) ++n;
-  if (r.waveSpeed > 0) ++n;  // the wave runs the whole pool
-  if (r.surfaces.covers(gap, halfWidth)) ++n;
-  return n;
-}
-
-float WaterDragonController::nextBlowIn(float gap, float halfWidth) const {
-  constexpr float kNever = 1e6f;
-  const EnemyStats* s = stats();
-  const BossMove m = move();
-  if (!s || m == BossMove::Down || m == BossMove::Held) return kNever;
-  auto covers = [&](const Span& z) { return z.covers(gap, halfWidth); };
+  if (!s) return;
   const Reach& r = reach();
   const BiteWindow window = biteWindow();
-
-  // Seconds until the next bubble of a volley lands on the hero, its first launch `firstIn` from now and
-  // its horizontal speed growing from `vect`.
-  auto bubbleIn = [&](float firstIn, float vect, int left) {
-    if (r.flight < 0) return kNever;
+  const float x = gameObject().position().x;
+  // Its blows land in front of it, on the hero's side.
+  const FightHero* hero = heroController();
+  const float front = hero && hero->gameObject().position().x < x ? -1.0f : 1.0f;
+  enum Moves { kBite, kRay, kBubbles, kWave, kSurfaces };
+  auto place = [&](int move, const Span& z, float from) {
+    if (z.far <= z.near) return;
+    Threat t;
+    t.move = move;
+    t.from = from;
+    const float a = x + front * z.near, b = x + front * z.far;
+    t.x0 = std::min(a, b);
+    t.x1 = std::max(a, b);
+    out.add(t);
+  };
+  auto wave = [&](float setOff) {
+    if (r.waveSpeed <= 0) return;
+    Threat t;
+    t.move = kWave;
+    t.from = setOff;
+    t.x0 = x - r.waveRadius;
+    t.x1 = x + r.waveRadius;
+    t.sweep = front * r.waveSpeed;
+    out.add(t);
+  };
+  // Each bubble of a volley where it comes down, its first launch `firstIn` from now and its horizontal
+  // speed growing from `vect`.
+  auto bubbles = [&](float firstIn, float vect, int left) {
+    if (r.flight < 0) return;
     for (int j = 0; j < left; ++j) {
       vect += kSpellVectStep;
       const float lands = r.mouth + vect * r.flight;
-      if (std::abs(lands - gap) < halfWidth + r.bubbleRadius)
-        return firstIn + kBubbleGap * static_cast<float>(j) + r.flight;
+      place(kBubbles, Span{lands - r.bubbleRadius, lands + r.bubbleRadius},
+            firstIn + kBubbleGap * static_cast<float>(j) + r.flight);
     }
-    return kNever;
   };
-  auto waveIn = [&](float setOff) {
-    return r.waveSpeed > 0 ? setOff + std::max(0.0f, gap - halfWidth - r.waveRadius) / r.waveSpeed : kNever;
-  };
-
-  // The earliest a freshly picked move can land there.
+  // Where each move reaches, whenever it comes: the ray and the volley only with the mana for them.
   const bool mana = s->Mana >= kSpellCost;
-  float soonest = std::min(waveIn(kDiveFirstSplash), covers(r.surfaces) ? kDiveEnd : kNever);
-  if (covers(r.bite)) soonest = std::min(soonest, window.from);
-  if (mana && covers(r.ray)) soonest = std::min(soonest, kRayOn);
-  if (mana) soonest = std::min(soonest, bubbleIn(kBubbleGap, kSpellVectStart, kBubbles));
-  if (s->disabled) return s->disabledDuration + kPause + soonest;
+  place(kBite, r.bite, Threat::kNever);
+  if (mana || Ray) place(kRay, r.ray, Threat::kNever);
+  if (mana || Spell) place(kBubbles, r.bubbles, Threat::kNever);
+  wave(Threat::kNever);
+  place(kSurfaces, r.surfaces, Threat::kNever);
+  const BossMove m = move();
+  if (m == BossMove::Down || m == BossMove::Held) return;
+
+  // The earliest each freshly picked move can land, `after` seconds from now.
+  auto fresh = [&](float after) {
+    wave(after + kDiveFirstSplash);
+    place(kSurfaces, r.surfaces, after + kDiveEnd);
+    place(kBite, r.bite, after + window.from);
+    if (mana) place(kRay, r.ray, after + kRayOn);
+    if (mana) bubbles(after + kBubbleGap, kSpellVectStart, kBubbles);
+  };
+  if (s->disabled) return fresh(s->disabledDuration + kPause);
 
   // The blows of the moves in progress.
-  float in = kNever;
-  if (Ray && covers(r.ray)) {
-    if (!RaySoundPlay) in = kRayOn - RayTimer;
-    else if (RayDamage && RayDamage->activeSelf()) in = 0;
+  if (Ray) {
+    if (!RaySoundPlay) place(kRay, r.ray, kRayOn - RayTimer);
+    else if (RayDamage && RayDamage->activeSelf()) place(kRay, r.ray, 0);
   }
-  if (Attack && covers(r.bite) && AttackTimer < window.until) in = std::min(in, std::max(0.0f, window.from - AttackTimer));
-  if (Dive && WaterSplash_Dive_Play[0]) in = std::min(in, waveIn(std::max(0.0f, kDiveFirstSplash - DiveTimer)));
-  if (Dive && covers(r.surfaces)) in = std::min(in, std::max(0.0f, kDiveEnd - DiveTimer));
-  if (Spell) in = std::min(in, bubbleIn(std::max(0.0f, kBubbleGap - SpellTimer), SpellVect, kBubbles - SpellCounter));
+  if (Attack && AttackTimer < window.until) place(kBite, r.bite, std::max(0.0f, window.from - AttackTimer));
+  if (Dive && WaterSplash_Dive_Play[0]) wave(std::max(0.0f, kDiveFirstSplash - DiveTimer));
+  if (Dive) place(kSurfaces, r.surfaces, std::max(0.0f, kDiveEnd - DiveTimer));
+  if (Spell) bubbles(std::max(0.0f, kBubbleGap - SpellTimer), SpellVect, kBubbles - SpellCounter);
   // Then the pause after it (or the short wait after a dive) and a new pick.
-  float rest = kNever;
+  float rest = Threat::kNever;
   if (Cooldown) rest = kPause - CooldownTimer;
   else if (StartGhost) rest = kStartDelay - StartGhostTimer;
   else if (Attack) rest = kBiteEnd - AttackTimer + kPause;
   else if (Ray) rest = kRayEnd - RayTimer + kPause;
   else if (Spell) rest = kBubbleGap * static_cast<float>(kBubbles - SpellCounter) - SpellTimer + kPause;
   else if (Dive) rest = kDiveEnd - DiveTimer + (kStartDelay - kAfterDiveWait);
-  if (rest < kNever) in = std::min(in, std::max(0.0f, rest) + soonest);
-  return in;
+  if (rest < Threat::kNever) fresh(std::max(0.0f, rest));
 }
 
 }  // namespace tt

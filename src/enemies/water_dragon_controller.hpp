@@ -78,9 +78,10 @@ class WaterDragonController : public ComponentOf<WaterDragonController, BossFigh
   BossMove move() const override;
   BossMove shownMove() const override;
   AudioClip meleeLandClip() const override { return Swipe; }
-  float meleeReach() const override;
-  float nextBlowIn(float gap, float halfWidth) const override;
-  int threatsAt(float gap, float halfWidth) const override;
+  // Its rhythm as a player learns it: every move's blow where it lands (the bite, the ray, each bubble of a
+  // volley, the dive's wave running along the pool, the body coming up at the far end), when it can next
+  // land there, and the places each move reaches whenever it comes.
+  void forecast(Forecast& out) const override;
 
   // Whether a move's flag is set.
   bool inMove(Move m) const;
@@ -102,8 +103,7 @@ class WaterDragonController : public ComponentOf<WaterDragonController, BossFigh
   void resetPose() override;
 
  private:
-  // Where its blows land, as distances in front of it, for the bots: worked out once a frame, since a bot
-  // asks about every distance in the pool each frame.
+  // Where its blows land, as distances in front of it: worked out once a frame.
   struct Span {
     float near = 0, far = 0;  // distances in front of the dragon's centre
     bool covers(float gap, float halfWidth) const {
@@ -119,6 +119,8 @@ class WaterDragonController : public ComponentOf<WaterDragonController, BossFigh
     Span surfaces;  // where the body comes up at the other end of a dive
   };
   const Reach& reach() const;
+  // How far in front of its centre the bite lands; < 0 without a head.
+  float biteReach() const;
   mutable Reach reach_;
   mutable long reachFrame_ = -1;
   mutable bool reachLeft_ = false;

@@ -2,6 +2,7 @@
 // The water dragon's attack objects: its ray, the wave its dive sends along the pool, and its head, whose
 // body collider lunges forward with the bite.
 #include "platform/core/game_object.hpp"
+#include "world/threat_forecast.hpp"
 #include "world/enemy_attack.hpp"
 
 namespace tt {
@@ -21,11 +22,12 @@ class RayWaterDragon : public ComponentOf<RayWaterDragon, EnemyAttack> {
 };
 
 // Moves the dive's wave along its own right axis (facing included) at `speed` units per second.
-class DiveDamageMove : public ComponentOf<DiveDamageMove> {
+class DiveDamageMove : public ComponentOf<DiveDamageMove, Carrier> {
   TT_COMPONENT(DiveDamageMove)
   float speed = 0;
 
   void update() override;
+  Vec2 carries() const override { return gameObject().right().xy() * speed; }
 };
 
 // The bite's reach: the dragon's head is part of its body (a solid collider tagged "Enemy" on a child), and

@@ -39,4 +39,6 @@ bool Cogwheel::touch(Collider2D& other) {
                          .terrain = MissileTerrain::RightWallOnly});
 }
 
+Vec2 Cogwheel::flightVelocity() const { return Missile::flightVelocity() + gameObject().right().xy() * speed; }
+
 }  // namespace tt

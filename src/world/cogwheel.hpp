@@ -12,6 +12,8 @@ class Cogwheel : public ComponentOf<Cogwheel, Missile> {
   float pereodicSoundTimer = 0;
   float pereodicSoundCicle = 0;
 
+  // It rolls along its own right axis at `speed`, over what its body does.
+  Vec2 flightVelocity() const override;
   void update() override;
   void onTriggerStay(Collider2D& other) override { touch(other); }
   void onCollisionStay(Collider2D& other) override { touch(other); }

@@ -1,6 +1,7 @@
 #include "world/electric_bomb_exp.hpp"
 
 #include "platform/core/scene.hpp"
+#include "platform/physics/circle_collider_2d.hpp"
 #include "platform/physics/collider_2d.hpp"
 #include "progress/fight_hero.hpp"
 #include "shell/sound_play.hpp"
@@ -41,6 +42,19 @@ bool ElectricBombExp::touch(Collider2D& other) {
     return true;
   }
   return false;
+}
+
+bool ElectricBombExp::forecast(Threat& out) const {
+  out = Threat{};
+  out.kind = Threat::Kind::Hazard;
+  out.stuns = true;
+  out.pos = gameObject().position().xy();
+  const auto* c = gameObject().getComponent<CircleCollider2D>();
+  out.radius = c ? c->radius : 1.0f;
+  out.x0 = out.pos.x - out.radius;
+  out.x1 = out.pos.x + out.radius;
+  out.source = &gameObject();
+  return true;
 }
 
 }  // namespace tt

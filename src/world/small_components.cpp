@@ -16,6 +16,14 @@ void ObjectMoving::update() {
   if (Right) o.setPosition(o.position() + o.right() * (Speed * dt));
 }
 
+Vec2 ObjectMoving::carries() const {
+  const GameObject& o = gameObject();
+  Vec2 v;
+  if (Forward) v += o.forward().xy() * Speed;
+  if (Right) v += o.right().xy() * Speed;
+  return v;
+}
+
 void ObjectOff::reflect(TypeBuilder<ObjectOff>& b) { b.field("time", &ObjectOff::time).field("Level", &ObjectOff::Level); }
 TT_REGISTER(ObjectOff)
 

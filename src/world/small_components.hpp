@@ -1,15 +1,17 @@
 #pragma once
 #include "platform/core/game_object.hpp"
+#include "world/threat_forecast.hpp"
 
 namespace tt {
 
 // Moves its object along its own forward and/or right axis every frame.
-class ObjectMoving : public ComponentOf<ObjectMoving> {
+class ObjectMoving : public ComponentOf<ObjectMoving, Carrier> {
   TT_COMPONENT(ObjectMoving)
   float Speed = 0;
   bool Forward = false;
   bool Right = false;
   void update() override;
+  Vec2 carries() const override;
 };
 
 // Switches `Level` and then its own object off once `time` has run out while it is switched on.

@@ -1,6 +1,5 @@
 #include "content/bosses/boss_catalog.hpp"
 
-#include <algorithm>
 #include <map>
 
 #include "content/content_tables.hpp"
@@ -27,19 +26,55 @@ BossRigOptions rigOptions(const BossBuild& b) {
 }
 
 bool registerBoss(const BossDefinition& def) {
-  catalog()[def.level] = def;
+  BossDefinition& entry = catalog()[def.level];
+  const look::BossLook look = entry.look;
+  const BossSounds sounds = entry.sounds;
+  const bool hasLook = entry.hasLook;
+  entry = def;
+  if (hasLook) {
+    entry.look = look;
+    entry.hasLook = true;
+  }
+  if (!sounds.clips.empty() || sounds.tune) entry.sounds = sounds;
+  return true;
+}
+
+bool registerBossLook(int level, const look::BossLook& look) {
+  BossDefinition& entry = catalog()[level];
+  entry.level = level;
+  entry.look = look;
+  entry.hasLook = true;
+  return true;
+}
+
+bool registerBossSounds(int level, const BossSounds& sounds) {
+  BossDefinition& entry = catalog()[level];
+  entry.level = level;
+  entry.sounds = sounds;
   return true;
 }
 
 const BossDefinition* bossDefinition(int level) {
   auto it = catalog().find(level);
-  return it == catalog().end() ? nullptr : &it->second;
+  return it == catalog().end() || !it->second.build ? nullptr : &it->second;
 }
 
 std::vector<const BossDefinition*> bossDefinitions() {
   std::vector<const BossDefinition*> out;
+  for (auto& [level, def] : catalog())
+    if (def.build) out.push_back(&def);
+  return out;
+}
+
+std::vector<const BossDefinition*> bossEntries() {
+  std::vector<const BossDefinition*> out;
   for (auto& [level, def] : catalog()) out.push_back(&def);
   return out;
+}
+
+const look::BossLook* bossLook(int level) {
+  auto it = catalog().find(level);
+  return it == catalog().end() || !it->second.hasLook ? nullptr : &it->second.look;
 }
 
 }  // namespace tt

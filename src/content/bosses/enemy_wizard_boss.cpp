@@ -20,6 +20,7 @@ BuiltBoss buildEnemyWizardBoss(const BossBuild& b) {
 
 const bool registered = registerBoss({.level = 4,
                                       .presetRow = "enemyWizard",
+                                      .presetMana = true,
                                       .controller = "EnemyWizardController",
                                       .nameRu = "Тёмный маг",
                                       .nameEn = "Dark Wizard",

@@ -19,6 +19,7 @@ BuiltBoss buildGhostBoss(const BossBuild& b) {
 
 const bool registered = registerBoss({.level = 2,
                                       .presetRow = "ghost",
+                                      .presetMana = true,
                                       .controller = "GhostController",
                                       .nameRu = "Призрак",
                                       .nameEn = "Ghost",

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/content_tables.hpp"
+#include "content/look/golem.hpp"
 #include "content/look/look.hpp"
 #include "content/sound_bank.hpp"
 #include "content/views.hpp"

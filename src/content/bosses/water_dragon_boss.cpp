@@ -19,6 +19,7 @@ BuiltBoss buildWaterDragonBoss(const BossBuild& b) {
 
 const bool registered = registerBoss({.level = 3,
                                       .presetRow = "waterDragon",
+                                      .presetMana = true,
                                       .controller = "WaterDragonController",
                                       .nameRu = "Водяной дракон",
                                       .nameEn = "Water dragon",

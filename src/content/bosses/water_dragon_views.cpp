@@ -1,6 +1,7 @@
 #include "content/bosses/water_dragon_views.hpp"
 
 #include "content/look/look.hpp"
+#include "content/look/water_dragon.hpp"
 #include "enemies/water_dragon_controller.hpp"
 #include "platform/core/engine.hpp"
 

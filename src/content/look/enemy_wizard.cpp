@@ -6,6 +6,9 @@
 #include <cstdint>
 
 #include "content/look/effects.hpp"
+#include "content/bosses/boss_catalog.hpp"
+#include "content/look/backdrop_parts.hpp"
+#include "content/look/enemy_wizard.hpp"
 #include "content/look/look.hpp"
 #include "content/look/skeleton.hpp"
 
@@ -344,5 +347,118 @@ void drawIceShatter(Painter& p, float age) {
     p.polygon(splinter, Color{190, 235, 255, alphaOf(fade)});
   }
 }
+
+namespace {
+
+// The level's place.
+namespace place {
+using namespace backdrop;
+
+// The enemy wizard's hall at the top of his tower: night through tall windows, shelves of books along
+// the far wall, pillars hung with his banners, candle rings swaying from the vault, runes adrift.
+void towerHall(Painter& p, const View& v, float t) {
+  sky(p, v, rgb(50, 30, 70), rgb(20, 14, 34));
+  // Tall arched windows onto a starry night, far back; one holds the moon.
+  scatter(v, 0.85f, 12, 6, [&](float x, float r, float c) {
+    float b = v.yAt(0.3f), h = v.height() * 0.45f, w = h * 0.22f;
+    p.rect({x - w - 0.4f, b - 0.4f}, {x + w + 0.4f, b + h}, rgb(70, 56, 90));
+    p.gradientRect({x - w, b}, {x + w, b + h - w}, rgb(60, 70, 140), rgb(20, 24, 70));
+    disc(p, {x, b + h - w}, w, rgb(20, 24, 70));
+    for (int i = 0; i < 3; ++i) {
+      float fi = static_cast<float>(i);
+      float tw = 0.5f + 0.5f * std::sin(t * (1.3f + fi * 0.4f) + c + fi);
+      speck(p, {x + w * (hash(c * 7 + fi) * 1.6f - 0.8f), b + h * (0.35f + 0.5f * hash(c * 3 + fi))}, 0.06f,
+            rgb(230, 230, 255, static_cast<int>(110 + 120 * tw)));
+    }
+    if (r < 0.3f) {
+      Vec2 moon{x + w * 0.2f, b + h * 0.72f};
+      disc(p, moon, w * 0.38f, rgb(235, 235, 250), 14);
+      disc(p, moon + Vec2{w * 0.14f, w * 0.08f}, w * 0.32f, rgb(40, 44, 100), 14);
+    }
+    p.line({x, b}, {x, b + h}, 0.15f, rgb(70, 56, 90));
+  });
+  // Shelves of books along the foot of the far wall, their feet behind the floor's edge.
+  scatter(v, 0.7f, 17, 5, [&](float x, float r, float c) {
+    const float base = v.yAt(0.33f), w = 2.6f, rowH = 1.25f;
+    p.rect({x - w - 0.2f, base}, {x + w + 0.2f, base + rowH * 3 + 0.3f}, rgb(48, 34, 44));
+    // Muted, so nothing on the shelves is mistaken for a spell in flight.
+    static constexpr Color kSpines[] = {rgb(86, 34, 44), rgb(40, 52, 80), rgb(44, 64, 46), rgb(80, 66, 40),
+                                        rgb(60, 40, 76)};
+    for (int row = 1; row < 3; ++row) {  // the lowest stays behind the floor's edge
+      const float y = base + 0.15f + rowH * static_cast<float>(row);
+      for (int k = 0; k < 5; ++k) {
+        const float h01 = hash(c * 31 + static_cast<float>(row * 17 + k));
+        const float bx = x - w + 0.1f + static_cast<float>(k) * (2 * w - 0.2f) / 5;
+        const float bh = rowH * (0.55f + 0.35f * hash(h01 * 13 + r));
+        p.rect({bx, y}, {bx + (2 * w - 0.2f) / 5 - 0.08f, y + bh}, kSpines[static_cast<int>(h01 * 5) % 5]);
+      }
+    }
+  });
+  // Pillars with hanging banners.
+  scatter(v, 0.55f, 9, 5, [&](float x, float r, float) {
+    float w = 0.9f;
+    p.rect({x - w, v.bottom - 1}, {x + w, v.top + 1}, rgb(58, 44, 76));
+    p.rect({x - w * 0.6f, v.bottom - 1}, {x - w * 0.2f, v.top + 1}, rgb(76, 60, 98));
+    float b = v.yAt(0.45f), h = v.height() * 0.3f;
+    Vec2 flag[] = {{x + w, b + h}, {x + w + 1.6f, b + h}, {x + w + 1.6f, b}, {x + w + 0.8f, b + 0.6f}, {x + w, b}};
+    p.polygon(flag, r > 0.5f ? rgb(140, 30, 50) : rgb(90, 40, 130));
+    Vec2 e{x + w + 0.8f, b + h * 0.6f};
+    Vec2 emblem[] = {e + Vec2{0, 0.45f}, e + Vec2{0.35f, 0}, e + Vec2{0, -0.45f}, e + Vec2{-0.35f, 0}};
+    p.polygon(emblem, rgb(220, 180, 70));
+  });
+  // Candle rings hanging from the vault between every other pair of pillars, swaying a little, their
+  // flames flickering.
+  scatter(v, 0.55f, 18, 5, [&](float x, float, float c) {
+    const float cx = x + 4.5f * v.height() / 24.0f;
+    const float sway = std::sin(t * 0.8f + c) * 0.15f;
+    const Vec2 ring{cx + sway, v.yAt(0.8f)};
+    p.line({cx, v.top + 1}, ring, 0.06f, rgb(40, 30, 40));
+    disc(p, ring, {1.2f, 0.22f}, rgb(60, 46, 40), 8);
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 wick = ring + Vec2{-0.7f + 0.7f * static_cast<float>(i), 0.18f};
+      p.rect(wick - Vec2{0.06f, 0}, wick + Vec2{0.06f, 0.35f}, rgb(230, 220, 190));
+      const float fl = 0.8f + 0.2f * std::sin(t * 13 + static_cast<float>(i) * 2.1f + c);
+      disc(p, wick + Vec2{0, 0.5f}, 0.12f * fl, rgb(255, 220, 140), 6);
+    }
+  });
+  // Floating runes.
+  for (int i = 0; i < 6; ++i) {
+    float fi = static_cast<float>(i);
+    float x = lerp(v.left, v.right, std::fmod(hash(fi) + t * 0.01f * (1 + fi * 0.1f), 1.0f));
+    float y = v.yAt(0.35f + 0.45f * hash(fi + 20)) + std::sin(t + fi) * 0.5f;
+    float a = 0.5f + 0.5f * std::sin(t * 2 + fi * 1.3f);
+    Color c = rgb(180, 140, 255, static_cast<int>(60 + 120 * a));
+    float s = 0.4f;
+    float ang = t * 0.7f + fi;
+    Vec2 d0{std::cos(ang) * s, std::sin(ang) * s}, d1{-d0.y, d0.x};
+    Vec2 rune[] = {Vec2{x, y} + d0, Vec2{x, y} + d1, Vec2{x, y} - d0, Vec2{x, y} - d1};
+    p.polyline(rune, 0.07f, c, true);
+    speck(p, {x, y}, 0.08f, c);
+  }
+  // Floor tiles rising into the foreground gloom.
+  p.gradientRect({v.left - 1, v.bottom - 1}, {v.right + 1, v.yAt(0.15f)}, rgb(26, 18, 36), rgb(40, 30, 56, 0));
+}
+
+}  // namespace place
+
+// The level card's emblem.
+void emblemHat(Painter& p) {
+  Tone hat = makeTone({150, 40, 60, 255});
+  std::array<Vec2, 5> cone{Vec2{-0.26f, -0.12f}, Vec2{0.28f, -0.12f}, Vec2{0.08f, 0.3f}, Vec2{0.3f, 0.46f},
+                           Vec2{-0.06f, 0.3f}};
+  drawShape(p, cone, hat, 0.05f);
+  p.capsuleOutlined({-0.46f, -0.18f}, {0.46f, -0.18f}, 0.07f, hat.dark, hat.line, 0.04f);
+  p.ellipse({0, -0.36f}, {0.26f, 0.12f}, Color{20, 16, 30, 255});
+  p.circle({-0.1f, -0.34f}, 0.04f, Color{255, 220, 80, 255});
+  p.circle({0.1f, -0.34f}, 0.04f, Color{255, 220, 80, 255});
+}
+
+const bool registered = registerBossLook(4, {.draw = drawEnemyWizard,
+                                              .emblem = emblemHat,
+                                              .backdrop = place::towerHall,
+                                              .groundTop = rgb(110, 90, 130),
+                                              .groundBody = rgb(60, 46, 76)});
+
+}  // namespace
 
 }  // namespace tt::look

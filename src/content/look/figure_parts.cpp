@@ -48,4 +48,23 @@ void fallBack(Painter& p, float lift, float deg) {
 
 void shadow(Painter& p, float w) { p.ellipse({0.1f, 0.03f}, {w, w * 0.12f}, rgb(0, 0, 0, 60)); }
 
+// Pieces of the shared humanoid rig, for the giant and the god.
+void legWithFoot(Painter& p, const LimbPose& leg, Vec2 toe, float upperR, float lowerR, const Tone& t, float footR,
+                 const Tone& foot, float ol) {
+  drawLimb(p, leg, upperR, lowerR, t, t, ol);
+  drawFoot(p, leg, toe, footR, foot, ol);
+}
+void armWithHand(Painter& p, const LimbPose& arm, float upperR, float lowerR, float handR, const Tone& t, float ol) {
+  drawLimb(p, arm, upperR, lowerR, t, t, ol);
+  p.circleOutlined(arm.end, handR, t.dark, t.line, ol);
+}
+// Pushes the head's own frame (up = +y, face towards +x) and draws the face disc; the caller pops.
+void beginHead(Painter& p, const HumanoidJoints& j, float headR, const Tone& skin, float ol) {
+  p.push();
+  p.translate(j.head);
+  p.rotate(j.headDeg - 90);
+  p.circleOutlined({0, 0}, headR, skin.dark, skin.line, ol);
+  p.circle({0.04f, 0.04f}, headR * 0.7f, skin.light);
+}
+
 }  // namespace tt::look::figure

@@ -50,4 +50,11 @@ void fallBack(Painter& p, float lift, float deg = 88);
 
 void shadow(Painter& p, float w);
 
+// Pieces of the shared humanoid rig, for the large two-legged bosses: a limb ending in a foot or a hand;
+// the head's own frame (up = +y, face towards +x) pushed with its face disc drawn, for the caller to pop.
+void legWithFoot(Painter& p, const LimbPose& leg, Vec2 toe, float upperR, float lowerR, const Tone& t, float footR,
+                 const Tone& foot, float ol);
+void armWithHand(Painter& p, const LimbPose& arm, float upperR, float lowerR, float handR, const Tone& t, float ol);
+void beginHead(Painter& p, const HumanoidJoints& j, float headR, const Tone& skin, float ol);
+
 }  // namespace tt::look::figure

@@ -5,6 +5,9 @@
 #include <numbers>
 
 #include "content/look/effects.hpp"
+#include "content/bosses/boss_catalog.hpp"
+#include "content/look/backdrop_parts.hpp"
+#include "content/look/ghost.hpp"
 #include "content/look/look.hpp"
 #include "content/look/skeleton.hpp"
 
@@ -283,5 +286,88 @@ void drawSpiritBurst(Painter& p, float age) {
     p.circle(at, 0.12f * (1.2f - 0.7f * t), rgb(210, 200, 255, static_cast<int>(200 * fade)));
   }
 }
+
+namespace {
+
+// The level's place.
+namespace place {
+using namespace backdrop;
+
+void graveyard(Painter& p, const View& v, float t) {
+  sky(p, v, rgb(52, 50, 92), rgb(10, 10, 30));
+  stars(p, v, 0.98f, 40, t, rgb(230, 230, 255));
+  orb(p, v, 0.72f, 0.78f, 0.07f, rgb(238, 238, 215), rgb(180, 190, 255, 90));
+  ridge(p, v, 0.9f, 0.3f, 0.18f, 16, Profile::Hills, 2.0f, rgb(36, 36, 66));
+  scatter(v, 0.9f, 11, 6, [&](float x, float r, float) {
+    if (r > 0.55f) deadTree(p, {x, v.yAt(0.38f)}, v.height() * (0.14f + 0.08f * r), rgb(28, 26, 50));
+  });
+  // A ruined chapel on the middle hills.
+  ridge(p, v, 0.6f, 0.18f, 0.12f, 10, Profile::Hills, 5.5f, rgb(28, 28, 50));
+  scatter(v, 0.6f, 40, 10, [&](float x, float r, float) {
+    float b = v.yAt(0.24f), h = v.height() * 0.18f, w = h * 0.5f;
+    Color c = rgb(22, 22, 40);
+    p.rect({x - w * 0.5f, b}, {x + w * 0.5f, b + h * 0.6f}, c);
+    Vec2 roof[] = {{x - w * 0.6f, b + h * 0.6f}, {x + w * 0.6f, b + h * 0.6f}, {x, b + h * 0.9f}};
+    p.polygon(roof, c);
+    p.rect({x + w * 0.5f, b}, {x + w * 0.85f, b + h * 1.05f}, c);
+    Vec2 spire[] = {{x + w * 0.45f, b + h * 1.05f}, {x + w * 0.9f, b + h * 1.05f}, {x + w * 0.675f, b + h * 1.35f}};
+    p.polygon(spire, c);
+    float lit = 0.6f + 0.4f * std::sin(t * 3 + r * 9);
+    p.rect({x - w * 0.1f, b + h * 0.25f}, {x + w * 0.1f, b + h * 0.45f},
+           rgb(255, 200, 90, static_cast<int>(200 * lit)));
+  });
+  // Headstones and crosses in front.
+  ridge(p, v, 0.3f, 0.0f, 0.12f, 8, Profile::Flat, 1.0f, rgb(20, 22, 36));
+  scatter(v, 0.3f, 4.4f, 3, [&](float x, float r, float) {
+    float b = v.yAt(0.1f), h = v.height() * (0.04f + 0.03f * r);
+    Color c = rgb(60, 62, 84);
+    if (r < 0.4f) {
+      p.rect({x - h * 0.08f, b}, {x + h * 0.08f, b + h * 1.3f}, c);
+      p.rect({x - h * 0.4f, b + h * 0.8f}, {x + h * 0.4f, b + h * 0.98f}, c);
+    } else {
+      p.rect({x - h * 0.35f, b}, {x + h * 0.35f, b + h * 0.75f}, c);
+      disc(p, {x, b + h * 0.75f}, Vec2{h * 0.35f, h * 0.25f}, c, 8);
+    }
+  });
+  // Drifting ground fog.
+  for (int i = 0; i < 3; ++i) {
+    float fi = static_cast<float>(i);
+    float w = v.right - v.left;
+    float x = v.left + std::fmod(t * (1.5f + fi) + fi * 20 - v.cam.x * 0.3f + w * 100, w);
+    disc(p, {x, v.yAt(0.1f + 0.04f * fi)}, {w * 0.2f, v.height() * 0.04f}, rgb(160, 170, 210, 40));
+  }
+  // Will-o'-wisps wandering over the graves, the ghost's cold light.
+  for (int i = 0; i < 4; ++i) {
+    float fi = static_cast<float>(i);
+    float w = v.right - v.left;
+    float x = v.left + std::fmod(t * (0.6f + 0.2f * fi) + fi * 13 - v.cam.x * 0.6f + w * 100, w);
+    float y = v.yAt(0.46f + 0.06f * fi + 0.02f * std::sin(t * 1.7f + fi * 2));
+    float glow = 0.6f + 0.4f * std::sin(t * 3.1f + fi * 1.3f);
+    float r = v.height() * 0.006f;
+    disc(p, {x, y}, r * 2.2f, rgb(140, 240, 220, static_cast<int>(40 * glow)), 8);
+    disc(p, {x, y}, r * 0.8f, rgb(220, 255, 245, static_cast<int>(230 * glow)), 6);
+  }
+}
+
+}  // namespace place
+
+// The level card's emblem.
+void emblemGhost(Painter& p) {
+  std::array<Vec2, 11> sheet{Vec2{-0.32f, 0.05f}, Vec2{-0.2f, 0.34f}, Vec2{0, 0.42f},    Vec2{0.2f, 0.34f},
+                             Vec2{0.32f, 0.05f},  Vec2{0.36f, -0.42f}, Vec2{0.2f, -0.3f}, Vec2{0.08f, -0.44f},
+                             Vec2{-0.06f, -0.3f}, Vec2{-0.2f, -0.44f}, Vec2{-0.36f, -0.3f}};
+  p.polygonOutlined(sheet, Color{228, 236, 250, 235}, Color{90, 100, 140, 255}, 0.05f);
+  p.ellipse({-0.12f, 0.08f}, {0.07f, 0.1f}, Color{30, 30, 60, 255});
+  p.ellipse({0.12f, 0.08f}, {0.07f, 0.1f}, Color{30, 30, 60, 255});
+  p.ellipse({0, -0.12f}, {0.08f, 0.06f}, Color{30, 30, 60, 255});
+}
+
+const bool registered = registerBossLook(2, {.draw = drawGhost,
+                                              .emblem = emblemGhost,
+                                              .backdrop = place::graveyard,
+                                              .groundTop = rgb(60, 80, 60),
+                                              .groundBody = rgb(42, 38, 52)});
+
+}  // namespace
 
 }  // namespace tt::look

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/bosses/boss_catalog.hpp"
+#include "content/look/backdrop_parts.hpp"
+#include "content/look/gnome.hpp"
 #include "content/look/look.hpp"
 #include "content/look/skeleton.hpp"
 
@@ -301,5 +304,111 @@ void drawGnome(Painter& p, const AnimState& a, const PoseInput& in) {
   }
   p.pop();
 }
+
+namespace {
+
+// The level's place.
+namespace place {
+using namespace backdrop;
+
+// A gear of radius rad at c turned by deg: teeth, a darker hub with a spoke and a bright axle.
+void gear(Painter& p, Vec2 c, float rad, float deg, Color body, Color hub) {
+  std::array<Vec2, 15> g;  // five teeth: enough to read as a gear at the back of the cave
+  for (int i = 0; i < 15; ++i) {
+    float rr = (i % 3 < 2) ? rad : rad * 0.8f;
+    float a = (deg + static_cast<float>(i) * 24) * kDegToRad;
+    g[static_cast<std::size_t>(i)] = c + Vec2{std::cos(a), std::sin(a)} * rr;
+  }
+  p.polygon(g, body);
+  disc(p, c, rad * 0.55f, hub, 8);
+  // A spoke shows which way it turns.
+  const float a = deg * kDegToRad;
+  p.rect(c - Vec2{rad * 0.06f, rad * 0.06f}, c + Vec2{rad * 0.06f, rad * 0.06f}, rgb(190, 160, 100));
+  p.line(c, c + Vec2{std::cos(a), std::sin(a)} * (rad * 0.55f), rad * 0.12f, body);
+}
+
+// Level 5: the gnome's workshop under the mountain: furnace light low behind the far rock, a brass pipe
+// along the wall that vents steam, gears turning in pairs, timber props with lanterns, crystals in the
+// near rock.
+void workshop(Painter& p, const View& v, float t) {
+  sky(p, v, rgb(58, 38, 26), rgb(16, 12, 10));
+  const float m = v.height() * 0.05f;
+  p.gradientRect({v.left - m, v.yAt(0.0f)}, {v.right + m, v.yAt(0.5f)}, rgb(170, 80, 30, 120), rgb(70, 36, 22, 0));
+  ridge(p, v, 0.9f, 0.75f, 0.15f, 6, Profile::Jagged, 2.0f, rgb(56, 44, 36));  // cave roof from below
+  // The pipe along the far wall, with flanges, and drops that hiss steam in turn.
+  const float pipeY = v.yAt(0.62f), pipeR = v.height() * 0.018f;
+  const Color brass = rgb(150, 112, 56), brassDark = rgb(104, 76, 40);
+  p.rect({v.left - m, pipeY - pipeR}, {v.right + m, pipeY + pipeR}, brassDark);
+  p.rect({v.left - m, pipeY}, {v.right + m, pipeY + pipeR * 0.6f}, brass);
+  scatter(v, 0.85f, 11, 4, [&](float x, float r, float cell) {
+    p.rect({x - pipeR * 0.7f, pipeY - pipeR * 1.5f}, {x + pipeR * 0.7f, pipeY + pipeR * 1.5f}, brass);
+    if (r < 0.45f) return;
+    const float drop = v.height() * (0.12f + 0.1f * r);
+    p.rect({x + 2 - pipeR * 0.6f, pipeY - drop}, {x + 2 + pipeR * 0.6f, pipeY}, brassDark);
+    disc(p, {x + 2, pipeY - drop * 0.5f}, pipeR * 1.6f, rgb(120, 52, 38), 8);  // a valve wheel
+    disc(p, {x + 2, pipeY - drop * 0.5f}, pipeR * 0.8f, brassDark, 6);
+    // Steam: a puff every few seconds, each drop on its own beat.
+    const float k = std::fmod(t * 0.6f + hash(cell * 3.1f), 1.0f);
+    if (k < 0.6f) {
+      const float s = k / 0.6f;
+      for (int i = 0; i < 2; ++i) {
+        const float fi = static_cast<float>(i);
+        disc(p, {x + 2 + (0.3f + fi * 0.5f) * s * 2, pipeY - drop - s * (0.6f + fi * 0.4f)},
+             pipeR * (1.5f + 3 * s) * (1 - 0.2f * fi), rgb(210, 200, 190, static_cast<int>(110 * (1 - s))), 8);
+      }
+    }
+  });
+  // Timber props with lanterns.
+  scatter(v, 0.8f, 12, 5, [&](float x, float r, float) {
+    float b = v.yAt(0.2f), h = v.height() * 0.55f;
+    Color wood = rgb(90, 62, 38);
+    p.rect({x - 3, b}, {x - 2.5f, b + h}, wood);
+    p.rect({x + 2.5f, b}, {x + 3, b + h}, wood);
+    p.rect({x - 3.3f, b + h}, {x + 3.3f, b + h + 0.6f}, wood);
+    float fl = 0.7f + 0.3f * std::sin(t * 9 + r * 20);
+    Vec2 lamp{x, b + h - 1.2f};
+    p.line({x, b + h}, lamp, 0.06f, rgb(30, 30, 30));
+    disc(p, lamp, 2.2f, rgb(255, 180, 80, static_cast<int>(40 * fl)), 10);
+    speck(p, lamp, 0.22f, rgb(255, 210, 120, static_cast<int>(230 * fl)));
+  });
+  // Gears in meshing pairs high on the wall, dull iron so that no bright wheel of the fight is taken for
+  // one: the small one turns the other way, faster by their sizes.
+  scatter(v, 0.55f, 26, 6, [&](float x, float r, float) {
+    const float y = v.yAt(0.45f + 0.15f * r);
+    const float big = v.height() * (0.09f + 0.04f * r), small = big * 0.55f;
+    const float turn = t * (r > 0.5f ? 24.0f : -30.0f);
+    gear(p, {x, y}, big, turn, rgb(78, 68, 58), rgb(56, 48, 40));
+    gear(p, {x + (big + small) * 0.88f, y + small * 0.6f}, small, -turn * big / small + 7, rgb(70, 62, 54),
+         rgb(50, 44, 38));
+  });
+  ridge(p, v, 0.3f, 0.0f, 0.15f, 5, Profile::Jagged, 9.0f, rgb(34, 26, 22));
+  scatter(v, 0.3f, 4, 2, [&](float x, float r, float) {
+    if (r < 0.7f) return;
+    float y = v.yAt(0.08f + 0.06f * r);
+    Vec2 cr[] = {{x - 0.3f, y}, {x + 0.3f, y}, {x, y + 1.1f}};
+    p.polygon(cr, rgb(90, 210, 230, static_cast<int>(150 + 80 * std::sin(t * 2 + r * 9))));
+  });
+}
+
+}  // namespace place
+
+// The level card's emblem.
+void emblemGnome(Painter& p) {
+  std::array<Vec2, 3> cap{Vec2{-0.3f, 0.06f}, Vec2{0.3f, 0.06f}, Vec2{0.02f, 0.48f}};
+  p.polygonOutlined(cap, Color{210, 50, 40, 255}, Color{90, 20, 16, 255}, 0.05f);
+  p.circle({0, -0.04f}, 0.2f, Color{240, 196, 160, 255});
+  std::array<Vec2, 4> beard{Vec2{-0.24f, -0.06f}, Vec2{0.24f, -0.06f}, Vec2{0.1f, -0.46f}, Vec2{-0.1f, -0.46f}};
+  p.polygonOutlined(beard, Color{236, 236, 236, 255}, Color{120, 120, 130, 255}, 0.04f);
+  p.circleOutlined({-0.09f, 0.02f}, 0.07f, Color{150, 220, 255, 255}, Color{90, 70, 40, 255}, 0.03f);
+  p.circleOutlined({0.09f, 0.02f}, 0.07f, Color{150, 220, 255, 255}, Color{90, 70, 40, 255}, 0.03f);
+}
+
+const bool registered = registerBossLook(5, {.draw = drawGnome,
+                                              .emblem = emblemGnome,
+                                              .backdrop = place::workshop,
+                                              .groundTop = rgb(110, 90, 70),
+                                              .groundBody = rgb(64, 50, 40)});
+
+}  // namespace
 
 }  // namespace tt::look

@@ -5,6 +5,9 @@
 #include <numbers>
 
 #include "content/look/effects.hpp"
+#include "content/bosses/boss_catalog.hpp"
+#include "content/look/backdrop_parts.hpp"
+#include "content/look/golem.hpp"
 #include "content/look/look.hpp"
 #include "content/look/skeleton.hpp"
 
@@ -250,5 +253,56 @@ void drawGolem(Painter& p, const AnimState& a, const PoseInput& in) {
   }
   if (b == GolemBody::Stun) drawStunStars(p, head + Vec2{0, 0.95f}, t);
 }
+
+namespace {
+
+// The level's place.
+namespace place {
+using namespace backdrop;
+
+// ---- the ten places --------------------------------------------------------------------------
+
+void canyon(Painter& p, const View& v, float t) {
+  sky(p, v, rgb(250, 196, 130), rgb(120, 150, 200));
+  orb(p, v, 0.8f, 0.82f, 0.05f, rgb(255, 244, 210), rgb(255, 220, 160, 120));
+  ridge(p, v, 0.9f, 0.35f, 0.3f, 14, Profile::Mesas, 1.3f, rgb(176, 120, 118));
+  ridge(p, v, 0.65f, 0.22f, 0.3f, 9, Profile::Jagged, 4.1f, rgb(170, 86, 52));
+  // Strata across the middle cliffs.
+  for (int i = 0; i < 3; ++i) {
+    float y = v.yAt(0.3f + 0.06f * static_cast<float>(i));
+    p.rect({v.left, y}, {v.right, y + v.height() * 0.008f}, rgb(140, 70, 44, 120));
+  }
+  ridge(p, v, 0.35f, 0.05f, 0.22f, 6, Profile::Jagged, 7.7f, rgb(110, 56, 38));
+  scatter(v, 0.35f, 7, 4, [&](float x, float r, float) {
+    if (r < 0.5f) return;
+    float y = v.yAt(0.12f + 0.05f * r);
+    disc(p, {x, y}, {1.2f + r, 0.8f + r * 0.5f}, rgb(90, 46, 32));
+  });
+  (void)t;
+}
+
+}  // namespace place
+
+// The level card's emblem.
+void emblemGolem(Painter& p) {
+  Tone rock = makeTone({138, 128, 116, 255});
+  std::array<Vec2, 7> skull{Vec2{-0.36f, -0.34f}, Vec2{0.36f, -0.36f}, Vec2{0.42f, 0.04f}, Vec2{0.32f, 0.36f},
+                            Vec2{-0.04f, 0.42f},  Vec2{-0.36f, 0.3f},  Vec2{-0.42f, 0.0f}};
+  drawShape(p, skull, rock, 0.05f);
+  p.rect({-0.3f, 0.02f}, {-0.06f, 0.1f}, Color{90, 240, 220, 255});
+  p.rect({0.06f, 0.02f}, {0.3f, 0.1f}, Color{90, 240, 220, 255});
+  p.rect({-0.34f, 0.12f}, {0.34f, 0.2f}, rock.line);
+  p.line({-0.14f, -0.2f}, {0.14f, -0.22f}, 0.05f, rock.line);
+}
+
+const bool registered = registerBossLook(1, {.draw = drawGolem,
+                                              .emblem = emblemGolem,
+                                              .backdrop = place::canyon,
+                                              .groundTop = rgb(196, 120, 70),
+                                              .groundBody = rgb(140, 76, 48),
+                                              // the throw's flag drops as the stone leaves the hand
+                                              .spellFollowThrough = kThrowRelease + 0.15f});
+
+}  // namespace
 
 }  // namespace tt::look

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/look/boss_look.hpp"
 #include "content/look/effects.hpp"
 #include "content/look/skeleton.hpp"
 
@@ -277,127 +278,6 @@ void drawIconShape(Painter& p, Icon icon, Color c, Color dark) {
   }
 }
 
-// ---------------------------------------------------------------- level emblems, designed y-up in a unit box
-
-void emblemGolem(Painter& p) {
-  Tone rock = makeTone({138, 128, 116, 255});
-  std::array<Vec2, 7> skull{Vec2{-0.36f, -0.34f}, Vec2{0.36f, -0.36f}, Vec2{0.42f, 0.04f}, Vec2{0.32f, 0.36f},
-                            Vec2{-0.04f, 0.42f},  Vec2{-0.36f, 0.3f},  Vec2{-0.42f, 0.0f}};
-  drawShape(p, skull, rock, 0.05f);
-  p.rect({-0.3f, 0.02f}, {-0.06f, 0.1f}, Color{90, 240, 220, 255});
-  p.rect({0.06f, 0.02f}, {0.3f, 0.1f}, Color{90, 240, 220, 255});
-  p.rect({-0.34f, 0.12f}, {0.34f, 0.2f}, rock.line);
-  p.line({-0.14f, -0.2f}, {0.14f, -0.22f}, 0.05f, rock.line);
-}
-
-void emblemGhost(Painter& p) {
-  std::array<Vec2, 11> sheet{Vec2{-0.32f, 0.05f}, Vec2{-0.2f, 0.34f}, Vec2{0, 0.42f},    Vec2{0.2f, 0.34f},
-                             Vec2{0.32f, 0.05f},  Vec2{0.36f, -0.42f}, Vec2{0.2f, -0.3f}, Vec2{0.08f, -0.44f},
-                             Vec2{-0.06f, -0.3f}, Vec2{-0.2f, -0.44f}, Vec2{-0.36f, -0.3f}};
-  p.polygonOutlined(sheet, Color{228, 236, 250, 235}, Color{90, 100, 140, 255}, 0.05f);
-  p.ellipse({-0.12f, 0.08f}, {0.07f, 0.1f}, Color{30, 30, 60, 255});
-  p.ellipse({0.12f, 0.08f}, {0.07f, 0.1f}, Color{30, 30, 60, 255});
-  p.ellipse({0, -0.12f}, {0.08f, 0.06f}, Color{30, 30, 60, 255});
-}
-
-void emblemDragon(Painter& p) {
-  Tone scale = makeTone({52, 150, 170, 255});
-  std::array<Vec2, 8> head{Vec2{-0.4f, -0.3f}, Vec2{-0.3f, 0.2f},  Vec2{0.0f, 0.3f},   Vec2{0.44f, 0.1f},
-                           Vec2{0.44f, -0.04f}, Vec2{0.1f, -0.1f}, Vec2{0.4f, -0.22f}, Vec2{-0.1f, -0.36f}};
-  drawShape(p, head, scale, 0.05f);
-  std::array<Vec2, 4> fin{Vec2{-0.3f, 0.2f}, Vec2{-0.36f, 0.46f}, Vec2{-0.12f, 0.4f}, Vec2{-0.1f, 0.28f}};
-  p.polygonOutlined(fin, Color{240, 200, 80, 255}, scale.line, 0.04f);
-  p.circle({0.04f, 0.14f}, 0.07f, Color{255, 240, 120, 255});
-  p.circle({0.05f, 0.14f}, 0.03f, Color{20, 20, 20, 255});
-}
-
-void emblemHat(Painter& p) {
-  Tone hat = makeTone({150, 40, 60, 255});
-  std::array<Vec2, 5> cone{Vec2{-0.26f, -0.12f}, Vec2{0.28f, -0.12f}, Vec2{0.08f, 0.3f}, Vec2{0.3f, 0.46f},
-                           Vec2{-0.06f, 0.3f}};
-  drawShape(p, cone, hat, 0.05f);
-  p.capsuleOutlined({-0.46f, -0.18f}, {0.46f, -0.18f}, 0.07f, hat.dark, hat.line, 0.04f);
-  p.ellipse({0, -0.36f}, {0.26f, 0.12f}, Color{20, 16, 30, 255});
-  p.circle({-0.1f, -0.34f}, 0.04f, Color{255, 220, 80, 255});
-  p.circle({0.1f, -0.34f}, 0.04f, Color{255, 220, 80, 255});
-}
-
-void emblemGnome(Painter& p) {
-  std::array<Vec2, 3> cap{Vec2{-0.3f, 0.06f}, Vec2{0.3f, 0.06f}, Vec2{0.02f, 0.48f}};
-  p.polygonOutlined(cap, Color{210, 50, 40, 255}, Color{90, 20, 16, 255}, 0.05f);
-  p.circle({0, -0.04f}, 0.2f, Color{240, 196, 160, 255});
-  std::array<Vec2, 4> beard{Vec2{-0.24f, -0.06f}, Vec2{0.24f, -0.06f}, Vec2{0.1f, -0.46f}, Vec2{-0.1f, -0.46f}};
-  p.polygonOutlined(beard, Color{236, 236, 236, 255}, Color{120, 120, 130, 255}, 0.04f);
-  p.circleOutlined({-0.09f, 0.02f}, 0.07f, Color{150, 220, 255, 255}, Color{90, 70, 40, 255}, 0.03f);
-  p.circleOutlined({0.09f, 0.02f}, 0.07f, Color{150, 220, 255, 255}, Color{90, 70, 40, 255}, 0.03f);
-}
-
-void emblemGorilla(Painter& p) {
-  Tone fur = makeTone({60, 56, 62, 255});
-  drawBall(p, {0, 0}, 0.42f, fur, 0.05f);
-  p.ellipse({0, -0.1f}, {0.26f, 0.22f}, Color{130, 110, 100, 255});
-  p.rect({-0.3f, 0.08f}, {0.3f, 0.16f}, fur.line);
-  p.circle({-0.12f, 0.02f}, 0.05f, Color{240, 220, 200, 255});
-  p.circle({0.12f, 0.02f}, 0.05f, Color{240, 220, 200, 255});
-  p.line({-0.1f, -0.22f}, {0.1f, -0.22f}, 0.04f, fur.line);
-}
-
-void emblemLavaGolem(Painter& p) {
-  Tone rock = makeTone({70, 50, 46, 255});
-  std::array<Vec2, 7> skull{Vec2{-0.38f, -0.34f}, Vec2{0.38f, -0.36f}, Vec2{0.42f, 0.08f}, Vec2{0.22f, 0.4f},
-                            Vec2{-0.1f, 0.44f},   Vec2{-0.4f, 0.26f},  Vec2{-0.44f, -0.02f}};
-  drawShape(p, skull, rock, 0.05f);
-  Color lava{255, 130, 30, 255};
-  std::array<Vec2, 4> crack{Vec2{-0.1f, 0.44f}, Vec2{0.02f, 0.2f}, Vec2{-0.08f, -0.06f}, Vec2{0.06f, -0.34f}};
-  p.polyline(crack, 0.05f, lava);
-  p.circle({-0.18f, 0.08f}, 0.08f, Color{255, 220, 80, 255});
-  p.circle({0.2f, 0.08f}, 0.08f, Color{255, 220, 80, 255});
-}
-
-void emblemScorpion(Painter& p) {
-  Color shell{170, 110, 40, 255}, line{70, 40, 14, 255};
-  p.ellipse({0, -0.14f}, {0.26f, 0.16f}, shell);
-  std::array<Vec2, 5> tail{Vec2{0.14f, -0.08f}, Vec2{0.3f, 0.14f}, Vec2{0.24f, 0.38f}, Vec2{0.02f, 0.44f},
-                           Vec2{-0.06f, 0.3f}};
-  p.polyline(tail, 0.1f, shell);
-  std::array<Vec2, 3> sting{Vec2{-0.06f, 0.36f}, Vec2{-0.16f, 0.24f}, Vec2{0.0f, 0.26f}};
-  p.polygon(sting, line);
-  for (float s : {-1.0f, 1.0f}) {
-    p.line({s * 0.2f, -0.12f}, {s * 0.38f, -0.02f}, 0.07f, shell);
-    p.circleOutlined({s * 0.4f, 0.02f}, 0.08f, shell, line, 0.03f);
-    for (int k = 0; k < 3; ++k)
-      p.line({s * 0.1f * static_cast<float>(k), -0.26f}, {s * (0.14f + 0.1f * static_cast<float>(k)), -0.42f},
-             0.04f, line);
-  }
-}
-
-void emblemGiant(Painter& p) {
-  Tone skin = makeTone({214, 170, 130, 255});
-  drawBall(p, {0, 0.06f}, 0.36f, skin, 0.05f);
-  std::array<Vec2, 5> beard{Vec2{-0.36f, 0.0f}, Vec2{0.36f, 0.0f}, Vec2{0.26f, -0.34f}, Vec2{0, -0.46f},
-                            Vec2{-0.26f, -0.34f}};
-  p.polygonOutlined(beard, Color{130, 80, 40, 255}, Color{60, 36, 18, 255}, 0.04f);
-  p.rect({-0.22f, 0.14f}, {-0.06f, 0.2f}, Color{60, 36, 18, 255});
-  p.rect({0.06f, 0.14f}, {0.22f, 0.2f}, Color{60, 36, 18, 255});
-  p.circle({-0.14f, 0.08f}, 0.04f, Color{30, 30, 30, 255});
-  p.circle({0.14f, 0.08f}, 0.04f, Color{30, 30, 30, 255});
-  p.arc({0, 0.06f}, 0.37f, 20, 160, 0.1f, Color{130, 80, 40, 255});
-}
-
-void emblemGod(Painter& p) {
-  Color gold{250, 210, 80, 255};
-  for (int i = 0; i < 12; ++i) {
-    Vec2 d = dirDeg(30.0f * static_cast<float>(i));
-    p.line(d * 0.3f, d * (i % 2 ? 0.4f : 0.48f), 0.06f, gold);
-  }
-  p.circleOutlined({0, 0}, 0.28f, Color{255, 236, 170, 255}, Color{170, 120, 30, 255}, 0.04f);
-  std::array<Vec2, 7> crown{Vec2{-0.18f, 0.1f}, Vec2{0.18f, 0.1f}, Vec2{0.2f, 0.3f}, Vec2{0.1f, 0.2f},
-                            Vec2{0, 0.34f},     Vec2{-0.1f, 0.2f}, Vec2{-0.2f, 0.3f}};
-  p.polygon(crown, Color{200, 140, 30, 255});
-  p.circle({-0.09f, -0.02f}, 0.035f, Color{90, 60, 20, 255});
-  p.circle({0.09f, -0.02f}, 0.035f, Color{90, 60, 20, 255});
-  p.arc({0, -0.06f}, 0.1f, 200, 340, 0.03f, Color{90, 60, 20, 255});
-}
 
 }  // namespace
 
@@ -407,23 +287,10 @@ void drawIcon(Painter& p, Icon icon, Vec2 centre, float size, Color c) {
   p.pop();
 }
 
-void drawLevelEmblem(Painter& p, int level, Vec2 centre, float size) {
+void drawLevelEmblem(Painter& p, const BossLook* boss, Vec2 centre, float size) {
   beginIcon(p, centre, size);
-  switch (level) {
-    case 1: emblemGolem(p); break;
-    case 2: emblemGhost(p); break;
-    case 3: emblemDragon(p); break;
-    case 4: emblemHat(p); break;
-    case 5: emblemGnome(p); break;
-    case 6: emblemGorilla(p); break;
-    case 7: emblemLavaGolem(p); break;
-    case 8: emblemScorpion(p); break;
-    case 9: emblemGiant(p); break;
-    case 10: emblemGod(p); break;
-    default:
-      p.circleOutlined({0, 0}, 0.4f, Color{120, 120, 130, 255}, Color{50, 50, 60, 255}, 0.06f);
-      break;
-  }
+  if (boss && boss->emblem) boss->emblem(p);
+  else p.circleOutlined({0, 0}, 0.4f, Color{120, 120, 130, 255}, Color{50, 50, 60, 255}, 0.06f);
   p.pop();
 }
 

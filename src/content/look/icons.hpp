@@ -15,8 +15,10 @@ constexpr int kIconCount = static_cast<int>(Icon::ManaShield) + 1;
 
 // The icon fills a square of side size around centre, in colour c with a darker outline.
 void drawIcon(Painter& p, Icon icon, Vec2 centre, float size, Color c);
-// A small head or silhouette of level N's boss (1..10) for the level buttons, in its own colours.
-// Other numbers draw a plain medallion.
-void drawLevelEmblem(Painter& p, int level, Vec2 centre, float size);
+struct BossLook;
+
+// A small head or silhouette of a level's boss for the level buttons, in its own colours (the emblem its
+// look brings); without one, a plain medallion.
+void drawLevelEmblem(Painter& p, const BossLook* boss, Vec2 centre, float size);
 
 }  // namespace tt::look

@@ -7,6 +7,9 @@
 
 #include "content/look/effects.hpp"
 #include "content/look/figure_parts.hpp"
+#include "content/bosses/boss_catalog.hpp"
+#include "content/look/backdrop_parts.hpp"
+#include "content/look/water_dragon.hpp"
 #include "content/look/look.hpp"
 #include "content/look/skeleton.hpp"
 #include "enemies/water_dragon_controller.hpp"
@@ -309,5 +312,82 @@ void drawBubblePop(Painter& p, float radius, float age) {
     p.circle(dir * (radius * (0.6f + 2.2f * k)), radius * 0.16f * (1 - k), rgb(180, 230, 255, a));
   }
 }
+
+namespace {
+
+// The level's place.
+namespace place {
+using namespace backdrop;
+
+void lake(Painter& p, const View& v, float t) {
+  sky(p, v, rgb(200, 230, 245), rgb(80, 140, 210));
+  scatter(v, 0.95f, 18, 10, [&](float x, float r, float) {
+    cloud(p, {x + std::sin(t * 0.1f + r * 6) * 3, v.yAt(0.7f + 0.2f * r)}, v.height() * (0.04f + 0.03f * r),
+          rgb(255, 255, 255, 200));
+  });
+  // Snow-capped peaks around a mountain lake: the caps, then the same peaks a little lower in rock.
+  ridge(p, v, 0.9f, 0.4f, 0.26f, 12, Profile::Peaks, 0.3f, rgb(236, 244, 250));
+  ridge(p, v, 0.9f, 0.37f, 0.26f, 12, Profile::Peaks, 0.3f, rgb(120, 150, 180));
+  // Falls pouring down cliffs into the lake.
+  scatter(v, 0.8f, 34, 8, [&](float x, float r, float c) {
+    float b = v.yAt(0.43f), h = v.height() * (0.16f + 0.06f * r), w = h * 0.42f;
+    Vec2 cliff[] = {{x - w, b}, {x - w * 0.8f, b + h * 0.7f}, {x - w * 0.3f, b + h}, {x + w * 0.25f, b + h * 0.96f},
+                    {x + w * 0.7f, b + h * 0.8f}, {x + w, b}};
+    p.polygon(cliff, rgb(88, 104, 120));
+    float fw = w * 0.16f, top = b + h * 0.97f;
+    p.gradientRect({x - fw, b}, {x + fw, top}, rgb(200, 232, 248, 230), rgb(236, 248, 255, 240));
+    for (int i = 0; i < 4; ++i) {
+      float k = std::fmod(t * 0.9f + static_cast<float>(i) * 0.25f + hash(c), 1.0f);
+      float y = lerp(top, b, k);
+      p.rect({x - fw * 0.6f, y - h * 0.05f}, {x + fw * 0.3f, y}, rgb(255, 255, 255, 200));
+    }
+    disc(p, {x, b}, {fw * 3.2f, h * 0.07f}, rgb(240, 250, 255, 210), 10);
+  });
+  // The far lake, its glints moving, and a wooded shore in front of it.
+  p.gradientRect({v.left - 1, v.yAt(0.3f)}, {v.right + 1, v.yAt(0.44f)}, rgb(40, 100, 150), rgb(110, 170, 210));
+  scatter(v, 0.7f, 4.0f, 2, [&](float x, float r, float c) {
+    float y = v.yAt(0.39f + 0.045f * r);
+    float w = (0.3f + 0.5f * hash(c + 4)) * (0.8f + 0.2f * std::sin(t * 2 + c));
+    p.rect({x - w, y}, {x + w, y + v.height() * 0.003f}, rgb(230, 245, 255, 160));
+  }, 30);
+  ridge(p, v, 0.6f, 0.3f, 0.07f, 8, Profile::Hills, 3.0f, rgb(60, 110, 80));
+  scatter(v, 0.6f, 4.8f, 2, [&](float x, float r, float) {
+    pine(p, {x, v.yAt(0.34f + 0.02f * r)}, v.height() * (0.06f + 0.04f * r), rgb(36, 84, 60), {}, false);
+  }, 30);
+  // Reeds along the near shore.
+  scatter(v, 0.4f, 5.0f, 2, [&](float x, float r, float c) {
+    if (r < 0.45f) return;
+    for (int i = 0; i < 2; ++i) {
+      float fi = static_cast<float>(i);
+      float h = v.height() * (0.05f + 0.03f * hash(c + fi));
+      float sway = std::sin(t * 1.5f + c + fi) * 0.2f;
+      Vec2 foot{x + fi * 0.25f, v.yAt(0.36f)};
+      p.line(foot, foot + Vec2{sway, h}, 0.1f, rgb(64, 96, 48));
+      if (i == 0) p.line(foot + Vec2{sway, h * 0.75f}, foot + Vec2{sway * 1.1f, h * 0.95f}, 0.22f, rgb(110, 72, 40));
+    }
+  });
+}
+
+}  // namespace place
+
+// The level card's emblem.
+void emblemDragon(Painter& p) {
+  Tone scale = makeTone({52, 150, 170, 255});
+  std::array<Vec2, 8> head{Vec2{-0.4f, -0.3f}, Vec2{-0.3f, 0.2f},  Vec2{0.0f, 0.3f},   Vec2{0.44f, 0.1f},
+                           Vec2{0.44f, -0.04f}, Vec2{0.1f, -0.1f}, Vec2{0.4f, -0.22f}, Vec2{-0.1f, -0.36f}};
+  drawShape(p, head, scale, 0.05f);
+  std::array<Vec2, 4> fin{Vec2{-0.3f, 0.2f}, Vec2{-0.36f, 0.46f}, Vec2{-0.12f, 0.4f}, Vec2{-0.1f, 0.28f}};
+  p.polygonOutlined(fin, Color{240, 200, 80, 255}, scale.line, 0.04f);
+  p.circle({0.04f, 0.14f}, 0.07f, Color{255, 240, 120, 255});
+  p.circle({0.05f, 0.14f}, 0.03f, Color{20, 20, 20, 255});
+}
+
+const bool registered = registerBossLook(3, {.draw = drawWaterDragon,
+                                              .emblem = emblemDragon,
+                                              .backdrop = place::lake,
+                                              .groundTop = rgb(90, 150, 70),
+                                              .groundBody = rgb(100, 80, 56)});
+
+}  // namespace
 
 }  // namespace tt::look

@@ -3,6 +3,8 @@
 #include "content/content_tables.hpp"
 
 #include "content/look/effects.hpp"
+#include "content/look/enemy_wizard.hpp"
+#include "content/look/ghost.hpp"
 #include "content/look/look.hpp"
 #include "platform/core/config.hpp"
 #include "platform/core/scene.hpp"

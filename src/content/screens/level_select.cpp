@@ -113,7 +113,7 @@ void buildLevelSelect(GameSceneParts& p) {
     // The emblem keeps inside its card, above the name.
     lb.gameObject().getComponent<Image>()->icon = [self, n](Painter& pt, Vec2 c, float sz) {
       bool open = self && self->interactable;
-      look::drawLevelEmblem(pt, n, {c.x, c.y - sz * 0.12f}, sz * (open ? 0.8f : 0.7f));
+      look::drawLevelEmblem(pt, bossLook(n), {c.x, c.y - sz * 0.12f}, sz * (open ? 0.8f : 0.7f));
       if (!open) {
         pt.circle({c.x, c.y - sz * 0.12f}, sz * 0.42f, Color{10, 10, 16, 150});
         look::drawIcon(pt, Icon::Lock, {c.x, c.y - sz * 0.12f}, sz * 0.5f, Color{210, 210, 220, 255});

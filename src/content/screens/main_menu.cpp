@@ -65,9 +65,8 @@ void buildDifficultyChoice(GameSceneParts& p) {
   // Every boss and attack a preset writes, as the boss definitions name them.
   for (const BossDefinition* def : bossDefinitions()) {
     const BuiltBoss& built = p.bosses[static_cast<size_t>(def->level)];
-    if (ObjRef* field = difficulty.target(def->presetRow)) *field = built.boss;
-    for (const auto& [row, obj] : built.attacks)
-      if (ObjRef* field = difficulty.target(row)) *field = obj;
+    difficulty.rows.push_back({.name = def->presetRow, .object = built.boss, .boss = true, .mana = def->presetMana});
+    for (const auto& [row, obj] : built.attacks) difficulty.rows.push_back({.name = row, .object = obj, .boss = false});
   }
 
   // Menu: the three presets in the bottom-right corner, the chosen one marked.

@@ -200,13 +200,13 @@ namespace {
 Vec3 toEuler(const Mat3& r) {
   float sx = -r.m[1][2];
   sx = std::fmax(-1.0f, std::fmin(1.0f, sx));
-  float x = std::asin(sx);
+  float x = asinSame(sx);
   float y, z;
   if (std::fabs(sx) < 0.99999f) {
-    y = std::atan2(r.m[0][2], r.m[2][2]);
-    z = std::atan2(r.m[1][0], r.m[1][1]);
+    y = atan2Same(r.m[0][2], r.m[2][2]);
+    z = atan2Same(r.m[1][0], r.m[1][1]);
   } else {
-    y = std::atan2(-r.m[2][0], r.m[0][0]);
+    y = atan2Same(-r.m[2][0], r.m[0][0]);
     z = 0;
   }
   auto deg = [](float a) {
@@ -248,8 +248,8 @@ void GameObject::lookAt(Vec3 target) {
   if (len < 1e-6f) return;
   d = d * (1.0f / len);
   // forward = R * (0,0,1) = (cos x sin y, -sin x, cos x cos y)
-  float x = std::asin(std::fmax(-1.0f, std::fmin(1.0f, -d.y)));
-  float y = std::atan2(d.x, d.z);
+  float x = asinSame(std::fmax(-1.0f, std::fmin(1.0f, -d.y)));
+  float y = atan2Same(d.x, d.z);
   setEulerAngles({x / kDegToRad, y / kDegToRad, 0});
 }
 

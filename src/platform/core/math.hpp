@@ -33,6 +33,14 @@ inline float distance2D(Vec3 a, Vec3 b) { return (a.xy() - b.xy()).length(); }
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
+// The arc tangent and arc sine the same on every machine: the maths libraries' float versions differ in
+// their last bit between x86-64 and arm64, and a rotation read back from a transform would drift a fight
+// apart; their double versions rounded to float agree. (Their sin and cos agree as they are.)
+inline float atan2Same(float y, float x) {
+  return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+}
+inline float asinSame(float v) { return static_cast<float>(std::asin(static_cast<double>(v))); }
+
 // 3x3 rotation from Euler degrees, applied z first, then x, then y (the usual engine order).
 struct Mat3 {
   float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};

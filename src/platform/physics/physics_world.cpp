@@ -110,7 +110,7 @@ Vec2 bounded(Vec2 v, const ValueRange& r) { return {r.clamp(v.x, 0), r.clamp(v.y
 // The angle of an object's up axis in the view plane: a facing turn of 180 degrees about y leaves it 0.
 float inPlaneAngle(const GameObject& o) {
   Vec3 u = o.up();
-  return std::atan2(-u.x, u.y);
+  return atan2Same(-u.x, u.y);
 }
 
 bool isMirrored(const GameObject& o) {
@@ -226,7 +226,7 @@ void makePolygon(const Geometry& g, b2PolygonShape& poly) {
   }
   float dot = ax.x * ay.x + ax.y * ay.y;
   if (std::fabs(dot) < 1e-6f) {
-    poly.SetAsBox(ax.length(), ay.length(), b2Vec2(g.centre.x, g.centre.y), std::atan2(ax.y, ax.x));
+    poly.SetAsBox(ax.length(), ay.length(), b2Vec2(g.centre.x, g.centre.y), atan2Same(ax.y, ax.x));
     return;
   }
   Vec2 c = g.centre;
@@ -239,11 +239,11 @@ void makePolygon(const Geometry& g, b2PolygonShape& poly) {
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
       if (b2DistanceSquared(pts[i], pts[j]) < weld) {
-        poly.SetAsBox(ax.length(), ay.length(), b2Vec2(c.x, c.y), std::atan2(ax.y, ax.x));
+        poly.SetAsBox(ax.length(), ay.length(), b2Vec2(c.x, c.y), atan2Same(ax.y, ax.x));
         return;
       }
   if (std::fabs(b2Cross(pts[1] - pts[0], pts[2] - pts[0])) < weld) {
-    poly.SetAsBox(ax.length(), ay.length(), b2Vec2(c.x, c.y), std::atan2(ax.y, ax.x));
+    poly.SetAsBox(ax.length(), ay.length(), b2Vec2(c.x, c.y), atan2Same(ax.y, ax.x));
     return;
   }
   poly.Set(pts, 4);

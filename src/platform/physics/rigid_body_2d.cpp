@@ -51,7 +51,7 @@ Vec2 RigidBody2D::position() const {
 float RigidBody2D::rotation() const {
   if (rec_.get()) return detail::bodyAngleDegrees(*rec_.get());
   Vec3 u = gameObject().up();
-  return std::atan2(-u.x, u.y) / kDegToRad;
+  return atan2Same(-u.x, u.y) / kDegToRad;
 }
 
 void RigidBody2D::onEnable() { gameObject().scene().physics().addBody(*this); }

@@ -1,0 +1,256 @@
+// The level-8 scorpion: its figure in every move it has, its level's place and its emblem.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "content/bosses/boss_catalog.hpp"
+#include "content/look/backdrop_parts.hpp"
+#include "content/look/figure_parts.hpp"
+#include "content/look/look.hpp"
+#include "content/look/skeleton.hpp"
+
+namespace tt::look {
+
+namespace {
+
+using namespace figure;
+
+// Level 8: the scorpion, low and long, a tail arching over its back.
+
+void drawScorpion(Painter& p, const AnimState& a, const PoseInput& in) {
+  Flags f = readFlags(a);
+  float t = in.time;
+  Tone shell = tone(rgb(196, 118, 44), in);
+  Tone shellBack = tone(rgb(150, 84, 30), in);
+  Tone plate = tone(rgb(120, 60, 24), in);
+  Tone sting = tone(rgb(60, 20, 20), in);
+  if (f.dead) {
+    shell = dimmed(shell, 0.35f);
+    shellBack = dimmed(shellBack, 0.35f);
+  }
+  const float ol = 0.08f;
+  bool run = f.on("Run"), tailSpell = f.on("TailSpell"), fire = f.on("TailFire"), claws = f.on("SlawsSpell");
+  float bodyY = run      ? 1.05f + std::fabs(std::sin(t * 14)) * 0.08f
+                : f.stun ? 0.65f
+                         : 1.2f + std::sin(t * 2) * 0.03f;
+  float gait = run ? t * 14 : 0.0f;
+
+  // Tail: a chain of segments from the back of the body to the stinger.
+  Vec2 tailBase{-2.3f, bodyY + 0.25f};
+  Vec2 ctrl{-3.8f, bodyY + 4.0f}, tip{0.2f, bodyY + 4.0f};
+  float stingDeg = -70;
+  float sway = std::sin(t * 1.7f) * 0.25f;
+  tip.x += sway;
+  if (tailSpell) {
+    ctrl = {-2.5f, bodyY + 5.0f};
+    tip = {3.4f, bodyY + 0.2f};
+    stingDeg = -80;
+  }
+  if (fire) {
+    ctrl = {-3.0f, bodyY + 4.8f};
+    tip = {1.8f, bodyY + 3.6f};
+    stingDeg = -5;
+  }
+  if (claws) {
+    ctrl = {-3.6f, bodyY + 4.2f};
+    tip = {-0.8f, bodyY + 4.6f};
+    stingDeg = -30;
+  }
+  if (f.stun) {
+    ctrl = {-3.8f, bodyY + 0.8f};
+    tip = {-5.2f, 0.25f};
+    stingDeg = -150;
+  }
+  if (f.dead) {
+    ctrl = {-3.8f, bodyY + 0.3f};
+    tip = {-5.4f, 0.5f};
+    stingDeg = 170;
+  }
+
+  p.push();
+  if (f.dead) {
+    // On its back: the body flipped, the legs curled up.
+    p.translate({0, 1.1f});
+    p.scale({1, -1});
+    p.translate({0, -bodyY});
+  } else {
+    shadow(p, 3.2f);
+  }
+  auto leg = [&](float rootX, float phase, bool front) {
+    Vec2 root{rootX, bodyY - 0.1f};
+    float step = std::sin(gait + phase) * 0.35f;
+    float lift = std::max(0.0f, std::cos(gait + phase)) * (run ? 0.25f : 0.0f);
+    Vec2 foot{rootX + (rootX > 0 ? 0.9f : 0.5f) + step, lift};
+    if (f.dead) foot = {rootX + 0.4f, bodyY - 0.9f + std::sin(t * 6 + phase) * 0.1f};
+    Vec2 knee = lerp(root, foot, 0.4f) + Vec2{0.2f, 0.75f};
+    const Tone& tn = front ? shell : shellBack;
+    drawBone(p, root, knee, 0.1f, tn, ol * 0.8f);
+    drawBone(p, knee, foot, 0.08f, tn, ol * 0.8f);
+  };
+  for (int i = 0; i < 4; ++i)
+    leg(-1.6f + 0.75f * static_cast<float>(i), static_cast<float>(i) * 1.6f + 0.8f, false);
+
+  // The tail.
+  Vec2 tl[9];
+  sampleCurve(tl, tailBase, ctrl, tip);
+  float tr[9] = {0.42f, 0.38f, 0.35f, 0.33f, 0.31f, 0.29f, 0.27f, 0.25f, 0.24f};
+  tube(p, tl, tr, shell, ol);
+  for (int i = 1; i < 9; ++i) {
+    Vec2 d = tl[i] - tl[i - 1];
+    float len = std::max(d.length(), 1e-4f);
+    Vec2 n{-d.y / len, d.x / len};
+    p.line(tl[i] - n * tr[i], tl[i] + n * tr[i], 0.06f, plate.line);
+  }
+  // The stinger: a bulb and a curved barb.
+  p.push();
+  p.translate(tip);
+  p.rotate(stingDeg);
+  p.ellipse({0.25f, 0}, {0.45f, 0.32f}, sting.line);
+  p.ellipse({0.25f, 0}, {0.38f, 0.25f}, fire ? rgb(230, 90, 30) : sting.light);
+  Vec2 barb[] = {{0.55f, 0.12f}, {1.25f, -0.25f}, {0.6f, -0.12f}};
+  p.polygon(barb, sting.line);
+  p.pop();
+  if (fire) glow(p, tip + rotated({1.3f, -0.2f}, stingDeg), 0.3f, rgb(255, 140, 40), t);
+
+  // Body: abdomen segments and the head shield.
+  Vec2 abd[] = {{-2.6f, bodyY - 0.3f}, {0.6f, bodyY - 0.4f},   {0.9f, bodyY + 0.3f},
+                {0.4f, bodyY + 0.8f},  {-1.6f, bodyY + 0.85f}, {-2.7f, bodyY + 0.45f}};
+  drawShape(p, abd, shell, ol, 0.8f);
+  for (int i = 0; i < 4; ++i) {
+    float x = -2.1f + 0.6f * static_cast<float>(i);
+    p.line({x, bodyY + 0.8f}, {x - 0.1f, bodyY - 0.3f}, 0.06f, plate.dark);
+  }
+  Vec2 head[] = {{0.3f, bodyY - 0.35f},
+                 {1.8f, bodyY - 0.2f},
+                 {2.0f, bodyY + 0.2f},
+                 {1.4f, bodyY + 0.65f},
+                 {0.4f, bodyY + 0.75f}};
+  drawShape(p, head, plate, ol);
+  Vec2 eye{1.6f, bodyY + 0.35f};
+  if (f.dead)
+    deadEye(p, eye, 0.08f, plate.line);
+  else if (f.stun)
+    dizzyEye(p, eye, 0.1f, t, rgb(255, 230, 150));
+  else {
+    p.circle(eye, 0.09f, rgb(220, 30, 20));
+    p.circle(eye + Vec2{-0.25f, 0.05f}, 0.07f, rgb(220, 30, 20));
+  }
+  for (int i = 0; i < 4; ++i) leg(-1.3f + 0.75f * static_cast<float>(i), static_cast<float>(i) * 1.6f, true);
+
+  // Claws: an arm of two segments ending in an opening pincer.
+  auto claw = [&](Vec2 root, float upper, float bend, float open, float scaleK, const Tone& tn) {
+    LimbPose arm = solveLimb(root, 1.0f * scaleK, 0.9f * scaleK, upper, bend);
+    drawLimb(p, arm, 0.16f, 0.14f, tn, tn, ol * 0.9f);
+    p.push();
+    p.translate(arm.end);
+    p.rotate(arm.lowerDeg);
+    p.scale({scaleK, scaleK});
+    Vec2 palm[] = {{-0.2f, -0.3f}, {0.6f, -0.35f}, {0.8f, 0.0f}, {0.55f, 0.35f}, {-0.2f, 0.3f}};
+    drawShape(p, palm, tn, ol);
+    p.push();
+    p.translate({0.65f, 0.18f});
+    p.rotate(open);
+    Vec2 upperF[] = {{0, -0.1f}, {0.9f, 0.05f}, {1.1f, -0.2f}, {0.3f, 0.25f}};
+    drawShape(p, upperF, tn, ol * 0.8f);
+    p.pop();
+    p.push();
+    p.translate({0.65f, -0.18f});
+    p.rotate(-open * 0.6f);
+    Vec2 lowerF[] = {{0, 0.1f}, {0.8f, -0.05f}, {0.95f, 0.15f}, {0.3f, -0.22f}};
+    drawShape(p, lowerF, tn, ol * 0.8f);
+    p.pop();
+    p.pop();
+  };
+  float snap = 12 + 10 * std::sin(t * 3);
+  float up = -10, bend = 30, open = snap;
+  if (claws) {
+    up = 70;
+    bend = -10;
+    open = 40;
+  }
+  if (run) {
+    up = 5;
+    bend = 5;
+    open = 5;
+  }
+  if (tailSpell || fire) {
+    up = 10;
+    bend = 20;
+    open = 25;
+  }
+  if (f.stun) {
+    up = -35;
+    bend = 10;
+    open = 2;
+  }
+  if (f.dead) {
+    up = -60;
+    bend = 40;
+    open = 0;
+  }
+  claw({1.2f, bodyY + 0.25f}, up + 8, bend, open, 0.9f, shellBack);
+  claw({1.5f, bodyY + 0.1f}, up, bend, open, 1.0f, shell);
+  p.pop();
+}
+
+// The level's place.
+namespace place {
+using namespace backdrop;
+
+void desert(Painter& p, const View& v, float t) {
+  sky(p, v, rgb(250, 220, 160), rgb(110, 170, 220));
+  orb(p, v, 0.25f, 0.8f, 0.06f, rgb(255, 250, 220), rgb(255, 230, 160, 140));
+  ridge(p, v, 0.9f, 0.3f, 0.15f, 14, Profile::Dunes, 0.4f, rgb(230, 190, 140));
+  // Pyramids on the far dunes.
+  scatter(v, 0.9f, 45, 20, [&](float x, float r, float) {
+    float b = v.yAt(0.36f), h = v.height() * (0.12f + 0.06f * r);
+    Vec2 py[] = {{x - h * 1.2f, b}, {x + h * 1.2f, b}, {x, b + h}};
+    p.polygon(py, rgb(214, 170, 120));
+    Vec2 shade2[] = {{x, b}, {x + h * 1.2f, b}, {x, b + h}};
+    p.polygon(shade2, rgb(190, 146, 100));
+  });
+  ridge(p, v, 0.6f, 0.15f, 0.18f, 10, Profile::Dunes, 2.7f, rgb(222, 168, 104));
+  // Ruined columns.
+  scatter(v, 0.6f, 16, 6, [&](float x, float r, float) {
+    if (r < 0.4f) return;
+    float b = v.yAt(0.22f), h = v.height() * (0.1f + 0.1f * r);
+    p.rect({x - 0.6f, b}, {x + 0.6f, b + h}, rgb(200, 150, 100));
+    p.rect({x - 0.8f, b + h}, {x + 0.8f, b + h + 0.4f}, rgb(186, 136, 90));
+  });
+  ridge(p, v, 0.3f, 0.0f, 0.12f, 8, Profile::Dunes, 5.0f, rgb(200, 140, 80));
+  // Heat shimmer bands.
+  for (int i = 0; i < 3; ++i) {
+    float y = v.yAt(0.3f + 0.03f * static_cast<float>(i)) + std::sin(t * 2 + static_cast<float>(i)) * 0.1f;
+    p.rect({v.left, y}, {v.right, y + 0.06f}, rgb(255, 240, 210, 50));
+  }
+}
+
+}  // namespace place
+
+// The level card's emblem.
+void emblemScorpion(Painter& p) {
+  Color shell{170, 110, 40, 255}, line{70, 40, 14, 255};
+  p.ellipse({0, -0.14f}, {0.26f, 0.16f}, shell);
+  std::array<Vec2, 5> tail{Vec2{0.14f, -0.08f}, Vec2{0.3f, 0.14f}, Vec2{0.24f, 0.38f}, Vec2{0.02f, 0.44f},
+                           Vec2{-0.06f, 0.3f}};
+  p.polyline(tail, 0.1f, shell);
+  std::array<Vec2, 3> sting{Vec2{-0.06f, 0.36f}, Vec2{-0.16f, 0.24f}, Vec2{0.0f, 0.26f}};
+  p.polygon(sting, line);
+  for (float s : {-1.0f, 1.0f}) {
+    p.line({s * 0.2f, -0.12f}, {s * 0.38f, -0.02f}, 0.07f, shell);
+    p.circleOutlined({s * 0.4f, 0.02f}, 0.08f, shell, line, 0.03f);
+    for (int k = 0; k < 3; ++k)
+      p.line({s * 0.1f * static_cast<float>(k), -0.26f}, {s * (0.14f + 0.1f * static_cast<float>(k)), -0.42f},
+             0.04f, line);
+  }
+}
+
+const bool registered = registerBossLook(8, {.draw = drawScorpion,
+                                             .emblem = emblemScorpion,
+                                             .backdrop = place::desert,
+                                             .groundTop = rgb(236, 196, 130),
+                                             .groundBody = rgb(206, 156, 96)});
+
+}  // namespace
+
+}  // namespace tt::look
