@@ -46,7 +46,9 @@ void BossMarker::draw(Painter& p) {
   auto* camera = camObj ? camObj->getComponent<Camera>() : nullptr;
   if (!camera) return;
   const Vec2 half = camera->halfExtents(screenAspect(engine()));
-  const Vec3 c = camObj->position(), b = boss->gameObject().position();
+  // The view as drawn, its shake included: the arrow keeps to the screen's edge.
+  const Vec2 c = camera->viewCentre();
+  const Vec3 b = boss->gameObject().position();
   Vec2 lo, hi;
   if (!bodyBounds(boss->gameObject(), lo, hi)) lo = hi = {b.x, b.y + 2.5f};
   Vec2 tip;
