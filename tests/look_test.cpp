@@ -248,6 +248,39 @@ TEST(GolemLook, SwingThrowStunAndDeathRead) {
   EXPECT_GT(dead.width(), dead.height());
 }
 
+// The alert's white "!" over a boss's head: near-white vertices above a height.
+int alertVerticesAbove(const Shot& s, float y) {
+  int n = 0;
+  for (std::size_t i = 0; i < s.pts.size(); ++i)
+    if (s.colors[i].r > 250 && s.colors[i].g > 245 && s.colors[i].b > 225 && s.pts[i].y > y) ++n;
+  return n;
+}
+
+TEST(GolemLook, ItsSwingIsToldOverItsHeadUntilTheFistsLand) {
+  auto table = golemPoses();
+  const float over = shootPose(look::drawGolem, table, "idle").maxY;
+  EXPECT_GT(alertVerticesAbove(shootPose(look::drawGolem, table, "swing 0.1"), over), 0) << "as the fists go up";
+  EXPECT_GT(alertVerticesAbove(shootPose(look::drawGolem, table, "swing 0.28"), over), 0);
+  EXPECT_EQ(alertVerticesAbove(shootPose(look::drawGolem, table, "swing 0.5"), over), 0) << "landed: nothing to tell";
+  EXPECT_EQ(alertVerticesAbove(shootPose(look::drawGolem, table, "idle"), 0), 0);
+}
+
+TEST(EnemyWizardLook, EachCastIsToldOverHisHatUntilItLetsGo) {
+  const look::BossLook* wizard = bossLook(4);
+  ASSERT_TRUE(wizard && wizard->draw);
+  auto cast = [&](const char* flag, float since) {
+    AnimState a;
+    a.setBool(flag, true);
+    look::PoseInput in;
+    in.stateTime = since;
+    return alertVerticesAbove(shootWorld([&](Painter& p) { wizard->draw(p, a, in); }), 5.2f);
+  };
+  for (const char* flag : {"Attack", "Meteorit", "IceVolley"}) EXPECT_GT(cast(flag, 0.1f), 0) << flag;
+  EXPECT_EQ(cast("Attack", 0.4f), 0) << "the fireball has left";
+  EXPECT_EQ(cast("IceVolley", 0.3f), 0) << "the shards are flying";
+  EXPECT_EQ(cast("Shield", 0.1f), 0) << "a shield hurts nobody";
+}
+
 TEST(GolemLook, UnknownSwingTimeStillAnimates) {
   AnimState a;
   a.setBool("Attack", true);

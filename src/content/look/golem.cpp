@@ -200,8 +200,9 @@ void drawGolem(Painter& p, const AnimState& a, const PoseInput& in) {
   p.ellipse({0.1f, 0.04f}, {1.8f, 0.14f}, Color{0, 0, 0, 60});
   if (slamWarn >= 0) {
     const float a = smoothstep01(slamWarn);
-    p.ellipse(kSlamSpot, {1.6f, 0.3f}, withAlpha(kSlamHot, alphaOf(0.15f + 0.45f * a)));
-    p.ellipse(kSlamSpot, {0.9f + 0.7f * a, 0.16f + 0.12f * a}, withAlpha(Color{255, 220, 150, 255}, alphaOf(0.4f * a)));
+    // Flat on the ground, as the shadow is.
+    p.ellipse(kSlamSpot, {1.6f, 0.17f}, withAlpha(kSlamHot, alphaOf(0.15f + 0.45f * a)));
+    p.ellipse(kSlamSpot, {0.9f + 0.7f * a, 0.08f + 0.06f * a}, withAlpha(Color{255, 220, 150, 255}, alphaOf(0.4f * a)));
   }
   // Back arm and leg first, darker.
   rockLimb(p, j.backArm, 0.42f, 0.48f, L.rockBack, 1.0f);
