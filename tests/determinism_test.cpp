@@ -108,7 +108,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
 #endif
       {4, 0xb4a8dad52365b6acull},
       {6, 0x516dc69211b699c4ull},
-      {9, 0x5f1214d13a13ed80ull},
+      {9, 0xbea8e6ca5f2fd5f4ull},
   };
   return hashes;
 }

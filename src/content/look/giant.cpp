@@ -83,7 +83,15 @@ struct GiantShown {
   float shock1 = -1, shock2 = -1;  // ages of the thuds' shocks
   float slamAge = -1;              // since the stone came down
   float quakeAge = -1;             // since the fists hit the ground
+  float warn = -1;                 // 0..1 of a blow's wind-up, told over its head
+  Color warnColor{};
 };
+
+constexpr Color kStompWarn = rgb(240, 170, 50);
+constexpr Color kWeightWarn = rgb(235, 80, 50);
+constexpr Color kQuakeWarn = rgb(250, 125, 40);
+// From the crouch to the first thud after the stride it leaps into.
+constexpr float kStrideWarn = kStride - kCrouch + kThud1;
 
 GiantShown pose(const Flags& f, const AnimState& a, float t) {
   GiantShown s;
@@ -126,6 +134,11 @@ GiantShown pose(const Flags& f, const AnimState& a, float t) {
       q.torsoDeg = 88 + 12 * c;
       s.air = kLeapHeight * up * up;
     }
+    // Told before it lands: the first thud of a series, and each stride onto the hero (the last stride only
+    // takes it back to its place) up to the thud it comes down with.
+    if (count == 0 && st < kThud1) s.warn = st / kThud1, s.warnColor = kStompWarn;
+    if (count < 2 && st >= kCrouch) s.warn = (st - kCrouch) / kStrideWarn, s.warnColor = kStompWarn;
+    if (count > 0 && st < kThud1) s.warn = (kStride - kCrouch + st) / kStrideWarn, s.warnColor = kStompWarn;
     s.shock1 = st - kThud1;
     s.shock2 = st - kThud2;
     s.stone = {-1.5f, 0.5f};
@@ -141,7 +154,7 @@ GiantShown pose(const Flags& f, const AnimState& a, float t) {
     q.torsoDeg = lerp(88, 104, up) - 20 * (w < slam ? down : 1);
     q.frontHip = -70, q.frontKnee = -25, q.backHip = -112, q.backKnee = -5;
     s.stoneInBack = false;
-    if (w < slam) s.chainDeg = ang;
+    if (w < slam) s.chainDeg = ang, s.warn = w / slam, s.warnColor = kWeightWarn;
     // Down on the ground where the blow lands, in the rig's units: over the middle of its area.
     s.stoneSpin = w * 220;
     if (w >= slam) {
@@ -153,6 +166,7 @@ GiantShown pose(const Flags& f, const AnimState& a, float t) {
     // Both fists raised, then down on the ground, then pounding it while the stones come down.
     const float qt = std::max(0.0f, num(a, "QuakeTime", 0));
     if (qt < 0.25f) {
+      s.warn = qt / 0.25f, s.warnColor = kQuakeWarn;
       const float k = smoothstep01(qt / 0.2f);
       q.frontShoulder = lerp(-75, 110, k), q.backShoulder = lerp(-105, 100, k);
       q.frontElbow = q.backElbow = -10;
@@ -279,6 +293,7 @@ void drawGiantFigure(Painter& p, const AnimState& a, const PoseInput& in) {
     chainedStone(p, hands, at, s.stoneSpin, stoneT, iron);
   }
   p.pop();
+  if (s.warn >= 0 && !f.dead) drawWindUpAlert(p, j.head * kScale + Vec2{0, s.air + 1.6f}, s.warn, s.warnColor, t);
 }
 
 // The level's place.
