@@ -157,10 +157,9 @@ MenuPlay::FightEnd MenuPlay::fightToResult(GameObject* hero, GameObject* bossObj
     else if (std::string e2 = click("Canvas/PauseCollider/Menu"); !e2.empty()) end.error = "the stalled fight could not be left: " + e2;
     return end;
   }
-  std::string word;
   if (GameObject* t = find("Canvas/Rewards/Win_Lose_Text"))
-    if (auto* text = t->getComponent<Text>()) word = text->text;
-  end.won = word == "Победа";
+    if (auto* text = t->getComponent<Text>()) end.word = text->text;
+  end.won = end.word == "Победа";
   end.gold = goldOf() - goldBefore;
   return end;
 }

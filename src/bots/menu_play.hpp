@@ -36,6 +36,7 @@ class MenuPlay {
   struct FightEnd {
     std::string error;       // not empty: the fight could not be entered or played
     bool won = false;
+    std::string word = "?";  // the result panel's own word
     bool stalled = false;    // it did not end within the limit, and was left through the pause
     double seconds = 0;      // game time from entering the level to the result panel
     long long gold = 0;      // what it paid
