@@ -89,10 +89,6 @@ struct LevelGame : testing::GameScene {
   bool resultShown() { return find("Canvas/Rewards")->activeSelf(); }
 };
 
-// The piece of every slot a player can wear by the time he reaches a level: half of what winning every mode
-// of the levels before it pays buys about piece 1.5 L - 0.5 of each slot (data/equipment.cfg tells why).
-int gearByThen(int level) { return std::clamp(static_cast<int>(1.5f * static_cast<float>(level) - 0.5f), 0, 15); }
-
 class EveryBoss : public ::testing::TestWithParam<int> {
  protected:
   int level() const { return GetParam(); }
@@ -159,7 +155,7 @@ TEST_P(EveryBoss, BothBotsWinModeOneOnNormalAnsweringLikeAPlayerDressedAsByThen)
     SCOPED_TRACE(hero);
     testing::ConsoleGame g(opened(level()), 0);
     const std::string line =
-        runAutoplayFight(g.f.engine, g.console, hero, level(), 1, "normal", 0.3f, gearByThen(level()));
+        runAutoplayFight(g.f.engine, g.console, hero, level(), 1, "normal", 0.3f, testing::gearByThen(level()));
     EXPECT_EQ(line.rfind("Победа ", 0), 0u) << line;
     EXPECT_NE(line.find(" " + std::to_string(bossRewards(level()).mode1) + " gold"), std::string::npos)
         << line;

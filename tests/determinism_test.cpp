@@ -22,7 +22,8 @@ namespace {
 
 // Folds the position of every live body the physics moves (heroes, bosses, missiles, the parts they carry)
 // and the fighters' health into one number each frame: what the fight is, not what the screens around it
-// hold, so a new panel or shop moves no trail.
+// hold, so a new panel or shop moves no trail; and only what is switched on, so the bosses of other levels
+// and the templates nothing has copied yet (a new boss brings both) move none either.
 class WorldTrail : public ComponentOf<WorldTrail> {
   TT_COMPONENT(WorldTrail)
   std::uint64_t hash = 1469598103934665603ull;
@@ -31,7 +32,7 @@ class WorldTrail : public ComponentOf<WorldTrail> {
   void update() override {
     ++frames;
     for (auto& o : scene().objects()) {
-      if (o->destroyed() || !o->getComponent<RigidBody2D>()) continue;
+      if (o->destroyed() || !o->activeInHierarchy() || !o->getComponent<RigidBody2D>()) continue;
       Vec3 p = o->position();
       mix(p.x);
       mix(p.y);
@@ -64,7 +65,8 @@ FightTrail playLevel(int level, std::uint64_t seed) {
   g.content.attachConsole(g.f.engine, console);
   auto& trail = g.f.scene().create("Trail").addComponent<WorldTrail>();
   FightTrail r;
-  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f);
+  // In the gear a player wears by then: the later levels are not won in the starter gear.
+  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f, testing::gearByThen(level));
   r.hash = trail.hash;
   r.frames = trail.frames;
   return r;
@@ -82,8 +84,8 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
   EXPECT_NE(playLevel(1, 5).hash, first.hash);
 }
 
-// The trail of each level's fight (the warrior's bot, mode 1, normal, seed 4, answering 0.3 s late) as it
-// was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
+// The trail of each level's fight (the warrior's bot in the gear of his level, mode 1, normal, seed 4,
+// answering 0.3 s late) as it was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
 // adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
 // has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
 // which x86-64's baseline lacks, so a body whose motion its solver integrates with other than round numbers

@@ -78,6 +78,12 @@ LavaGolemRig buildLavaGolem(Scene& scene, const BossRigOptions& o) {
   rig.leftWall = &rigWall(scene, o.arena, "LeftWall", {c.x - wallX, c.y + wallSize.y / 2, 0}, wallSize);
   rig.rightWall = &rigWall(scene, o.arena, "RightWall", {c.x + wallX, c.y + wallSize.y / 2, 0}, wallSize);
 
+  GameObject& g = scene.create("LavaGolem", o.parent);
+  g.tag = "Enemy";
+  g.setPosition(rig.place->position());
+  g.setEulerAngles({0, 180, 0});  // at Place it looks toward +x, across the arena
+  rig.golem = &g;
+
   // The pools: lava from the rim to the outer wall, its top a hair under the floor. It is drawn over the
   // golem standing in it. A hero touching lava dies; the rims keep every hero out.
   layers::useGameLayers(scene);
@@ -111,14 +117,9 @@ LavaGolemRig buildLavaGolem(Scene& scene, const BossRigOptions& o) {
     lip.kind = LavaGolemFxView::Kind::Rim;
     lip.size = rimHeight;
     lip.order = 12;
+    lip.golem = &g;
     rig.rims[side] = &rim;
   }
-
-  GameObject& g = scene.create("LavaGolem", o.parent);
-  g.tag = "Enemy";
-  g.setPosition(rig.place->position());
-  g.setEulerAngles({0, 180, 0});  // at Place it looks toward +x, across the arena
-  rig.golem = &g;
 
   // It never walks: a kinematic body that only the dive moves, from place to place.
   rigKinematicBody(g, me);
@@ -183,6 +184,7 @@ LavaGolemRig buildLavaGolem(Scene& scene, const BossRigOptions& o) {
   blob.kind = LavaGolemFxView::Kind::Bubble;
   blob.size = bubbleShape.radius;
   blob.order = 10;
+  blob.golem = &g;
   rig.bubbleTemplate = &bubble;
   ctl.lavaBubble = &bubble;
   rig.splashTemplate = &fxTemplate(scene, g, "LavaSplash", LavaGolemFxView::Kind::Fountain, me.num("fountainSize"),

@@ -41,10 +41,12 @@ float ease(float k) { return smoothstep01(k); }
 
 RockPose poseOf(const Flags& f, const PoseInput& in) {
   const float t = in.time;
-  const float st = std::max(0.0f, in.stateTime);
+  // With no clock (a still, a sheet), each move at the moment that tells it best.
+  auto at = [&](float telling) { return in.stateTime >= 0 ? in.stateTime : telling; };
   RockPose r;
   r.lean = std::sin(t * 1.2f) * 2;
   if (f.on("Attack")) {
+    const float st = at(0.5f);
     if (st < 0.6f) {
       // The wind-up: the arm goes back over the head, the body rears and the core flares.
       const float k = ease(st / 0.55f);
@@ -80,6 +82,7 @@ RockPose poseOf(const Flags& f, const PoseInput& in) {
     }
   }
   if (f.on("Stone")) {
+    const float st = at(0.35f);
     if (st < 0.4f) {
       // Both arms raise a boulder of rock and magma over the head, swelling as it is torn loose.
       const float k = ease(st / 0.35f);
@@ -104,6 +107,7 @@ RockPose poseOf(const Flags& f, const PoseInput& in) {
     }
   }
   if (f.on("Dive")) {
+    const float st = at(0.1f);
     // A crouch, then down into the lava with its arms going last.
     r.sink = st < 0.12f ? lerp(0, 0.5f, st / 0.12f) : lerp(0.5f, kUnder, ease((st - 0.12f) / 0.33f));
     r.fSh = lerp(-60, 100, ease(st / 0.3f));
@@ -114,7 +118,7 @@ RockPose poseOf(const Flags& f, const PoseInput& in) {
   }
   if (f.on("UnDive")) {
     // Up out of the lava at the other place, lava running off it.
-    const float k = ease(st / 0.4f);
+    const float k = ease(at(0.3f) / 0.4f);
     r.sink = kUnder * (1 - k);
     r.fSh = lerp(110, -80, k);
     r.bSh = lerp(70, -100, k);
