@@ -36,8 +36,7 @@ TT_REGISTER(LavaGolemAim)
 bool LavaGolemAim::held() const {
   LavaGolemController* golem = golemOn(Golem);
   if (!golem) return false;
-  if (use == Use::Stone) return golem->Stone && !golem->StoneSpawning;
-  return golem->dive && !golem->lavaSpawning;
+  return use == Use::Stone ? golem->Stone : golem->dive;
 }
 
 void LavaGolemAim::update() {

@@ -20,9 +20,8 @@ class LavaGolemFist : public ComponentOf<LavaGolemFist, BossMeleeArea> {
 };
 
 // A spawn marker of the golem's that keeps under the current hero (at its own height over the arena's
-// floor, within minX..maxX) until the golem begins the move that uses it, and holds still from then until
-// that move has let its missile go: the stone comes down, and the eruption opens, where the hero stood when
-// he saw the move begin.
+// floor, within minX..maxX) until the golem begins the move that uses it, and holds still while that move
+// lasts: the stone comes down, and the eruption opens, where the hero stood when he saw the move begin.
 class LavaGolemAim : public ComponentOf<LavaGolemAim> {
   TT_COMPONENT(LavaGolemAim)
   enum class Use { Eruption = 0, Stone = 1 };

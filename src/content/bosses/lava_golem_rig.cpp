@@ -155,7 +155,7 @@ LavaGolemRig buildLavaGolem(Scene& scene, const BossRigOptions& o) {
   ventAim.use = LavaGolemAim::Use::Eruption;
   ventAim.minX = c.x - rimX + margin;
   ventAim.maxX = c.x + rimX - margin;
-  fxView(vent, LavaGolemFxView::Kind::Vent, 1, &g, 8);
+  fxView(vent, LavaGolemFxView::Kind::Vent, 1, &g, 11);  // over the hero's feet: it opens under him
   rig.vent = &vent;
   const MissileShape bubbleShape = missileShape(tables.missiles, "lavaGolemLavaBubble");
   GameObject& bubbleSpawn = rigChild(scene, vent, "lavaBubbleSpawn", {0, bubbleShape.radius + 0.05f});
@@ -171,20 +171,17 @@ LavaGolemRig buildLavaGolem(Scene& scene, const BossRigOptions& o) {
   stoneAim.minX = c.x - rimX + stoneShape.radius;
   stoneAim.maxX = c.x + rimX - stoneShape.radius;
   fxView(rigChild(scene, stoneSpawn, "Shadow", {0, -stoneHeight}), LavaGolemFxView::Kind::Shadow,
-         stoneShape.radius, &g, 8);
+         stoneShape.radius, &g, 11);
   ctl.StoneSpawn = &stoneSpawn;
   rig.stoneSpawn = &stoneSpawn;
 
   // The prototypes: switched off, so they never run; the golem switches its copies on.
   rig.stoneTemplate = &buildStoneTemplate(scene, o.cam, rigClip(o.sounds, "lava_golem_stone_break"), stoneShape, &g);
+  fxView(*rig.stoneTemplate, LavaGolemFxView::Kind::Stone, stoneShape.radius, &g, 10);
   ctl.StoneObj = rig.stoneTemplate;
   GameObject& bubble =
       buildStoneTemplate(scene, o.cam, rigClip(o.sounds, "lava_bubble_splat"), bubbleShape, &g);
-  auto& blob = bubble.addComponent<LavaGolemFxView>();
-  blob.kind = LavaGolemFxView::Kind::Bubble;
-  blob.size = bubbleShape.radius;
-  blob.order = 10;
-  blob.golem = &g;
+  fxView(bubble, LavaGolemFxView::Kind::Bubble, bubbleShape.radius, &g, 10);
   rig.bubbleTemplate = &bubble;
   ctl.lavaBubble = &bubble;
   rig.splashTemplate = &fxTemplate(scene, g, "LavaSplash", LavaGolemFxView::Kind::Fountain, me.num("fountainSize"),

@@ -13,6 +13,10 @@ void LavaGolemFxView::reflect(TypeBuilder<LavaGolemFxView>& b) {
 }
 TT_REGISTER(LavaGolemFxView)
 
+namespace {
+constexpr float kStoneSpin = -150;  // degrees a second: the dropped stone tumbles as it falls
+}  // namespace
+
 void LavaGolemFxView::update() { age_ += engine().time().deltaTime(); }
 
 void LavaGolemFxView::draw(Painter& p) {
@@ -23,8 +27,9 @@ void LavaGolemFxView::draw(Painter& p) {
     case Kind::Vent:
       // Heating up from the plunge to the eruption, then cooling while the golem comes up.
       if (g && g->dive && g->move() == BossMove::Vanish) {
-        if (!g->lavaSpawning) look::drawLavaVent(p, g->diveTimer / G::kErupt, 0, t);
-        else look::drawLavaVent(p, 1, g->diveTimer - G::kErupt, t);
+        const float toward = g->left ? 1.0f : -1.0f;  // the way its bubbles fly
+        if (!g->lavaSpawning) look::drawLavaVent(p, g->diveTimer / G::kErupt, 0, toward, t);
+        else look::drawLavaVent(p, 1, g->diveTimer - G::kErupt, toward, t);
       }
       break;
     case Kind::Shadow:
@@ -41,6 +46,7 @@ void LavaGolemFxView::draw(Painter& p) {
       break;
     }
     case Kind::Rim: look::drawPoolRim(p, size, t); break;
+    case Kind::Stone: look::drawLavaStone(p, size, age_ * kStoneSpin); break;
   }
 }
 

@@ -92,7 +92,7 @@ RockPose poseOf(const Flags& f, const PoseInput& in) {
       r.bEl = lerp(10, -40, k);
       r.headDeg = 18 * k;
       r.lean = lerp(0, -6, k);
-      r.boulder = lerp(0.25f, 0.75f, k);
+      r.boulder = lerp(0.3f, 1.0f, k);
       r.heat = 0.6f * k;
     } else {
       // Hurled straight up; the arms come down again.
@@ -248,12 +248,12 @@ void drawLavaGolem(Painter& p, const AnimState& a, const PoseInput& in) {
   p.line(fArm.root, fArm.joint, 0.07f + 0.06f * r.heat, withAlpha(magma, 200));
   p.circleOutlined(fArm.end, 0.6f, rockFront.dark, rock.line, ol);
   p.circle(fArm.end, 0.22f + 0.18f * r.heat, withAlpha(magma, 180 + static_cast<int>(60 * std::min(1.0f, r.heat))));
-  if (r.boulder > 0) drawBoulder(p, lerp(fArm.end, bArm.end, 0.5f) + Vec2{0, 0.6f}, r.boulder, rock, magma, ol);
-  if (r.thrown >= 0 && r.thrown < 0.3f) {
+  if (r.boulder > 0) drawBoulder(p, lerp(fArm.end, bArm.end, 0.5f) + Vec2{0, 0.9f}, r.boulder, rock, magma, ol);
+  if (r.thrown >= 0 && r.thrown < 0.15f) {
     // The boulder on its way up out of sight.
-    Vec2 from = lerp(fArm.end, bArm.end, 0.5f) + Vec2{0, 0.6f};
-    drawBoulder(p, from + Vec2{0, 40.0f * r.thrown}, 0.75f, rock, magma, ol);
-    p.line(from, from + Vec2{0, 40.0f * r.thrown - 0.6f}, 0.3f, withAlpha(magma, 80));
+    Vec2 from = lerp(fArm.end, bArm.end, 0.5f) + Vec2{0, 0.9f};
+    drawBoulder(p, from + Vec2{0, 70.0f * r.thrown}, 1.0f, rock, magma, ol);
+    p.line(from, from + Vec2{0, 70.0f * r.thrown - 0.8f}, 0.4f, withAlpha(magma, 90));
   }
   p.pop();
   // Lava running off it as it comes up.
@@ -291,20 +291,27 @@ void drawLavaGolem(Painter& p, const AnimState& a, const PoseInput& in) {
 
 // ---- what it leaves in the arena ----------------------------------------------------------------
 
-void drawLavaVent(Painter& p, float heat, float cooled, float time) {
+void drawLavaVent(Painter& p, float heat, float cooled, float toward, float time) {
   heat = clamp01(heat);
   const float fade = cooled > 0 ? std::max(0.0f, 1 - cooled / 0.7f) : 1.0f;
   if (fade <= 0) return;
-  // A jagged crack opening in the floor, wider and brighter as the lava comes up under it.
-  const float w = 0.6f + 1.0f * heat;
   const float flicker = 0.85f + 0.15f * std::sin(time * 31);
-  const Color hot = mix(rgb(150, 40, 10), rgb(255, 230, 120), heat * flicker);
-  const unsigned char a = alphaOf((0.35f + 0.65f * heat) * fade);
-  p.ellipse({0, 0.02f}, {w * 1.3f, 0.18f + 0.25f * heat}, withAlpha(rgb(255, 110, 30), alphaOf(0.35f * heat * fade)));
-  Vec2 crack[] = {{-w, 0.02f}, {-w * 0.55f, 0.1f}, {-w * 0.2f, -0.02f}, {w * 0.15f, 0.12f}, {w * 0.5f, 0.0f}, {w, 0.08f}};
-  p.polyline(crack, 0.1f + 0.12f * heat, withAlpha(hot, a));
-  p.line({-w * 0.2f, -0.02f}, {-w * 0.35f, -0.35f}, 0.07f, withAlpha(hot, a));
-  p.line({w * 0.15f, 0.12f}, {w * 0.3f, -0.3f}, 0.07f, withAlpha(hot, a));
+  if (cooled <= 0) {
+    // Where the eruption will hurt: a shimmer of heat rising over the vent and leaning the way the
+    // bubbles will fly, up to a hero's head, brighter as it comes.
+    const float d = toward >= 0 ? 1.0f : -1.0f;
+    Vec2 haze[] = {{-0.6f * d, 0}, {2.0f * d, 0}, {2.8f * d, 3.4f}, {0.2f * d, 3.4f}};
+    p.polygon(haze, rgb(255, 130, 40, static_cast<int>(70 * heat * heat * flicker)));
+    p.ellipse({0.5f * d, 0.05f}, {1.8f + 0.6f * heat, 0.35f + 0.3f * heat},
+              rgb(255, 110, 30, static_cast<int>(90 + 120 * heat)));
+  }
+  // A jagged crack opening in the floor, wider and brighter as the lava comes up under it.
+  const float w = 0.9f + 0.9f * heat;
+  const Color hot = mix(rgb(200, 60, 10), rgb(255, 240, 140), heat * flicker);
+  const unsigned char a = alphaOf((0.6f + 0.4f * heat) * fade);
+  Vec2 crack[] = {{-w, 0.06f}, {-w * 0.55f, 0.14f}, {-w * 0.2f, 0.02f}, {w * 0.15f, 0.16f}, {w * 0.5f, 0.04f}, {w, 0.12f}};
+  p.polyline(crack, 0.14f + 0.14f * heat, withAlpha(rgb(60, 20, 10), a));
+  p.polyline(crack, 0.08f + 0.1f * heat, withAlpha(hot, a));
   if (cooled > 0) {
     // The scorch left behind, smoking.
     for (int i = 0; i < 3; ++i) {
@@ -315,29 +322,31 @@ void drawLavaVent(Painter& p, float heat, float cooled, float time) {
     return;
   }
   // Sparks and spurts rising out of it as the eruption nears.
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 8; ++i) {
     const float fi = static_cast<float>(i);
     const float k = std::fmod(time * (1.6f + 0.3f * fi) + hash01(71, static_cast<std::uint32_t>(i)), 1.0f);
     const float x = (hash01(72, static_cast<std::uint32_t>(i)) - 0.5f) * 2 * w;
-    const float h = (0.4f + 1.4f * heat) * k;
-    p.circle({x, h}, 0.06f + 0.06f * heat, withAlpha(rgb(255, 190, 70), alphaOf((1 - k) * heat)));
+    const float h = (0.6f + 2.4f * heat) * k;
+    p.circle({x, h}, 0.07f + 0.07f * heat, withAlpha(rgb(255, 200, 80), alphaOf((1 - k) * (0.3f + 0.7f * heat))));
   }
 }
 
 void drawStoneShadow(Painter& p, float radius, float t, float time) {
-  // Wide and faint as the golem reaches for the stone; dark and tight as it comes down.
+  // Wide and faint as the golem reaches for the stone; dark and tight as it comes down, with a ring round
+  // it that pulses: the stone comes down here.
   constexpr float kLands = 0.72f;
   const float k = clamp01(t / kLands);
-  const float w = radius * (2.4f - 1.2f * k);
-  p.ellipse({0, 0.03f}, {w, w * 0.22f}, rgb(0, 0, 0, static_cast<int>(40 + 130 * k)));
+  const float w = radius * (2.2f - 0.9f * k);
   const float pulse = 0.5f + 0.5f * std::sin(time * 14);
-  p.ellipse({0, 0.03f}, {w * 1.15f, w * 0.28f}, rgb(255, 120, 40, static_cast<int>((60 + 60 * pulse) * (1 - 0.5f * k))));
-  // Grit trickling down the line it falls along.
-  for (int i = 0; i < 4; ++i) {
+  p.ellipse({0, 0.05f}, {w * 1.25f, w * 0.32f}, rgb(255, 110, 30, static_cast<int>(90 + 80 * pulse)));
+  p.ellipse({0, 0.05f}, {w * 1.1f, w * 0.26f}, rgb(40, 24, 20, 255));
+  p.ellipse({0, 0.05f}, {w, w * 0.22f}, rgb(0, 0, 0, static_cast<int>(90 + 150 * k)));
+  // Grit trickling down the line it will fall along.
+  for (int i = 0; i < 6; ++i) {
     const float fi = static_cast<float>(i);
-    const float y = std::fmod(12.0f - (time * 9 + fi * 3.1f), 12.0f);
-    p.circle({(hash01(81, static_cast<std::uint32_t>(i)) - 0.5f) * radius * 1.4f, 1.0f + y}, 0.06f,
-             rgb(120, 100, 90, static_cast<int>(140 * (1 - k * 0.5f))));
+    const float y = 13.0f - std::fmod(time * 11 + fi * 2.3f, 13.0f);
+    p.circle({(hash01(81, static_cast<std::uint32_t>(i)) - 0.5f) * radius * 1.6f, 0.6f + y}, 0.07f,
+             rgb(150, 120, 100, static_cast<int>(170 * (1 - k * 0.4f))));
   }
 }
 
@@ -346,8 +355,8 @@ void drawLavaFountain(Painter& p, float size, float age, float time) {
   if (age >= kLife) return;
   const float k = age / kLife;
   // The column shoots up and falls back; drops fly out from its head.
-  const float h = size * 4.2f * std::sin(std::min(1.0f, k * 1.6f) * 3.14159f * 0.5f) * (1 - k * k);
-  const float w = size * (0.55f + 0.25f * std::sin(time * 20));
+  const float h = size * 5.0f * std::sin(std::min(1.0f, k * 3.0f) * 3.14159f * 0.5f) * (1 - k * k);
+  const float w = size * (0.8f + 0.25f * std::sin(time * 20));
   const unsigned char a = alphaOf(1 - k * k);
   p.ellipse({0, 0.1f}, {size * 1.6f, size * 0.35f}, withAlpha(rgb(255, 120, 30), alphaOf(0.7f * (1 - k))));
   Vec2 column[] = {{-w, 0}, {w, 0}, {w * 0.6f, h * 0.7f}, {w * 0.3f, h}, {-w * 0.3f, h}, {-w * 0.6f, h * 0.7f}};
@@ -362,6 +371,13 @@ void drawLavaFountain(Painter& p, float size, float age, float time) {
     if (at.y < -0.1f) continue;
     p.circle(at, (0.12f + 0.06f * std::fmod(fi, 3.0f)) * size, withAlpha(rgb(255, 170, 60), a));
   }
+}
+
+void drawLavaStone(Painter& p, float radius, float spinDeg) {
+  p.push();
+  p.rotate(spinDeg);
+  drawBoulder(p, {0, 0}, radius, makeTone(rgb(70, 58, 56)), rgb(255, 140, 40), 0.08f);
+  p.pop();
 }
 
 void drawLavaBubble(Painter& p, float radius, Vec2 velocity, float age, float time) {
