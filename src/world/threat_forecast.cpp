@@ -11,6 +11,9 @@ namespace {
 
 bool blowCovers(const Threat& t, float lo, float hi) { return t.x1 > t.x0 && hi > t.x0 && lo < t.x1; }
 
+// A wave reaches only what lies ahead of where it sets off (or where it stands then).
+bool waveReaches(const Threat& t, float lo, float hi) { return t.sweep > 0 ? hi > t.x0 : lo < t.x1; }
+
 enum class Side { Any, Vertical, Front };
 
 float firstOn(const Forecast& f, float lo, float hi, Side side) {
@@ -18,11 +21,13 @@ float firstOn(const Forecast& f, float lo, float hi, Side side) {
   for (const Threat& t : f) {
     if (t.kind != Threat::Kind::Blow || !t.placed()) continue;
     if ((side == Side::Vertical && !t.vertical) || (side == Side::Front && t.vertical)) continue;
-    if (t.sweep > 0)
-      first = std::min(first, t.from + std::max(0.0f, lo - t.x1) / t.sweep);
-    else if (t.sweep < 0)
-      first = std::min(first, t.from + std::max(0.0f, t.x0 - hi) / -t.sweep);
-    else if (blowCovers(t, lo, hi))
+    if (t.sweep != 0) {
+      if (!waveReaches(t, lo, hi)) continue;
+      const float at = t.from + (t.sweep > 0 ? std::max(0.0f, lo - t.x1) / t.sweep
+                                             : std::max(0.0f, t.x0 - hi) / -t.sweep);
+      // One that is over before it gets there never does.
+      if (at <= t.until) first = std::min(first, at);
+    } else if (blowCovers(t, lo, hi))
       first = std::min(first, t.from);
   }
   return first;
@@ -37,7 +42,7 @@ float firstFrontBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f
 int movesOn(const Forecast& f, float lo, float hi) {
   unsigned moves = 0;
   for (const Threat& t : f)
-    if (t.kind == Threat::Kind::Blow && t.placed() && (t.sweep != 0 || blowCovers(t, lo, hi)))
+    if (t.kind == Threat::Kind::Blow && t.placed() && (t.sweep != 0 ? waveReaches(t, lo, hi) : blowCovers(t, lo, hi)))
       moves |= 1u << (static_cast<unsigned>(t.move) & 31u);
   int n = 0;
   for (; moves; moves &= moves - 1) ++n;
