@@ -102,13 +102,14 @@ const std::map<int, std::uint64_t>& storedTrails() {
 #if defined(__aarch64__)
       {3, 0x33446e5f6824c603ull},
       {5, 0x293fe20597a490cfull},
+      {7, 0xdb72a2845283b4d3ull},
 #else
       {3, 0x4b4e9729cbe14973ull},
       {5, 0x522df5545aefd3a3ull},
+      {7, 0xdcf344a0eba2a386ull},
 #endif
       {4, 0xb4a8dad52365b6acull},
       {6, 0x516dc69211b699c4ull},
-      {7, 0xdcf344a0eba2a386ull},
   };
   return hashes;
 }

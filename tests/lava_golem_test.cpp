@@ -57,7 +57,10 @@ class LavaGolemScene : public BossScene {
     te->engine.random().seed(seed);
   }
   std::string state() const {
-    return flagsOn({{"start", g->start}, {"dive", g->dive}, {"attack", g->attack}, {"Stone", g->Stone},
+    return flagsOn({{"start", g->start},
+                    {"dive", g->dive},
+                    {"attack", g->attack},
+                    {"Stone", g->Stone},
                     {"Cooldown", g->Cooldown}});
   }
   void only(bool L::*flag) {
@@ -68,7 +71,8 @@ class LavaGolemScene : public BossScene {
   std::vector<GameObject*> copiesOf(const GameObject* tmpl) const {
     std::vector<GameObject*> out;
     for (auto& o : te->scene().objects())
-      if (!o->destroyed() && o.get() != tmpl && o->name == tmpl->name && o->activeSelf()) out.push_back(o.get());
+      if (!o->destroyed() && o.get() != tmpl && o->name == tmpl->name && o->activeSelf())
+        out.push_back(o.get());
     return out;
   }
   int played(const std::string& name) const {
@@ -85,7 +89,8 @@ TEST_F(LavaGolemScene, MovesAndTheirExits) {
       {"...or a swing on a 2", 2, nullptr, 94, "start", 1, "attack"},
       {"...and on a 3: it never opens with a stone", 3, nullptr, 94, "start", 1, "attack"},
       {"the swing lasts 1 s", 0, [](LavaGolemScene& t) { t.only(&L::attack); }, 63, "attack", 1, "Cooldown"},
-      {"the stone drop lasts 1 s", 0, [](LavaGolemScene& t) { t.only(&L::Stone); }, 63, "Stone", 1, "Cooldown"},
+      {"the stone drop lasts 1 s", 0, [](LavaGolemScene& t) { t.only(&L::Stone); }, 63, "Stone", 1,
+       "Cooldown"},
       {"the dive lasts 1.4 s", 0, [](LavaGolemScene& t) { t.only(&L::dive); }, 89, "dive", 1, "Cooldown"},
       {"the pause lasts 0.8 s, then a stone on a 3", 3, [](LavaGolemScene& t) { t.only(&L::Cooldown); }, 51,
        "Cooldown", 1, "Stone"},
@@ -321,7 +326,7 @@ TEST_F(LavaGolemAndWarrior, TheSwingLandsOnceFromTheSwipeOnTheBodyOrTheRaisedShi
     if (guarded) {
       ctrl->shield();
       frames(15);
-      }
+    }
     const float health = stats->Health, guard = shield->Health;
     g->attack = true;
     frames(37);  // 0.58 s: wound up

@@ -88,7 +88,9 @@ void LavaGolemController::begin(Move m) {
       Stone = true;
       StoneTimer = 0;
       break;
-    case Move::Pause: Cooldown = true; break;
+    case Move::Pause:
+      Cooldown = true;
+      break;
   }
 }
 
@@ -252,8 +254,10 @@ void LavaGolemController::update() {
   // Side and hold: it faces 0 degrees near RightPoint (its art looks toward -x there).
   if (heroChosen() && s && s->Health > 1) {
     const int side = sideTest();
-    if (side > 0) gameObject().setEulerAngles({0, 0, 0});
-    else if (side < 0) gameObject().setEulerAngles({0, 180, 0});
+    if (side > 0)
+      gameObject().setEulerAngles({0, 0, 0});
+    else if (side < 0)
+      gameObject().setEulerAngles({0, 180, 0});
     if (Idle) idleReset();
   }
 
@@ -295,7 +299,8 @@ enum Moves { kSwingMove, kStoneMove, kEruptionMove, kBubbleMove };
 // The stretches of a path (from p at v, falling by g, a circle of radius r) that pass through a standing
 // hero's height over the floor: each one a blow from above or below, placed where it passes and timed from
 // `delay`. It is gone once it comes down on the floor.
-void pathBlows(Forecast& out, Vec2 p, Vec2 v, float g, float r, float delay, float floor, int move, float damage) {
+void pathBlows(Forecast& out, Vec2 p, Vec2 v, float g, float r, float delay, float floor, int move,
+               float damage) {
   constexpr float kStep = 1.0f / 128, kHorizon = 3.0f;
   Threat t;
   bool in = false;
@@ -408,11 +413,16 @@ void LavaGolemController::forecast(Forecast& out) const {
 
   // Then the pause after it, and a new pick: only the swing lands where it can be told before it begins.
   float rest = Threat::kNever;
-  if (Cooldown) rest = kPause - CooldownTimer;
-  else if (start) rest = kStartDelay - startTimer;
-  else if (attack) rest = kSwingEnd - attackTimer + kPause;
-  else if (Stone) rest = kStoneEnd - StoneTimer + kPause;
-  else if (dive) rest = kDiveEnd - diveTimer + kPause;
+  if (Cooldown)
+    rest = kPause - CooldownTimer;
+  else if (start)
+    rest = kStartDelay - startTimer;
+  else if (attack)
+    rest = kSwingEnd - attackTimer + kPause;
+  else if (Stone)
+    rest = kStoneEnd - StoneTimer + kPause;
+  else if (dive)
+    rest = kDiveEnd - diveTimer + kPause;
   if (rest < Threat::kNever) swing(std::max(0.0f, rest) + kSwipe);
 }
 

@@ -15,9 +15,9 @@ class LavaGolemController : public ComponentOf<LavaGolemController, BossFight> {
   static constexpr float kErupt = 0.7f;     // into a dive: the bubbles go up
   static constexpr float kDiveMove = 1.0f;  // into a dive: it comes up at the other place
   static constexpr float kDiveEnd = 1.4f;
-  static constexpr float kSwipe = 0.6f;     // into a swing: the arm comes down, heard, and its blow is live
+  static constexpr float kSwipe = 0.6f;  // into a swing: the arm comes down, heard, and its blow is live
   static constexpr float kSwingEnd = 1.0f;
-  static constexpr float kRelease = 0.4f;   // into a stone drop: the stone leaves
+  static constexpr float kRelease = 0.4f;  // into a stone drop: the stone leaves
   static constexpr float kStoneEnd = 1.0f;
   static constexpr float kStoneFall = -30.0f;  // the dropped stone's downward speed
   static constexpr float kPause = 0.8f;

@@ -56,7 +56,8 @@ void LavaGolemSubmerge::update() {
   auto* golem = gameObject().getComponent<LavaGolemController>();
   const bool reachable = !(golem && golem->sunk());
   for (auto& c : gameObject().components())
-    if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && !box->isTrigger && box->enabled() != reachable)
+    if (auto* box = dynamic_cast<BoxCollider2D*>(c.get());
+        box && !box->isTrigger && box->enabled() != reachable)
       box->setEnabled(reachable);
 }
 

@@ -24,8 +24,8 @@ namespace {
 constexpr float kFountainLife = 0.9f;  // the eruption's column is up and down again
 
 // A short-lived effect of the golem's (its parent), drawn by its own look, removing itself after `life`.
-GameObject& fxTemplate(Scene& scene, GameObject& parent, const char* name, LavaGolemFxView::Kind kind, float size,
-                       float life) {
+GameObject& fxTemplate(Scene& scene, GameObject& parent, const char* name, LavaGolemFxView::Kind kind,
+                       float size, float life) {
   GameObject& o = scene.create(name, &parent);
   o.setActive(false);
   layers::useGameLayers(scene);
@@ -91,8 +91,8 @@ LavaGolemRig buildLavaGolem(Scene& scene, const BossRigOptions& o) {
   const Vec2 barrier = cfg.vec2(arena + "rimWall", 0.05f, 100);
   for (int side = 0; side < 2; ++side) {
     const float sign = side == 0 ? -1.0f : 1.0f;
-    GameObject& pool = rigMarker(scene, o.arena, side == 0 ? "LeftPool" : "RightPool",
-                                 {c.x + sign * placeX, c.y - 0.1f, 0});
+    GameObject& pool =
+        rigMarker(scene, o.arena, side == 0 ? "LeftPool" : "RightPool", {c.x + sign * placeX, c.y - 0.1f, 0});
     pool.tag = "Lava";
     auto& lava = pool.addComponent<BoxCollider2D>();
     lava.isTrigger = true;
@@ -106,7 +106,8 @@ LavaGolemRig buildLavaGolem(Scene& scene, const BossRigOptions& o) {
     surface.order = 11;
     rig.pools[side] = &pool;
     // The rim: a low lip of basalt, and over it a wall that only the heroes meet.
-    GameObject& rim = rigMarker(scene, o.arena, side == 0 ? "LeftRim" : "RightRim", {c.x + sign * rimX, c.y, 0});
+    GameObject& rim =
+        rigMarker(scene, o.arena, side == 0 ? "LeftRim" : "RightRim", {c.x + sign * rimX, c.y, 0});
     rim.tag = side == 0 ? "LeftWall" : "RightWall";
     rim.layer = layers::kHeroBarrier;
     auto& wall = rim.addComponent<BoxCollider2D>();
@@ -142,7 +143,8 @@ LavaGolemRig buildLavaGolem(Scene& scene, const BossRigOptions& o) {
   rig.controller = &ctl;
 
   // The swing's blow: the fist coming down in front of it, over the rim and onto the arena's floor.
-  BoxCollider2D& fistBox = rigTriggerBox(scene, g, "Fist", me.vec("fistSize"), me.vec("fistOffset"));
+  BoxCollider2D& fistBox = rigTriggerBox(scene, g, "Fist", cfg.vec2("lavaGolem.fistSize", 0.1f, 40),
+                                         cfg.vec2("lavaGolem.fistOffset", -40, 40));
   fistBox.gameObject().addComponent<LavaGolemFist>().Golem = &g;
   rig.fist = &fistBox.gameObject();
 
@@ -176,7 +178,8 @@ LavaGolemRig buildLavaGolem(Scene& scene, const BossRigOptions& o) {
   rig.stoneSpawn = &stoneSpawn;
 
   // The prototypes: switched off, so they never run; the golem switches its copies on.
-  rig.stoneTemplate = &buildStoneTemplate(scene, o.cam, rigClip(o.sounds, "lava_golem_stone_break"), stoneShape, &g);
+  rig.stoneTemplate =
+      &buildStoneTemplate(scene, o.cam, rigClip(o.sounds, "lava_golem_stone_break"), stoneShape, &g);
   fxView(*rig.stoneTemplate, LavaGolemFxView::Kind::Stone, stoneShape.radius, &g, 10);
   ctl.StoneObj = rig.stoneTemplate;
   GameObject& bubble =
@@ -184,8 +187,9 @@ LavaGolemRig buildLavaGolem(Scene& scene, const BossRigOptions& o) {
   fxView(bubble, LavaGolemFxView::Kind::Bubble, bubbleShape.radius, &g, 10);
   rig.bubbleTemplate = &bubble;
   ctl.lavaBubble = &bubble;
-  rig.splashTemplate = &fxTemplate(scene, g, "LavaSplash", LavaGolemFxView::Kind::Fountain, me.num("fountainSize"),
-                                   kFountainLife);
+  const float fountain = cfg.num("lavaGolem.fountainSize", 0.1f, 10);
+  rig.splashTemplate =
+      &fxTemplate(scene, g, "LavaSplash", LavaGolemFxView::Kind::Fountain, fountain, kFountainLife);
   ctl.LavaSplash = rig.splashTemplate;
 
   g.addComponent<LavaGolemSubmerge>();

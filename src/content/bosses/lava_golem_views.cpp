@@ -28,15 +28,19 @@ void LavaGolemFxView::draw(Painter& p) {
       // Heating up from the plunge to the eruption, then cooling while the golem comes up.
       if (g && g->dive && g->move() == BossMove::Vanish) {
         const float toward = g->left ? 1.0f : -1.0f;  // the way its bubbles fly
-        if (!g->lavaSpawning) look::drawLavaVent(p, g->diveTimer / G::kErupt, 0, toward, t);
-        else look::drawLavaVent(p, 1, g->diveTimer - G::kErupt, toward, t);
+        if (!g->lavaSpawning)
+          look::drawLavaVent(p, g->diveTimer / G::kErupt, 0, toward, t);
+        else
+          look::drawLavaVent(p, 1, g->diveTimer - G::kErupt, toward, t);
       }
       break;
     case Kind::Shadow:
       // Darker and tighter as the stone comes; gone once it has landed.
       if (g && g->Stone && g->move() == BossMove::Cast) look::drawStoneShadow(p, size, g->StoneTimer, t);
       break;
-    case Kind::Fountain: look::drawLavaFountain(p, size, age_, t); break;
+    case Kind::Fountain:
+      look::drawLavaFountain(p, size, age_, t);
+      break;
     case Kind::Bubble: {
       const auto* rb = gameObject().getComponent<RigidBody2D>();
       Vec2 v = rb ? rb->velocity() : Vec2{};
@@ -45,8 +49,12 @@ void LavaGolemFxView::draw(Painter& p) {
       look::drawLavaBubble(p, size, v, age_, t);
       break;
     }
-    case Kind::Rim: look::drawPoolRim(p, size, t); break;
-    case Kind::Stone: look::drawLavaStone(p, size, age_ * kStoneSpin); break;
+    case Kind::Rim:
+      look::drawPoolRim(p, size, t);
+      break;
+    case Kind::Stone:
+      look::drawLavaStone(p, size, age_ * kStoneSpin);
+      break;
   }
 }
 

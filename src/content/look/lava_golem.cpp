@@ -1,15 +1,16 @@
 // The level-7 lava golem: its figure in every move it has, its level's place and its emblem.
+#include "content/look/lava_golem.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "content/bosses/boss_catalog.hpp"
 #include "content/look/backdrop_parts.hpp"
+#include "content/look/effects.hpp"
 #include "content/look/figure_parts.hpp"
 #include "content/look/look.hpp"
 #include "content/look/skeleton.hpp"
-#include "content/look/effects.hpp"
-#include "content/look/lava_golem.hpp"
 
 namespace tt::look {
 
@@ -20,21 +21,21 @@ using namespace figure;
 // Level 7: the lava golem, basalt blocks over a magma core, standing in lava.
 
 constexpr float kUpper = 1.4f, kFore = 1.4f;  // arm segments
-constexpr float kUnder = 7.5f;                 // how far under the surface it goes in a dive
+constexpr float kUnder = 7.5f;                // how far under the surface it goes in a dive
 
 struct RockPose {
   float sink = 0;  // how far the body has gone down into the lava
   float lean = 0;  // forward, degrees
   float fSh = -80, fEl = 10, bSh = -100, bEl = 10;
   float headDeg = 0;
-  float heat = 0;            // the core burning brighter as a blow gathers, 0..1
-  float boulder = 0;         // the stone held between the fists: its radius (0: none)
-  float thrown = -1;         // seconds since the stone left the hands (< 0: not thrown)
-  float sweepFrom = 0;       // the swing's trail: from this shoulder angle to fSh
+  float heat = 0;       // the core burning brighter as a blow gathers, 0..1
+  float boulder = 0;    // the stone held between the fists: its radius (0: none)
+  float thrown = -1;    // seconds since the stone left the hands (< 0: not thrown)
+  float sweepFrom = 0;  // the swing's trail: from this shoulder angle to fSh
   bool sweep = false;
-  float slam = -1;           // seconds since the fist met the floor (< 0: not yet)
-  float heave = 0;           // the lava heaving where it meets the pool, 0..1
-  bool drips = false;        // lava running off the body as it rises
+  float slam = -1;     // seconds since the fist met the floor (< 0: not yet)
+  float heave = 0;     // the lava heaving where it meets the pool, 0..1
+  bool drips = false;  // lava running off the body as it rises
 };
 
 float ease(float k) { return smoothstep01(k); }
@@ -247,8 +248,10 @@ void drawLavaGolem(Painter& p, const AnimState& a, const PoseInput& in) {
   drawLimb(p, fArm, 0.55f, 0.5f, rockFront, rockFront, ol);
   p.line(fArm.root, fArm.joint, 0.07f + 0.06f * r.heat, withAlpha(magma, 200));
   p.circleOutlined(fArm.end, 0.6f, rockFront.dark, rock.line, ol);
-  p.circle(fArm.end, 0.22f + 0.18f * r.heat, withAlpha(magma, 180 + static_cast<int>(60 * std::min(1.0f, r.heat))));
-  if (r.boulder > 0) drawBoulder(p, lerp(fArm.end, bArm.end, 0.5f) + Vec2{0, 0.9f}, r.boulder, rock, magma, ol);
+  p.circle(fArm.end, 0.22f + 0.18f * r.heat,
+           withAlpha(magma, 180 + static_cast<int>(60 * std::min(1.0f, r.heat))));
+  if (r.boulder > 0)
+    drawBoulder(p, lerp(fArm.end, bArm.end, 0.5f) + Vec2{0, 0.9f}, r.boulder, rock, magma, ol);
   if (r.thrown >= 0 && r.thrown < 0.15f) {
     // The boulder on its way up out of sight.
     Vec2 from = lerp(fArm.end, bArm.end, 0.5f) + Vec2{0, 0.9f};
@@ -261,7 +264,8 @@ void drawLavaGolem(Painter& p, const AnimState& a, const PoseInput& in) {
     for (int i = 0; i < 6; ++i) {
       const float fi = static_cast<float>(i);
       const float x = -1.3f + 0.5f * fi, k = std::fmod(t * 2.5f + fi * 0.37f, 1.0f);
-      p.circle({x, 4.5f - 3.5f * k}, 0.12f, withAlpha(rgb(255, 150, 40), static_cast<unsigned char>(230 * (1 - k))));
+      p.circle({x, 4.5f - 3.5f * k}, 0.12f,
+               withAlpha(rgb(255, 150, 40), static_cast<unsigned char>(230 * (1 - k))));
     }
   }
   p.pop();
@@ -279,15 +283,17 @@ void drawLavaGolem(Painter& p, const AnimState& a, const PoseInput& in) {
     const float k = r.slam / 0.2f;
     for (int i = 0; i < 6; ++i) {
       const float fi = static_cast<float>(i);
-      const Vec2 at{4.4f + 0.3f * (fi - 2.5f) + 2.5f * k * (fi - 2.5f) * 0.3f, lavaLine + 0.2f + 2.0f * k - 3.0f * k * k};
-      p.circle(at, 0.16f * (1 - 0.5f * k), withAlpha(rgb(255, 160, 50), static_cast<unsigned char>(230 * (1 - k))));
+      const Vec2 at{4.4f + 0.3f * (fi - 2.5f) + 2.5f * k * (fi - 2.5f) * 0.3f,
+                    lavaLine + 0.2f + 2.0f * k - 3.0f * k * k};
+      p.circle(at, 0.16f * (1 - 0.5f * k),
+               withAlpha(rgb(255, 160, 50), static_cast<unsigned char>(230 * (1 - k))));
     }
-    p.ellipse({4.4f, lavaLine + 0.1f}, {1.2f * (0.5f + k), 0.25f}, withAlpha(rgb(120, 100, 90), static_cast<unsigned char>(160 * (1 - k))));
+    p.ellipse({4.4f, lavaLine + 0.1f}, {1.2f * (0.5f + k), 0.25f},
+              withAlpha(rgb(120, 100, 90), static_cast<unsigned char>(160 * (1 - k))));
   }
   if (f.stun) drawStunStars(p, {0.1f, 7.1f - r.sink}, t);
   p.pop();
 }
-
 
 // ---- what it leaves in the arena ----------------------------------------------------------------
 
@@ -309,7 +315,8 @@ void drawLavaVent(Painter& p, float heat, float cooled, float toward, float time
   const float w = 0.9f + 0.9f * heat;
   const Color hot = mix(rgb(200, 60, 10), rgb(255, 240, 140), heat * flicker);
   const unsigned char a = alphaOf((0.6f + 0.4f * heat) * fade);
-  Vec2 crack[] = {{-w, 0.06f}, {-w * 0.55f, 0.14f}, {-w * 0.2f, 0.02f}, {w * 0.15f, 0.16f}, {w * 0.5f, 0.04f}, {w, 0.12f}};
+  Vec2 crack[] = {{-w, 0.06f},        {-w * 0.55f, 0.14f}, {-w * 0.2f, 0.02f},
+                  {w * 0.15f, 0.16f}, {w * 0.5f, 0.04f},   {w, 0.12f}};
   p.polyline(crack, 0.14f + 0.14f * heat, withAlpha(rgb(60, 20, 10), a));
   p.polyline(crack, 0.08f + 0.1f * heat, withAlpha(hot, a));
   if (cooled > 0) {
@@ -327,7 +334,8 @@ void drawLavaVent(Painter& p, float heat, float cooled, float toward, float time
     const float k = std::fmod(time * (1.6f + 0.3f * fi) + hash01(71, static_cast<std::uint32_t>(i)), 1.0f);
     const float x = (hash01(72, static_cast<std::uint32_t>(i)) - 0.5f) * 2 * w;
     const float h = (0.6f + 2.4f * heat) * k;
-    p.circle({x, h}, 0.07f + 0.07f * heat, withAlpha(rgb(255, 200, 80), alphaOf((1 - k) * (0.3f + 0.7f * heat))));
+    p.circle({x, h}, 0.07f + 0.07f * heat,
+             withAlpha(rgb(255, 200, 80), alphaOf((1 - k) * (0.3f + 0.7f * heat))));
   }
 }
 
@@ -359,7 +367,8 @@ void drawLavaFountain(Painter& p, float size, float age, float time) {
   const float w = size * (0.8f + 0.25f * std::sin(time * 20));
   const unsigned char a = alphaOf(1 - k * k);
   p.ellipse({0, 0.1f}, {size * 1.6f, size * 0.35f}, withAlpha(rgb(255, 120, 30), alphaOf(0.7f * (1 - k))));
-  Vec2 column[] = {{-w, 0}, {w, 0}, {w * 0.6f, h * 0.7f}, {w * 0.3f, h}, {-w * 0.3f, h}, {-w * 0.6f, h * 0.7f}};
+  Vec2 column[] = {{-w, 0},       {w, 0},         {w * 0.6f, h * 0.7f},
+                   {w * 0.3f, h}, {-w * 0.3f, h}, {-w * 0.6f, h * 0.7f}};
   p.polygon(column, withAlpha(rgb(255, 110, 20), a));
   Vec2 inner[] = {{-w * 0.45f, 0}, {w * 0.45f, 0}, {w * 0.2f, h * 0.85f}, {-w * 0.2f, h * 0.85f}};
   p.polygon(inner, withAlpha(rgb(255, 220, 110), a));
@@ -404,8 +413,8 @@ void drawPoolRim(Painter& p, float height, float time) {
   if (height <= 0) return;
   // A ledge of basalt along the pool's edge, lit red from the lava behind it.
   const Tone rock = makeTone(rgb(60, 48, 48));
-  Vec2 lip[] = {{-0.55f, -0.2f}, {0.55f, -0.2f}, {0.45f, height * 0.7f}, {0.15f, height},
-                {-0.25f, height * 0.9f}, {-0.5f, height * 0.5f}};
+  Vec2 lip[] = {{-0.55f, -0.2f}, {0.55f, -0.2f},          {0.45f, height * 0.7f},
+                {0.15f, height}, {-0.25f, height * 0.9f}, {-0.5f, height * 0.5f}};
   drawShape(p, lip, rock, 0.08f);
   const float g = 0.6f + 0.4f * std::sin(time * 2.3f);
   p.line({-0.3f, height * 0.2f}, {0.1f, height * 0.75f}, 0.06f, rgb(255, 120, 40, static_cast<int>(200 * g)));

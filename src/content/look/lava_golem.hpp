@@ -12,9 +12,9 @@ namespace tt::look {
 void drawLavaGolem(Painter& p, const AnimState& a, const PoseInput& in);
 // What it leaves in the arena, drawn from their objects' origins on the floor (y = 0 is the floor):
 // the crack glowing under the hero as a dive heats it (`heat` 0..1), its heat leaning the way its bubbles
-// will fly (`toward` +1 toward +x), then cooling `cooled` seconds after the eruption; the shadow of a stone of `radius` about to land, `t` seconds into the drop; the eruption's
-// fountain of `size`, `age` seconds old; a lava bubble of `radius` flying at `velocity` (in its own frame);
-// a pool's basalt rim `height` tall.
+// will fly (`toward` +1 toward +x), then cooling `cooled` seconds after the eruption; the shadow of a stone
+// of `radius` about to land, `t` seconds into the drop; the eruption's fountain of `size`, `age` seconds old;
+// a lava bubble of `radius` flying at `velocity` (in its own frame); a pool's basalt rim `height` tall.
 void drawLavaVent(Painter& p, float heat, float cooled, float toward, float time);
 void drawStoneShadow(Painter& p, float radius, float t, float time);
 void drawLavaFountain(Painter& p, float size, float age, float time);
