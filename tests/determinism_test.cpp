@@ -93,8 +93,8 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 // adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
 // has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
 // which x86-64's baseline lacks, so a body whose motion its solver integrates with other than round numbers
-// (the hero falling through the lake's air and water, the gnome's bombs, the lava golem's stone and bubbles) parts in the last bit; our own code
-// is built without contraction on both.
+// (the hero falling through the lake's air and water, the gnome's bombs, the lava golem's stone and bubbles)
+// parts in the last bit; our own code is built without contraction on both.
 const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
       {1, 0x8ffa9794ff6ca3b8ull},
