@@ -22,6 +22,8 @@ using namespace figure;
 
 constexpr float kUpper = 1.4f, kFore = 1.4f;  // arm segments
 constexpr float kUnder = 7.5f;                // how far under the surface it goes in a dive
+constexpr float kSwingBlow = 0.6f;   // into its swing: the arm comes down
+constexpr float kStoneLetGo = 0.4f;  // into its stone drop: the stone leaves
 
 struct RockPose {
   float sink = 0;  // how far the body has gone down into the lava
@@ -292,6 +294,14 @@ void drawLavaGolem(Painter& p, const AnimState& a, const PoseInput& in) {
               withAlpha(rgb(120, 100, 90), static_cast<unsigned char>(160 * (1 - k))));
   }
   if (f.stun) drawStunStars(p, {0.1f, 7.1f - r.sink}, t);
+  // The swing and the stone are told before they let go, over its brow, clear of the raised arms and boulder.
+  if (in.stateTime >= 0) {
+    const Vec2 overHead{1.8f, 8.6f - r.sink};
+    if (f.on("Attack") && in.stateTime < kSwingBlow)
+      drawWindUpAlert(p, overHead, in.stateTime / kSwingBlow, rgb(255, 110, 40), t);
+    if (f.on("Stone") && in.stateTime < kStoneLetGo)
+      drawWindUpAlert(p, overHead, in.stateTime / kStoneLetGo, rgb(255, 190, 90), t);
+  }
   p.pop();
 }
 
