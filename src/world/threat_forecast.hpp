@@ -3,6 +3,7 @@
 // it winds up, each missile in flight, a burst lying on the ground): when, where along the ground, how high
 // and how much. The bots plan from this alone.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "platform/core/game_object.hpp"
@@ -68,6 +69,11 @@ struct Forecast {
 float firstBlowOn(const Forecast& f, float lo, float hi);
 // How many of the boss's moves reach there, whenever they come.
 int movesOn(const Forecast& f, float lo, float hi);
+// Both readings at once for a hero of half width `half` standing at each of first.size() places, the i-th
+// at x0 - step * i: first[i] as firstBlowOn over that stretch, moves[i] as movesOn over it widened by
+// `margin` on both sides; the same numbers, in one pass over the threats rather than one per place.
+void readBlowsAlong(const Forecast& f, float x0, float step, float half, float margin, std::span<float> first,
+                    std::span<int> moves);
 // Whether the forecast tells where the boss's blows land at all.
 bool tellsBlows(const Forecast& f);
 
