@@ -5,7 +5,8 @@
 // (HERO warrior or wizard, BOT on or off) plays that many frames of the goal's fight, set against the bare
 // step as the goal does, inside `tt::bench::profiledFrames`, for an instruction profile of just those:
 //   valgrind --tool=callgrind --toggle-collect='tt::bench::profiledFrames*' tentrials_bench --profile-fight 2 warrior off 2000
-// `tt::Engine::frame` is our frame there, `tt::bench::BareWorld::step` the floor's.
+// `tt::Engine::frame` is our frame there, `tt::bench::BareWorld::step` the floor's. `--profile-missiles
+// FRAMES` does the same for the frame with fifty missiles (`tt::bench::profiledRain*`).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   tt::sdl::useGameAssets("");
   if (argc > 1 && std::strcmp(argv[1], "--window-floor") == 0) return windowFloor();
   if (argc > 2 && std::strcmp(argv[1], "--window-fight") == 0) return tt::bench::windowFight(std::atoi(argv[2]));
+  if (argc > 2 && std::strcmp(argv[1], "--profile-missiles") == 0) return tt::bench::profileMissiles(std::atoi(argv[2]));
   if (argc > 5 && std::strcmp(argv[1], "--profile-fight") == 0)
     return tt::bench::profileFight(std::atoi(argv[2]), std::strcmp(argv[3], "wizard") == 0,
                                    std::strcmp(argv[4], "on") == 0, std::atoi(argv[5]));

@@ -74,6 +74,8 @@ int windowFight(int level);
 
 // `--profile-fight`: `frames` frames of the goal's fight inside profiledFrames (bench_main.cpp); its exit code.
 int profileFight(int level, bool wizard, bool bot, int frames);
+// `--profile-missiles`: the same for the fight with fifty missiles in flight, inside profiledRain.
+int profileMissiles(int frames);
 
 // Registers the fight-frame goals of every built level (goals_bench.cpp).
 void registerFightGoals();
