@@ -77,8 +77,10 @@ int profileFight(int level, bool wizard, bool bot, int frames);
 // `--profile-missiles`: the same for the fight with fifty missiles in flight, inside profiledRain.
 int profileMissiles(int frames);
 
-// Registers the fight-frame goals of every built level (goals_bench.cpp).
+// Registers the fight-frame and steady-frame allocation goals of every built level (goals_bench.cpp).
 void registerFightGoals();
+// The heap allocations of a steady fight frame of a level, for one hero (fight_bench.cpp).
+void bossFightAllocations(benchmark::State& state);
 
 // Our frames against the bare steps of the same bodies, alternating in one loop so that both see the same
 // moments of the fight on the same (noisy) machine. The copy is remade whenever the set of bodies changes

@@ -139,7 +139,8 @@ TEST(ThreatForecast, BlowsAreReadWhereAndWhenTheyLand) {
     EXPECT_NEAR(firstBlowOn(f, c.lo, c.hi), c.first, 1e-5f);
     EXPECT_EQ(movesOn(f, c.lo, c.hi), c.moves);
   }
-  // A wave running the other way reaches what lies behind it at once, what lies ahead as it comes.
+  // A wave running the other way reaches what lies ahead as it comes, never what it leaves behind, and
+  // nothing past where it is over.
   Forecast back;
   Threat w;
   w.from = 0.5f;
@@ -148,12 +149,44 @@ TEST(ThreatForecast, BlowsAreReadWhereAndWhenTheyLand) {
   w.sweep = -4;
   back.add(w);
   EXPECT_NEAR(firstBlowOn(back, -9, -7), 0.5f + 6 / 4.0f, 1e-5f);
-  EXPECT_NEAR(firstBlowOn(back, 3, 4), 0.5f, 1e-5f);
+  EXPECT_NEAR(firstBlowOn(back, 0.5f, 2), 0.5f, 1e-5f) << "where it stands as it sets off";
+  EXPECT_EQ(firstBlowOn(back, 3, 4), Threat::kNever);
+  EXPECT_EQ(movesOn(back, 3, 4), 0);
+  EXPECT_EQ(movesOn(back, -9, -7), 1);
+  back.threats[0].until = 1.5f;
+  EXPECT_EQ(firstBlowOn(back, -9, -7), Threat::kNever) << "it is over two units short of it";
+  EXPECT_NEAR(firstBlowOn(back, -4, -3), 0.5f + 2 / 4.0f, 1e-5f);
+}
+
+TEST(ThreatForecast, BlowsFromAboveOrBelowAreReadApartFromThoseFromTheBossesSide) {
+  Forecast f;
+  auto blow = [&](float from, float x0, float x1, bool vertical) {
+    Threat t;
+    t.from = from;
+    t.x0 = x0;
+    t.x1 = x1;
+    t.vertical = vertical;
+    f.add(t);
+  };
+  blow(1.0f, 4, 8, false);  // a swing in front
+  blow(0.3f, 5, 6, true);   // a stone coming down inside it
+  blow(2.0f, 10, 12, true); // a bubble further on
+  struct Case {
+    float lo, hi, any, vertical, front;
+  };
+  constexpr float N = Threat::kNever;
+  for (const Case& c : {Case{5, 6, 0.3f, 0.3f, 1.0f}, Case{7, 8, 1.0f, N, 1.0f}, Case{11, 13, 2.0f, 2.0f, N},
+                        Case{20, 21, N, N, N}}) {
+    SCOPED_TRACE(std::to_string(c.lo) + ".." + std::to_string(c.hi));
+    EXPECT_FLOAT_EQ(firstBlowOn(f, c.lo, c.hi), c.any);
+    EXPECT_FLOAT_EQ(firstVerticalBlowOn(f, c.lo, c.hi), c.vertical);
+    EXPECT_FLOAT_EQ(firstFrontBlowOn(f, c.lo, c.hi), c.front);
+  }
 }
 
 // The bots read the blows at a hundred places a frame in one pass: the same numbers, to the bit, as one
-// reading per place, whichever way the places run and whatever the blows (waves, moves told twice,
-// blows that cover nothing, places on their edges).
+// reading per place, whichever way the places run and whatever the blows (waves either way and over
+// before they arrive, blows from above, moves told twice, blows that cover nothing, places on their edges).
 TEST(ThreatForecast, BlowsReadAlongARowAreThoseReadAtEachPlace) {
   std::mt19937 random(11);
   std::uniform_real_distribution<float> at(-12, 12), width(-1, 6), when(0, 3);
@@ -172,19 +205,25 @@ TEST(ThreatForecast, BlowsReadAlongARowAreThoseReadAtEachPlace) {
         t.x1 = t.x0 + (k % 5 == 0 ? std::round(width(random)) : width(random));
       }
       if (pick == 4) t.sweep = (k % 2 ? 1.0f : -1.0f) * (1 + when(random) * 3);
+      if (pick == 4 || k % 3 == 0) t.until = t.from + when(random);
+      t.vertical = k % 4 == 1;
       f.add(t);
     }
     const float x0 = std::round(at(random) * 8) / 8;
     const float half = round % 2 ? 0.5f : 0.3f + when(random) * 0.2f, margin = round % 4 < 2 ? 0.25f : 0.35f;
     const float step = (round % 3 == 0 ? -0.25f : round % 3 == 1 ? 0.25f : 0.0f);
-    std::array<float, 112> first{};
+    std::array<float, 112> first{}, front{}, vertical{};
     std::array<int, 112> moves{};
-    readBlowsAlong(f, x0, step, half, margin, first, moves);
+    readBlowsAlong(f, x0, step, half, margin, {first, front, vertical, moves});
+    auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
     for (std::size_t i = 0; i < first.size(); ++i) {
       const float x = x0 - step * static_cast<float>(i);
-      ASSERT_EQ(std::bit_cast<std::uint32_t>(first[i]), std::bit_cast<std::uint32_t>(firstBlowOn(f, x - half, x + half)))
+      const float lo = x - half, hi = x + half;
+      ASSERT_TRUE(same(first[i], firstBlowOn(f, lo, hi))) << "round " << round << ", place " << i;
+      ASSERT_TRUE(same(front[i], firstFrontBlowOn(f, lo, hi))) << "round " << round << ", place " << i;
+      ASSERT_TRUE(same(vertical[i], firstVerticalBlowOn(f, lo - margin, hi + margin)))
           << "round " << round << ", place " << i;
-      ASSERT_EQ(moves[i], movesOn(f, x - half - margin, x + half + margin)) << "round " << round << ", place " << i;
+      ASSERT_EQ(moves[i], movesOn(f, lo - margin, hi + margin)) << "round " << round << ", place " << i;
     }
   }
 }

@@ -12,36 +12,52 @@ namespace {
 
 bool blowCovers(const Threat& t, float lo, float hi) { return t.x1 > t.x0 && hi > t.x0 && lo < t.x1; }
 
-}  // namespace
+// A wave reaches only what lies ahead of where it sets off (or where it stands then).
+bool waveReaches(const Threat& t, float lo, float hi) { return t.sweep > 0 ? hi > t.x0 : lo < t.x1; }
 
-float firstBlowOn(const Forecast& f, float lo, float hi) {
+// When a wave that reaches lo..hi gets there.
+float waveArrives(const Threat& t, float lo, float hi) {
+  return t.from + (t.sweep > 0 ? std::max(0.0f, lo - t.x1) / t.sweep : std::max(0.0f, t.x0 - hi) / -t.sweep);
+}
+
+enum class Side { Any, Vertical, Front };
+
+float firstOn(const Forecast& f, float lo, float hi, Side side) {
   float first = Threat::kNever;
   for (const Threat& t : f) {
     if (t.kind != Threat::Kind::Blow || !t.placed()) continue;
-    if (t.sweep > 0)
-      first = std::min(first, t.from + std::max(0.0f, lo - t.x1) / t.sweep);
-    else if (t.sweep < 0)
-      first = std::min(first, t.from + std::max(0.0f, t.x0 - hi) / -t.sweep);
-    else if (blowCovers(t, lo, hi))
+    if ((side == Side::Vertical && !t.vertical) || (side == Side::Front && t.vertical)) continue;
+    if (t.sweep != 0) {
+      if (!waveReaches(t, lo, hi)) continue;
+      const float at = waveArrives(t, lo, hi);
+      // One that is over before it gets there never does.
+      if (at <= t.until) first = std::min(first, at);
+    } else if (blowCovers(t, lo, hi))
       first = std::min(first, t.from);
   }
   return first;
 }
 
+}  // namespace
+
+float firstBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f, lo, hi, Side::Any); }
+float firstVerticalBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f, lo, hi, Side::Vertical); }
+float firstFrontBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f, lo, hi, Side::Front); }
+
 int movesOn(const Forecast& f, float lo, float hi) {
   unsigned moves = 0;
   for (const Threat& t : f)
-    if (t.kind == Threat::Kind::Blow && t.placed() && (t.sweep != 0 || blowCovers(t, lo, hi)))
+    if (t.kind == Threat::Kind::Blow && t.placed() && (t.sweep != 0 ? waveReaches(t, lo, hi) : blowCovers(t, lo, hi)))
       moves |= 1u << (static_cast<unsigned>(t.move) & 31u);
   int n = 0;
   for (; moves; moves &= moves - 1) ++n;
   return n;
 }
 
-void readBlowsAlong(const Forecast& f, float x0, float step, float half, float margin, std::span<float> first,
-                    std::span<int> moves) {
+void readBlowsAlong(const Forecast& f, float x0, float step, float half, float margin, const BlowsAlong& out) {
   constexpr std::size_t kMax = 256;
-  const std::size_t n = std::min({first.size(), moves.size(), kMax});
+  const std::size_t n =
+      std::min({out.first.size(), out.front.size(), out.vertical.size(), out.moves.size(), kMax});
   std::array<float, kMax> lo, hi, wideLo, wideHi;
   std::array<unsigned, kMax> masks{};
   for (std::size_t i = 0; i < n; ++i) {
@@ -50,7 +66,7 @@ void readBlowsAlong(const Forecast& f, float x0, float step, float half, float m
     hi[i] = x + half;
     wideLo[i] = lo[i] - margin;
     wideHi[i] = hi[i] + margin;
-    first[i] = Threat::kNever;
+    out.first[i] = out.front[i] = out.vertical[i] = Threat::kNever;
   }
   // The places run one way along x, so those a still blow covers lie together: their two ends are found
   // by halving, with the same comparisons blowCovers makes. Along falling x, h > a holds on a prefix of
@@ -60,8 +76,10 @@ void readBlowsAlong(const Forecast& f, float x0, float step, float half, float m
     std::size_t left = 0, right = n;
     while (left < right) {
       const std::size_t mid = (left + right) / 2;
-      if (holds(mid) == onPrefix) left = mid + 1;
-      else right = mid;
+      if (holds(mid) == onPrefix)
+        left = mid + 1;
+      else
+        right = mid;
     }
     return left;
   };
@@ -75,19 +93,37 @@ void readBlowsAlong(const Forecast& f, float x0, float step, float half, float m
     if (t.kind != Threat::Kind::Blow || !t.placed()) continue;
     const unsigned bit = 1u << (static_cast<unsigned>(t.move) & 31u);
     if (t.sweep != 0) {
-      for (std::size_t i = 0; i < n; ++i) masks[i] |= bit;
-      if (t.sweep > 0)
-        for (std::size_t i = 0; i < n; ++i) first[i] = std::min(first[i], t.from + std::max(0.0f, lo[i] - t.x1) / t.sweep);
-      else
-        for (std::size_t i = 0; i < n; ++i) first[i] = std::min(first[i], t.from + std::max(0.0f, t.x0 - hi[i]) / -t.sweep);
+      // Few waves at once: each place is read as firstOn reads it.
+      for (std::size_t i = 0; i < n; ++i) {
+        if (waveReaches(t, lo[i], hi[i])) {
+          const float at = waveArrives(t, lo[i], hi[i]);
+          if (at <= t.until) {
+            out.first[i] = std::min(out.first[i], at);
+            if (!t.vertical) out.front[i] = std::min(out.front[i], at);
+          }
+        }
+        if (waveReaches(t, wideLo[i], wideHi[i])) {
+          masks[i] |= bit;
+          if (t.vertical) {
+            const float at = waveArrives(t, wideLo[i], wideHi[i]);
+            if (at <= t.until) out.vertical[i] = std::min(out.vertical[i], at);
+          }
+        }
+      }
       continue;
     }
     const auto [begin, end] = covered(lo, hi, t.x0, t.x1);
-    for (std::size_t i = begin; i < end; ++i) first[i] = std::min(first[i], t.from);
+    for (std::size_t i = begin; i < end; ++i) {
+      out.first[i] = std::min(out.first[i], t.from);
+      if (!t.vertical) out.front[i] = std::min(out.front[i], t.from);
+    }
     const auto [wideBegin, wideEnd] = covered(wideLo, wideHi, t.x0, t.x1);
-    for (std::size_t i = wideBegin; i < wideEnd; ++i) masks[i] |= bit;
+    for (std::size_t i = wideBegin; i < wideEnd; ++i) {
+      masks[i] |= bit;
+      if (t.vertical) out.vertical[i] = std::min(out.vertical[i], t.from);
+    }
   }
-  for (std::size_t i = 0; i < n; ++i) moves[i] = std::popcount(masks[i]);
+  for (std::size_t i = 0; i < n; ++i) out.moves[i] = std::popcount(masks[i]);
 }
 
 bool tellsBlows(const Forecast& f) {

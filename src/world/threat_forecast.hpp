@@ -26,7 +26,7 @@ struct Threat {
   float low = -kNever, high = kNever;  // world heights it covers
   float damage = 0;
   // A Blow whose place runs along the ground at this speed (units per second, signed along x) from where
-  // `x0..x1` lies at `from`: a wave.
+  // `x0..x1` lies at `from`, until `until`: a wave. It reaches only what lies ahead of it.
   float sweep = 0;
   // A Blow's move, the same number each time it is told: how many of the boss's moves reach a place.
   int move = 0;
@@ -38,6 +38,10 @@ struct Threat {
   bool rolls = false;  // a solid body that lands and rolls on instead of breaking
   bool aimed = false;  // aimed at the hero as it leaves: `vel` gives only its speed
   bool stuns = false;  // a Hazard that stuns rather than hurts
+  // A Blow that comes down on its place from above or up out of it from below, not from the boss's side:
+  // a guard held in front does not meet it (one all round does), and a jump does not clear it; stepping out
+  // of its place does.
+  bool vertical = false;
   ObjRef source;       // the missile; for one wound up, the template its copy is made from
 
   bool placed() const { return x0 > -kNever || x1 < kNever; }
@@ -67,13 +71,20 @@ struct Forecast {
 // Readings of a forecast's blows over a stretch of ground lo..hi (a hero standing there):
 // Seconds until the first of them lands there; kNever when none does. A wave reaches it as it runs along.
 float firstBlowOn(const Forecast& f, float lo, float hi);
+// The same for the blows from above or below alone, and for those from the boss's side alone.
+float firstVerticalBlowOn(const Forecast& f, float lo, float hi);
+float firstFrontBlowOn(const Forecast& f, float lo, float hi);
 // How many of the boss's moves reach there, whenever they come.
 int movesOn(const Forecast& f, float lo, float hi);
-// Both readings at once for a hero of half width `half` standing at each of first.size() places, the i-th
-// at x0 - step * i: first[i] as firstBlowOn over that stretch, moves[i] as movesOn over it widened by
-// `margin` on both sides; the same numbers, in one pass over the threats rather than one per place.
-void readBlowsAlong(const Forecast& f, float x0, float step, float half, float margin, std::span<float> first,
-                    std::span<int> moves);
+// The readings for a hero of half width `half` standing at each of a row of places, the i-th at
+// x0 - step * i: first and front over his stretch, vertical and moves over it widened by `margin` on both
+// sides (he never stops exactly where he means to). The same numbers as one reading per place, in one pass
+// over the threats.
+struct BlowsAlong {
+  std::span<float> first, front, vertical;
+  std::span<int> moves;
+};
+void readBlowsAlong(const Forecast& f, float x0, float step, float half, float margin, const BlowsAlong& out);
 // Whether the forecast tells where the boss's blows land at all.
 bool tellsBlows(const Forecast& f);
 
