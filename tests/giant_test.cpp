@@ -416,7 +416,9 @@ TEST_F(GiantScene, ItsForecastTellsEachBlowWhereAndWhenItLands) {
         stoneNear = stoneNear || (stone[k][o] && soon);
       }
       EXPECT_LE(told[k][before], at + 2 * kDt) << "spot " << k << ", the blow at " << at;
-      if (!stoneNear) EXPECT_NEAR(told[k][before], first, 2 * kDt + 1e-3f) << "spot " << k << ", the blow at " << at;
+      if (!stoneNear) {
+        EXPECT_NEAR(told[k][before], first, 2 * kDt + 1e-3f) << "spot " << k << ", the blow at " << at;
+      }
       ++checked;
     }
   EXPECT_GT(checked, 10);
