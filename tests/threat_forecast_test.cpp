@@ -144,6 +144,13 @@ TEST(ThreatForecast, BlowsAreReadWhereAndWhenTheyLand) {
   back.add(w);
   EXPECT_NEAR(firstBlowOn(back, -9, -7), 0.5f + 6 / 4.0f, 1e-5f);
   EXPECT_NEAR(firstBlowOn(back, 3, 4), 0.5f, 1e-5f);
+  // One that reaches only ahead (a charge running away) never comes to what lies wholly behind its tail.
+  back.threats[0].onlyAhead = true;
+  EXPECT_NEAR(firstBlowOn(back, -9, -7), 0.5f + 6 / 4.0f, 1e-5f);
+  EXPECT_NEAR(firstBlowOn(back, 0.5f, 2), 0.5f, 1e-5f) << "what its tail still covers, at once";
+  EXPECT_EQ(firstBlowOn(back, 3, 4), Threat::kNever);
+  EXPECT_EQ(movesOn(back, 3, 4), 0);
+  EXPECT_EQ(movesOn(back, -9, -7), 1);
 }
 
 TEST(ThreatForecast, ABurstTellsWhereItLiesAndThatItStuns) {

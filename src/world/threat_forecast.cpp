@@ -11,12 +11,17 @@ namespace {
 
 bool blowCovers(const Threat& t, float lo, float hi) { return t.x1 > t.x0 && hi > t.x0 && lo < t.x1; }
 
+// A wave that reaches only ahead never comes to a stretch wholly behind its tail.
+bool behindWave(const Threat& t, float lo, float hi) {
+  return t.onlyAhead && ((t.sweep > 0 && hi <= t.x0) || (t.sweep < 0 && lo >= t.x1));
+}
+
 }  // namespace
 
 float firstBlowOn(const Forecast& f, float lo, float hi) {
   float first = Threat::kNever;
   for (const Threat& t : f) {
-    if (t.kind != Threat::Kind::Blow || !t.placed()) continue;
+    if (t.kind != Threat::Kind::Blow || !t.placed() || behindWave(t, lo, hi)) continue;
     if (t.sweep > 0)
       first = std::min(first, t.from + std::max(0.0f, lo - t.x1) / t.sweep);
     else if (t.sweep < 0)
@@ -30,7 +35,7 @@ float firstBlowOn(const Forecast& f, float lo, float hi) {
 int movesOn(const Forecast& f, float lo, float hi) {
   unsigned moves = 0;
   for (const Threat& t : f)
-    if (t.kind == Threat::Kind::Blow && t.placed() && (t.sweep != 0 || blowCovers(t, lo, hi)))
+    if (t.kind == Threat::Kind::Blow && t.placed() && !behindWave(t, lo, hi) && (t.sweep != 0 || blowCovers(t, lo, hi)))
       moves |= 1u << (static_cast<unsigned>(t.move) & 31u);
   int n = 0;
   for (; moves; moves &= moves - 1) ++n;

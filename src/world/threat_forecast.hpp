@@ -25,8 +25,10 @@ struct Threat {
   float low = -kNever, high = kNever;  // world heights it covers
   float damage = 0;
   // A Blow whose place runs along the ground at this speed (units per second, signed along x) from where
-  // `x0..x1` lies at `from`: a wave.
+  // `x0..x1` lies at `from`: a wave. What lies behind it is reached at once, unless it reaches only ahead
+  // (a charge, a chain of thorns running away from where it rose): then nothing behind its tail.
   float sweep = 0;
+  bool onlyAhead = false;
   // A Blow's move, the same number each time it is told: how many of the boss's moves reach a place.
   int move = 0;
   // A Flight.
