@@ -14,6 +14,7 @@
 #include "enemies/difficulty_level.hpp"
 #include "game_scene.hpp"
 #include "heroes/hero_stats.hpp"
+#include "level_gear.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/console/console.hpp"
 #include "platform/core/config.hpp"
@@ -149,11 +150,13 @@ TEST_P(EveryBoss, ModeTwoTakesThreeKillsAndModeThreeEntersWithOneHealthPoint) {
   EXPECT_EQ(g.f.store.getInt(levelKey(level(), 3)), 1);
 }
 
+// In the gear a player could own by the time he reaches the level.
 TEST_P(EveryBoss, BothBotsWinModeOneOnNormalAnsweringLikeAPlayer) {
   for (const char* hero : {"warrior", "wizard"}) {
     SCOPED_TRACE(hero);
     testing::ConsoleGame g(opened(level()), 0);
-    const std::string line = runAutoplayFight(g.f.engine, g.console, hero, level(), 1, "normal", 0.3f);
+    const int gear = gearOwnedBy(level(), std::string(hero) == "wizard");
+    const std::string line = runAutoplayFight(g.f.engine, g.console, hero, level(), 1, "normal", 0.3f, gear);
     EXPECT_EQ(line.rfind("Победа ", 0), 0u) << line;
     EXPECT_NE(line.find(" " + std::to_string(bossRewards(level()).mode1) + " gold"), std::string::npos)
         << line;

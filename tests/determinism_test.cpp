@@ -14,6 +14,7 @@
 #include "enemies/enemy_stats.hpp"
 #include "game_scene.hpp"
 #include "heroes/hero_stats.hpp"
+#include "level_gear.hpp"
 #include "platform/console/console.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 
@@ -64,7 +65,7 @@ FightTrail playLevel(int level, std::uint64_t seed) {
   g.content.attachConsole(g.f.engine, console);
   auto& trail = g.f.scene().create("Trail").addComponent<WorldTrail>();
   FightTrail r;
-  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f);
+  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f, gearOwnedBy(level, false));
   r.hash = trail.hash;
   r.frames = trail.frames;
   return r;
@@ -82,8 +83,8 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
   EXPECT_NE(playLevel(1, 5).hash, first.hash);
 }
 
-// The trail of each level's fight (the warrior's bot, mode 1, normal, seed 4, answering 0.3 s late) as it
-// was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
+// The trail of each level's fight (the warrior's bot, mode 1, normal, seed 4, answering 0.3 s late, in the
+// gear a player could own by then) as it was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
 // adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
 // has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
 // which x86-64's baseline lacks, so a body whose motion its solver integrates with other than round numbers
