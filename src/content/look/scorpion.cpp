@@ -3,8 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "content/look/scorpion.hpp"
+
 #include "content/bosses/boss_catalog.hpp"
 #include "content/look/backdrop_parts.hpp"
+#include "content/look/effects.hpp"
 #include "content/look/figure_parts.hpp"
 #include "content/look/look.hpp"
 #include "content/look/skeleton.hpp"
@@ -244,6 +247,77 @@ void emblemScorpion(Painter& p) {
              0.04f, line);
   }
 }
+
+}  // namespace
+
+void drawSandThorn(Painter& p, float width, float height, float age, float sharp, float life) {
+  if (age < 0 || age >= life) return;
+  // Out of the ground in a tenth of a second, sharp while it hurts, then crumbling back into the sand.
+  const float rise = smoothstep01(age / 0.1f);
+  const float sink = age > sharp ? smoothstep01((age - sharp) / std::max(0.05f, life - sharp)) : 0.0f;
+  const float h = height * rise * (1 - 0.85f * sink);
+  const Tone chitin = makeTone(sink > 0 ? rgb(118, 70, 44) : rgb(140, 64, 40));
+  if (h > 0.02f) {
+    const float w = width * (1 - 0.3f * sink);
+    Vec2 spike[] = {{-w * 0.5f, 0}, {-w * 0.22f, h * 0.5f}, {0.06f * w, h}, {w * 0.2f, h * 0.45f}, {w * 0.5f, 0}};
+    drawShape(p, spike, chitin, 0.06f);
+    // Barbs along its flanks, and while it is sharp, a glint at its tip.
+    for (float side : {-1.0f, 1.0f}) {
+      const Vec2 root{side * w * 0.3f, h * 0.32f};
+      const Vec2 barb[] = {root, root + Vec2{side * w * 0.32f, h * 0.14f}, root + Vec2{0, h * 0.12f}};
+      p.polygon(barb, chitin.line);
+    }
+    if (sink == 0) p.circle({0.05f * w, h * 0.93f}, 0.09f, rgb(255, 235, 190, 220));
+    if (sink > 0)
+      for (int i = 0; i < 3; ++i) {
+        const float y = h * (0.25f + 0.22f * static_cast<float>(i));
+        p.line({-w * 0.2f, y}, {w * 0.12f, y + 0.12f}, 0.04f, chitin.line);
+      }
+  }
+  // The sand it throws up as it bursts out, and the heap it leaves.
+  const float spray = clamp01(age / 0.35f);
+  if (spray < 1)
+    for (int i = 0; i < 9; ++i) {
+      auto u = static_cast<std::uint32_t>(i);
+      const float ang = 20 + 140 * hash01(81, u);
+      const float speed = 2.5f + 3.0f * hash01(82, u);
+      const Vec2 d = dirDeg(ang);
+      const Vec2 at{d.x * speed * age, d.y * speed * age - 9.0f * age * age};
+      if (at.y < -0.05f) continue;
+      p.circle(at, 0.07f + 0.05f * hash01(83, u), withAlpha(rgb(226, 186, 126), alphaOf(1 - spray)));
+    }
+  p.ellipse({0, 0.03f}, {width * (0.7f + 0.3f * sink), 0.14f}, rgb(170, 120, 70, 200));
+}
+
+void drawFallingClaws(Painter& p, float span, float close, float age, float closing, float life) {
+  if (age < 0 || age >= life) return;
+  // They come down over the hero as their hurt falls, closing as they go, and sink into the sand.
+  const float k = smoothstep01(age / std::max(0.05f, closing));
+  const float gone = age > closing ? clamp01((age - closing) / std::max(0.05f, life - closing)) : 0.0f;
+  const Tone shell = makeTone(withAlpha(rgb(196, 118, 44), alphaOf(1 - gone)));
+  const Tone tip = makeTone(withAlpha(rgb(120, 60, 24), alphaOf(1 - gone)));
+  const float y = -close * k - 0.6f * gone;
+  const float open = 38 * (1 - k);
+  for (float side : {-1.0f, 1.0f}) {
+    p.push();
+    p.translate({side * (span * 0.08f + span * 0.22f * (1 - k)), y});
+    p.scale({side, 1});
+    p.rotate(-open);
+    // A curved jaw hanging from above, its point turned in under the hero's head.
+    const Vec2 jaw[] = {{0.0f, 2.4f}, {0.55f, 2.2f}, {0.75f, 1.1f}, {0.45f, 0.15f}, {-0.05f, -0.35f},
+                        {0.05f, 0.55f}, {-0.25f, 1.4f}};
+    drawShape(p, jaw, side > 0 ? shell : tip, 0.07f);
+    for (int i = 0; i < 3; ++i) {
+      const float t = 0.3f + 0.2f * static_cast<float>(i);
+      p.line({0.05f - 0.15f * t, 2.2f * (1 - t)}, {0.45f - 0.2f * t, 2.2f * (1 - t) + 0.1f}, 0.04f, shell.line);
+    }
+    p.pop();
+  }
+  // The shadow they cast on the ground under them, growing as they come down.
+  p.ellipse({0, -close - 0.37f}, {span * 0.25f * (0.4f + 0.6f * k), 0.12f}, rgb(60, 40, 20, static_cast<int>(90 * (1 - gone))));
+}
+
+namespace {
 
 const bool registered = registerBossLook(8, {.draw = drawScorpion,
                                              .emblem = emblemScorpion,
