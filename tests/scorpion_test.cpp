@@ -25,6 +25,7 @@
 #include "world/small_components.hpp"
 #include "world/stone_destroyed.hpp"
 #include "world/thorn.hpp"
+#include "world/threat_forecast.hpp"
 
 namespace tt::test {
 namespace {
@@ -245,6 +246,125 @@ TEST_F(ScorpionScene, ItChargesAtItsFullSpeedAwayFromTheEndItIsNearer) {
   EXPECT_LT(rig.scorpion->position().x, -3) << "past the middle...";
   EXPECT_LT(c->velocity.x, 0) << "...it charges on the way it set off";
   EXPECT_NEAR(rig.scorpion->right().x, -1, 1e-5f);
+}
+
+// What the bots are told matches what it does: the charge's front, the chain and the stream arrive where
+// and when the forecast says (never later, and not much sooner), the claws wherever the hero stands; after
+// a pause the soonest of the four, and pressed against a wall only a charge.
+TEST_F(ScorpionScene, WhatItTellsMatchesWhatItDoes) {
+  auto told = [&](float lo, float hi) {
+    Forecast f;
+    c->forecast(f);
+    return firstBlowOn(f, lo, hi);
+  };
+  auto frontOf = [&] {
+    const auto* hull = rig.scorpion->getComponent<BoxCollider2D>();
+    return rig.scorpion->position().x - (hull->offset.x + hull->size.x * 0.5f);  // facing -x
+  };
+  constexpr float kLate = 0.04f, kEarly = 0.35f;
+  // The charge: each spot in front of it, from a step away to across the arena.
+  make();
+  frames(1);
+  const float front0 = frontOf();
+  only(S::Move::Charge);
+  std::vector<std::pair<float, float>> spots;  // where, and when the forecast says the front gets there
+  for (float d : {0.9f, 2.0f, 6.0f, 14.0f, 24.0f}) spots.push_back({front0 - d, told(front0 - d - 0.6f, front0 - d + 0.6f)});
+  for (int i = 1; i <= 64 * 3; ++i) {
+    frames(1);
+    const float t = static_cast<float>(i) / 64;
+    for (auto& [at, when] : spots)
+      if (when < 1e5f && frontOf() <= at + 0.6f) {
+        SCOPED_TRACE("charge to " + std::to_string(at));
+        EXPECT_LE(when, t + kLate);
+        EXPECT_GE(when, t - kEarly);
+        when = 1e6f;
+      }
+  }
+  for (auto& spot : spots) EXPECT_EQ(spot.second, 1e6f) << "reached " << spot.first;
+
+  // The chain: the thorns' hurts appear where and when told.
+  make();
+  frames(1);
+  only(S::Move::TailStrike);
+  frames(1);
+  const float rises = c->thornSpawn->position().x;
+  spots.clear();
+  for (float d : {0.0f, 5.0f, 12.0f}) spots.push_back({rises - d, told(rises - d - 0.6f, rises - d + 0.6f)});
+  run(3);
+  for (auto& [at, when] : spots) {
+    SCOPED_TRACE("chain at " + std::to_string(at));
+    float first = 1e6f;
+    for (const Seen* k : of("scorpionThorn"))
+      if (std::abs(k->where.x - at) < 0.6f + 0.7f) first = std::min(first, k->at - kDt);
+    ASSERT_LT(first, 1e5f);
+    EXPECT_LE(when, first + kLate);
+    EXPECT_GE(when, first - kEarly);
+  }
+  // Behind where it rises, a chain never comes.
+  EXPECT_GE(told(rises + 3, rises + 4), Threat::kNever);
+
+  // The stream comes down where told: each shot's ground, and from when.
+  make();
+  frames(1);
+  only(S::Move::FireStream);
+  frames(1);
+  Forecast f;
+  c->forecast(f);
+  float bandLo = 1e9f, bandHi = -1e9f, bandFrom = 1e9f;
+  for (const Threat& t : f)
+    if (t.move == 2 && t.from < 1e5f) bandLo = std::min(bandLo, t.x0), bandHi = std::max(bandHi, t.x1), bandFrom = std::min(bandFrom, t.from);
+  ASSERT_LT(bandLo, bandHi);
+  std::vector<ObjRef> shots;
+  float lowest = 1e9f, firstLow = -1;
+  for (int i = 1; i <= 64 * 2; ++i) {
+    frames(1);
+    for (auto& o : te->scene().objects())
+      if (!o->destroyed() && o->activeSelf() && o->name == "scorpionTailSpell") {
+        const Vec3 p = o->position();
+        // Low enough to meet a hero: within the band, and not before the band's time.
+        if (p.y - 0.45f < 3.0f) {
+          EXPECT_GE(p.x, bandLo - 0.05f);
+          EXPECT_LE(p.x, bandHi + 0.05f);
+          if (firstLow < 0) firstLow = static_cast<float>(i) / 64;
+        }
+        lowest = std::min(lowest, p.y);
+      }
+  }
+  EXPECT_LT(lowest, 1.0f) << "the shots came down";
+  EXPECT_LE(bandFrom, firstLow + kLate);
+  EXPECT_GE(bandFrom, firstLow - kEarly);
+
+  // The claws: wherever the hero stands, 0.65 s into the strike.
+  make();
+  frames(1);
+  only(S::Move::Claws);
+  frames(1);
+  for (float at : {-18.0f, -2.0f, 6.0f, 18.0f}) EXPECT_NEAR(told(at - 0.6f, at + 0.6f), S::kClawsAt - kDt, 0.25f);
+
+  // After a pause, the soonest of the four; pressed against a wall, a charge only; the wizard against it,
+  // nothing it starts.
+  make();
+  frames(1);
+  only(S::Move::Pause);
+  frames(1);
+  const float rest = S::kPause - c->CooldownTimer;
+  EXPECT_NEAR(told(front0 - 0.8f, front0 - 0.2f), rest + c->chargeLag, 0.05f) << "the charge, right in front";
+  EXPECT_NEAR(told(-19, -18), rest + S::kClawsAt, 0.25f) << "far off, the claws";
+  EXPECT_GE(told(rig.scorpion->position().x + 5, rig.scorpion->position().x + 6), rest + S::kClawsAt - 0.01f)
+      << "behind it, only the claws";
+  const float half = rig.scorpion->getComponent<BoxCollider2D>()->size.x * 0.5f;
+  rig.scorpion->setPosition({20 - half + 0.001f, 0, 0});  // pressed against the right wall's place
+  GameObject& wall = te->scene().create("RightWall");
+  wall.tag = "RightWall";
+  wall.setPosition({21, 5, 0});
+  wall.addComponent<BoxCollider2D>().size = {2, 10};
+  frames(3);
+  ASSERT_TRUE(c->held());
+  only(S::Move::Pause);
+  frames(1);
+  const float rest2 = S::kPause - c->CooldownTimer;
+  EXPECT_GT(told(-19, -18), rest2 + S::kClawsAt + 1) << "no claws from a scorpion pressed against a wall...";
+  EXPECT_NEAR(told(frontOf() - 1.5f, frontOf() - 0.3f), rest2 + c->chargeLag, 0.05f) << "...but a charge";
 }
 
 // ---------------------------------------------------------------------------------------------------------
