@@ -119,7 +119,7 @@ void ScorpionController::StartFight() {
   pose(nullptr, true);
   clearStates();
   enter(Move::Intro);
-  chainAt_ = strikeAt_ = -1e9;
+  chainAt_ = tailAt_ = clawsAt_ = -1e9;
 }
 
 void ScorpionController::Enemy_Dead() {
@@ -181,7 +181,7 @@ void ScorpionController::dropClaws() {
   }
   launch(ClawsSpellDamage, p, turn);
   playSound(cam, ClawsSound);
-  strikeAt_ = engine().time().time();
+  clawsAt_ = engine().time().time();
 }
 
 void ScorpionController::update() {
@@ -242,7 +242,7 @@ void ScorpionController::update() {
     TailSpellTimer += dt;
     if (TailSpellTimer >= kTailStrike) {
       raiseThorn();
-      strikeAt_ = engine().time().time();
+      tailAt_ = engine().time().time();
       TailSpellTimer = 0;
       enter(Move::Pause);
     }
@@ -312,7 +312,9 @@ void ScorpionController::contact(Collider2D& other) {
 
 bool ScorpionController::lookState(AnimState& shown) const {
   const double now = engine().time().time();
-  shown.setFloat("StrikeAgo", static_cast<float>(std::min(10.0, now - strikeAt_)));
+  // How long ago the tail struck and the claws fell (the look follows through), and the shots let go.
+  shown.setFloat("TailAgo", static_cast<float>(std::min(10.0, now - tailAt_)));
+  shown.setFloat("ClawsAgo", static_cast<float>(std::min(10.0, now - clawsAt_)));
   shown.setFloat("Shots", static_cast<float>(TailFireCounter));
   return true;
 }

@@ -113,7 +113,8 @@ class ScorpionController : public ComponentOf<ScorpionController, BossFight> {
   // The chain of thorns last raised: when and where its first thorn rose, and which way it runs.
   double chainAt_ = -1e9;
   float chainFrom_ = 0, chainWay_ = 0;
-  double strikeAt_ = -1e9;  // when the last tail strike or claw strike let go, for the look's follow-through
+  // When the last tail strike and claw strike let go, for the look's follow-through.
+  double tailAt_ = -1e9, clawsAt_ = -1e9;
 };
 
 }  // namespace tt
