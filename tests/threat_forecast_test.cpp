@@ -151,6 +151,12 @@ TEST(ThreatForecast, BlowsAreReadWhereAndWhenTheyLand) {
   EXPECT_EQ(firstBlowOn(back, 3, 4), Threat::kNever);
   EXPECT_EQ(movesOn(back, 3, 4), 0);
   EXPECT_EQ(movesOn(back, -9, -7), 1);
+  // One that sets off from rest gathers pace up to its sweep: 4 a second reached after 0.5 s and 1 unit.
+  back.threats[0].gathers = 8;
+  EXPECT_NEAR(firstBlowOn(back, -2, -1.25f), 0.5f + 0.25f, 1e-5f) << "a quarter unit on, from rest";
+  EXPECT_NEAR(firstBlowOn(back, -9, -7), 0.5f + 0.5f + 5 / 4.0f, 1e-5f);
+  back.threats[0].pace = 2;  // already under way at half its speed
+  EXPECT_NEAR(firstBlowOn(back, -9, -7), 0.5f + 0.25f + 5.25f / 4.0f, 1e-5f);
 }
 
 TEST(ThreatForecast, ABurstTellsWhereItLiesAndThatItStuns) {

@@ -1,6 +1,7 @@
 #include "world/threat_forecast.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/reflection.hpp"
 #include "platform/core/scene.hpp"
@@ -10,6 +11,15 @@ namespace tt {
 namespace {
 
 bool blowCovers(const Threat& t, float lo, float hi) { return t.x1 > t.x0 && hi > t.x0 && lo < t.x1; }
+
+// Seconds a wave takes to run `distance` at `speed`, or gathering pace at `gathers` from `pace` up to it.
+float runFor(float distance, float speed, float gathers, float pace) {
+  if (gathers <= 0 || pace >= speed) return distance / speed;
+  pace = std::max(0.0f, pace);
+  const float speedUp = (speed - pace) / gathers, speedUpRun = 0.5f * (pace + speed) * speedUp;
+  if (distance <= speedUpRun) return (std::sqrt(pace * pace + 2 * gathers * distance) - pace) / gathers;
+  return speedUp + (distance - speedUpRun) / speed;
+}
 
 // A wave that reaches only ahead never comes to a stretch wholly behind its tail.
 bool behindWave(const Threat& t, float lo, float hi) {
@@ -23,9 +33,9 @@ float firstBlowOn(const Forecast& f, float lo, float hi) {
   for (const Threat& t : f) {
     if (t.kind != Threat::Kind::Blow || !t.placed() || behindWave(t, lo, hi)) continue;
     if (t.sweep > 0)
-      first = std::min(first, t.from + std::max(0.0f, lo - t.x1) / t.sweep);
+      first = std::min(first, t.from + runFor(std::max(0.0f, lo - t.x1), t.sweep, t.gathers, t.pace));
     else if (t.sweep < 0)
-      first = std::min(first, t.from + std::max(0.0f, t.x0 - hi) / -t.sweep);
+      first = std::min(first, t.from + runFor(std::max(0.0f, t.x0 - hi), -t.sweep, t.gathers, t.pace));
     else if (blowCovers(t, lo, hi))
       first = std::min(first, t.from);
   }

@@ -29,6 +29,10 @@ struct Threat {
   // (a charge, a chain of thorns running away from where it rose): then nothing behind its tail.
   float sweep = 0;
   bool onlyAhead = false;
+  // A wave that gathers pace at this rate (units per second squared) from `pace` at `from` up to its sweep,
+  // as a body pushed into a charge does; 0 runs at its sweep from the start.
+  float gathers = 0;
+  float pace = 0;
   // A Blow's move, the same number each time it is told: how many of the boss's moves reach a place.
   int move = 0;
   // A Flight.
