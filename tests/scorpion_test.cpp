@@ -242,7 +242,7 @@ TEST_F(ScorpionScene, ItChargesAtItsFullSpeedAwayFromTheEndItIsNearer) {
     EXPECT_NEAR(rig.scorpion->right().x, away, 1e-5f);
   }
   only(S::Move::Charge);
-  for (int i = 0; i < framesIn(1.6f); ++i) frames(1);
+  for (int i = 0; i < framesIn(2.8f); ++i) frames(1);
   EXPECT_LT(rig.scorpion->position().x, -3) << "past the middle...";
   EXPECT_LT(c->velocity.x, 0) << "...it charges on the way it set off";
   EXPECT_NEAR(rig.scorpion->right().x, -1, 1e-5f);
@@ -261,7 +261,7 @@ TEST_F(ScorpionScene, WhatItTellsMatchesWhatItDoes) {
     const auto* hull = rig.scorpion->getComponent<BoxCollider2D>();
     return rig.scorpion->position().x - (hull->offset.x + hull->size.x * 0.5f);  // facing -x
   };
-  constexpr float kLate = 0.04f, kEarly = 0.35f;
+  constexpr float kLate = 0.04f, kEarly = 0.5f;
   // The charge: each spot in front of it, from a step away to across the arena.
   make();
   frames(1);
@@ -348,7 +348,8 @@ TEST_F(ScorpionScene, WhatItTellsMatchesWhatItDoes) {
   only(S::Move::Pause);
   frames(1);
   const float rest = S::kPause - c->CooldownTimer;
-  EXPECT_NEAR(told(front0 - 0.8f, front0 - 0.2f), rest + c->chargeLag, 0.05f) << "the charge, right in front";
+  const float setOff = std::sqrt(2 * 0.2f / c->chargeGathers);  // a fifth of a unit from rest
+  EXPECT_NEAR(told(front0 - 0.8f, front0 - 0.2f), rest + setOff, 0.02f) << "the charge, right in front";
   EXPECT_NEAR(told(-19, -18), rest + S::kClawsAt, 0.25f) << "far off, the claws";
   EXPECT_GE(told(rig.scorpion->position().x + 5, rig.scorpion->position().x + 6), rest + S::kClawsAt - 0.01f)
       << "behind it, only the claws";
@@ -364,7 +365,7 @@ TEST_F(ScorpionScene, WhatItTellsMatchesWhatItDoes) {
   frames(1);
   const float rest2 = S::kPause - c->CooldownTimer;
   EXPECT_GT(told(-19, -18), rest2 + S::kClawsAt + 1) << "no claws from a scorpion pressed against a wall...";
-  EXPECT_NEAR(told(frontOf() - 1.5f, frontOf() - 0.3f), rest2 + c->chargeLag, 0.05f) << "...but a charge";
+  EXPECT_NEAR(told(frontOf() - 1.5f, frontOf() - 0.2f), rest2 + setOff, 0.02f) << "...but a charge";
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -446,7 +447,7 @@ TEST_F(ScorpionAndHeroes, WhatEndsACharge) {
     }
     ASSERT_FALSE(c->Run) << "the charge ended";
     EXPECT_TRUE(c->Cooldown) << "into the pause";
-    EXPECT_GT(fastest, 10.0f);
+    EXPECT_GT(fastest, 7.0f) << "under way";
     const float front = x() - rig.scorpion->getComponent<BoxCollider2D>()->size.x * 0.5f;
     if (std::string(r.endsAs) == "wall") EXPECT_LT(front, -19.5f) << "at the left wall";
     else EXPECT_GT(front, hero->position().x) << "short of the hero";

@@ -56,7 +56,7 @@ void ScorpionController::reflect(TypeBuilder<ScorpionController>& b) {
       .field("Cooldown", &S::Cooldown)
       .privateField("CooldownTimer", &S::CooldownTimer)
       .privateField("chargeTopSpeed", &S::chargeTopSpeed)
-      .privateField("chargeLag", &S::chargeLag);
+      .privateField("chargeGathers", &S::chargeGathers);
   b.op("StartFight", &S::StartFight).op("ChoseMode", &S::ChoseMode).op("Enemy_Dead", &S::Enemy_Dead);
 }
 TT_REGISTER(ScorpionController)
@@ -354,7 +354,7 @@ void ScorpionController::forecast(Forecast& out) const {
     t.x1 = std::min(hi, std::max(a, b));
     if (t.x1 > t.x0) out.add(t);
   };
-  auto wave = [&](int move, float tail, float front, float speed, float from) {
+  auto wave = [&](int move, float tail, float front, float speed, float from, float gathers = 0, float pace = 0) {
     Threat t;
     t.move = move;
     t.from = from;
@@ -362,17 +362,19 @@ void ScorpionController::forecast(Forecast& out) const {
     t.x1 = std::max(tail, front);
     t.sweep = way * speed;
     t.onlyAhead = true;
+    t.gathers = gathers;
+    t.pace = pace;
     out.add(t);
   };
 
-  // The charge: the body's front running ahead at its top speed, a little late from its start.
+  // The charge: the body's front setting off from rest and gathering pace up to its top speed.
   float hullBack = -1, hullFront = 1;
   if (auto* hull = me.getComponent<BoxCollider2D>()) {
     hullBack = hull->offset.x - hull->size.x * 0.5f;
     hullFront = hull->offset.x + hull->size.x * 0.5f;
   }
   auto charge = [&](float from) {
-    wave(kCharge, at.x + way * hullBack, at.x + way * hullFront, chargeTopSpeed, from + chargeLag);
+    wave(kCharge, at.x + way * hullBack, at.x + way * hullFront, chargeTopSpeed, from, chargeGathers);
   };
   // The chain: from where its first thorn rises, one thorn every 0.15 s, each hurting for its hurt's life.
   const Thorn* link = thorn ? thorn->getComponent<Thorn>() : nullptr;
@@ -466,11 +468,10 @@ void ScorpionController::forecast(Forecast& out) const {
     case Move::Intro: return fresh(std::max(0.0f, kStartDelay - startTimer));
     case Move::Pause: return fresh(std::max(0.0f, kPause - CooldownTimer));
     case Move::Charge: {
-      // Where the body's front is now, at the pace it has reached, closing on its top speed.
+      // Under way, gathering pace on from what it has reached.
       const auto* rb = me.getComponent<RigidBody2D>();
-      const float v = rb ? std::abs(rb->velocity().x) : 0;
-      const float lag = chargeLag * std::clamp(1 - v / std::max(1.0f, chargeTopSpeed), 0.0f, 1.0f);
-      wave(kCharge, at.x + way * hullBack, at.x + way * hullFront, chargeTopSpeed, lag);
+      const float v = rb ? std::abs(rb->velocity().x) : 0.0f;
+      wave(kCharge, at.x + way * hullBack, at.x + way * hullFront, chargeTopSpeed, 0, chargeGathers, v);
       return;
     }
     case Move::TailStrike: return chain(std::max(0.0f, kTailStrike - TailSpellTimer));

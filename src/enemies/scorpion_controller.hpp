@@ -56,9 +56,9 @@ class ScorpionController : public ComponentOf<ScorpionController, BossFight> {
   float CooldownTimer = 0;
 
   // How a charge runs, as its forecast tells it (content the rules never read, set by the rig to what its
-  // body does): its top speed, and how much later than a body at that speed from the start it arrives.
+  // body does): the top speed it reaches, and how fast it gathers pace from rest.
   float chargeTopSpeed = 15;
-  float chargeLag = 0.1f;
+  float chargeGathers = 15;
 
   void StartFight();
   void Enemy_Dead();

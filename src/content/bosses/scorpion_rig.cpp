@@ -80,7 +80,7 @@ ScorpionRig buildScorpion(Scene& scene, const BossRigOptions& o) {
   ctl.ClawsSound = rigClip(o.sounds, "scorpion_claws");
   ctl.velocity = {0, me.num("velocityY")};
   ctl.chargeTopSpeed = me.num("chargeTopSpeed");
-  ctl.chargeLag = me.num("chargeLag");
+  ctl.chargeGathers = me.num("chargeGathers");
   ctl.Idle = true;
   rig.controller = &ctl;
   (void)body;

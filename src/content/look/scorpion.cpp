@@ -63,8 +63,8 @@ void drawScorpion(Painter& p, const AnimState& a, const PoseInput& in) {
   const float tailBack = acting ? 0.0f : 1 - smoothstep01((tailAgo - 0.25f) / 0.35f);
   const float clawsBack = acting ? 0.0f : 1 - smoothstep01((clawsAgo - 0.15f) / 0.3f);
 
-  // The charge sets off from a crouch, then runs low with its claws thrust out ahead.
-  const float crouch = run ? 1 - smoothstep01(st / 0.18f) : 0.0f;
+  // The charge sets off from a crouch, heaving itself forward, then runs low with its claws thrust out ahead.
+  const float crouch = run ? 1 - smoothstep01(st / 0.45f) : 0.0f;
   float bodyY = run      ? 1.0f + std::fabs(std::sin(t * 16)) * 0.07f - 0.25f * crouch
                 : f.stun ? 0.65f
                          : 1.2f + std::sin(t * 2) * 0.03f;
@@ -92,7 +92,7 @@ void drawScorpion(Painter& p, const AnimState& a, const PoseInput& in) {
   }
   if (fire) {
     // Arched forward over its head, the stinger aimed down along the stream.
-    const TailPose aim{{-2.6f, bodyY + 6.2f}, {2.0f, bodyY + 4.6f}, -30};
+    const TailPose aim{{-2.6f, bodyY + 6.2f}, {2.0f, bodyY + 4.6f}, -20};
     tail = mix(rest, aim, smoothstep01(st / 0.06f));
     tail.tip += Vec2{-0.12f, 0.08f} * std::fabs(std::sin(st * 63));
   }
