@@ -75,6 +75,10 @@ struct FightView {
   static constexpr int kBlowSamples = 112;  // up to 28 units away
   bool blowKnown = false;
   std::array<float, kBlowSamples> blowAt{};
+  // The same for the blows from above or below alone (a guard in front does not meet them, a jump does not
+  // clear them) and for those from the boss's side alone.
+  std::array<float, kBlowSamples> verticalAt{};
+  std::array<float, kBlowSamples> frontAt{};
   // And how many of its moves reach each of those distances, whenever they come.
   bool threatsKnown = false;
   std::array<int, kBlowSamples> threatsAt{};
@@ -88,6 +92,8 @@ struct FightView {
   Vec2 heroCentre;            // the middle of the hero's body when this was seen
   // The sampled values at a distance (the nearest sample; past the last one, the last).
   float blowIn(float gap) const;
+  float verticalIn(float gap) const;
+  float frontIn(float gap) const;
   int threatsIn(float gap) const;
 };
 
@@ -222,17 +228,24 @@ class HeroBot : public Component {
   // When the boss tells its rhythm: the seconds until its next blow at `gap` as the bot knows it now (what
   // it saw `reaction` ago, that much nearer).
   float blowNow(float gap) const { return view_.blowIn(gap) - reaction; }
+  float verticalNow(float gap) const { return view_.verticalIn(gap) - reaction; }
+  float frontNow(float gap) const { return view_.frontIn(gap) - reaction; }
+  // Out from under a blow from above or below: the distance between `from` and the arena's end behind the
+  // hero, nearest `prefer`, where none lands within `horizon` seconds and no blow from the boss's side lands
+  // before `guardIn`; `prefer` itself when none is.
+  float outFromUnder(float from, float prefer, float horizon, float guardIn) const;
   // Whether a jump now keeps clear of the boss's strike (one within its reach may sweep over the ground).
   bool jumpSafe(float gap) const;
   // The distance between `from` and `to` reached by the fewest of the boss's moves where it tells them,
   // then where its next blow is furthest off (capped at `enough` seconds), then the nearest to `prefer`.
   float safestGap(float from, float to, float prefer, float enough) const;
   // Guarding by the rhythm: the boss's next blow at `gap` is near. A blow from a boss gone out of sight
-  // comes along the ground and is jumped when a jump is in time; otherwise the guard goes up.
+  // comes along the ground and is jumped when a jump is in time (never one from above or below); otherwise
+  // the guard goes up, against blows from the boss's side alone when it is held in front (`allRound` false).
   struct Guard {
     bool shield = false, jump = false;
   };
-  Guard guardByRhythm(float gap, float raise, bool onGround, bool guardUsable) const;
+  Guard guardByRhythm(float gap, float raise, bool onGround, bool guardUsable, bool allRound) const;
 
   FightView view_;
 

@@ -26,12 +26,13 @@ bool behindWave(const Threat& t, float lo, float hi) {
   return t.onlyAhead && ((t.sweep > 0 && hi <= t.x0) || (t.sweep < 0 && lo >= t.x1));
 }
 
-}  // namespace
+enum class Side { Any, Vertical, Front };
 
-float firstBlowOn(const Forecast& f, float lo, float hi) {
+float firstOn(const Forecast& f, float lo, float hi, Side side) {
   float first = Threat::kNever;
   for (const Threat& t : f) {
     if (t.kind != Threat::Kind::Blow || !t.placed() || behindWave(t, lo, hi)) continue;
+    if ((side == Side::Vertical && !t.vertical) || (side == Side::Front && t.vertical)) continue;
     if (t.sweep > 0)
       first = std::min(first, t.from + runFor(std::max(0.0f, lo - t.x1), t.sweep, t.gathers, t.pace));
     else if (t.sweep < 0)
@@ -41,6 +42,12 @@ float firstBlowOn(const Forecast& f, float lo, float hi) {
   }
   return first;
 }
+
+}  // namespace
+
+float firstBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f, lo, hi, Side::Any); }
+float firstVerticalBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f, lo, hi, Side::Vertical); }
+float firstFrontBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f, lo, hi, Side::Front); }
 
 int movesOn(const Forecast& f, float lo, float hi) {
   unsigned moves = 0;
