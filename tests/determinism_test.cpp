@@ -102,6 +102,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
       {5, 0x522df5545aefd3a3ull},
 #endif
       {4, 0xb4a8dad52365b6acull},
+      {8, 0xdcf2c0c7b719da4cull},
   };
   return hashes;
 }
