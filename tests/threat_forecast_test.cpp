@@ -134,7 +134,8 @@ TEST(ThreatForecast, BlowsAreReadWhereAndWhenTheyLand) {
     EXPECT_NEAR(firstBlowOn(f, c.lo, c.hi), c.first, 1e-5f);
     EXPECT_EQ(movesOn(f, c.lo, c.hi), c.moves);
   }
-  // A wave running the other way reaches what lies behind it at once, what lies ahead as it comes.
+  // A wave running the other way reaches what lies ahead as it comes, never what it leaves behind, and
+  // nothing past where it is over.
   Forecast back;
   Threat w;
   w.from = 0.5f;
@@ -143,15 +144,15 @@ TEST(ThreatForecast, BlowsAreReadWhereAndWhenTheyLand) {
   w.sweep = -4;
   back.add(w);
   EXPECT_NEAR(firstBlowOn(back, -9, -7), 0.5f + 6 / 4.0f, 1e-5f);
-  EXPECT_NEAR(firstBlowOn(back, 3, 4), 0.5f, 1e-5f);
-  // One that reaches only ahead (a charge running away) never comes to what lies wholly behind its tail.
-  back.threats[0].onlyAhead = true;
-  EXPECT_NEAR(firstBlowOn(back, -9, -7), 0.5f + 6 / 4.0f, 1e-5f);
-  EXPECT_NEAR(firstBlowOn(back, 0.5f, 2), 0.5f, 1e-5f) << "what its tail still covers, at once";
+  EXPECT_NEAR(firstBlowOn(back, 0.5f, 2), 0.5f, 1e-5f) << "where it stands as it sets off";
   EXPECT_EQ(firstBlowOn(back, 3, 4), Threat::kNever);
   EXPECT_EQ(movesOn(back, 3, 4), 0);
   EXPECT_EQ(movesOn(back, -9, -7), 1);
+  back.threats[0].until = 1.5f;
+  EXPECT_EQ(firstBlowOn(back, -9, -7), Threat::kNever) << "it is over two units short of it";
+  EXPECT_NEAR(firstBlowOn(back, -4, -3), 0.5f + 2 / 4.0f, 1e-5f);
   // One that sets off from rest gathers pace up to its sweep: 4 a second reached after 0.5 s and 1 unit.
+  back.threats[0].until = Threat::kNever;
   back.threats[0].gathers = 8;
   EXPECT_NEAR(firstBlowOn(back, -2, -1.25f), 0.5f + 0.25f, 1e-5f) << "a quarter unit on, from rest";
   EXPECT_NEAR(firstBlowOn(back, -9, -7), 0.5f + 0.5f + 5 / 4.0f, 1e-5f);

@@ -354,14 +354,16 @@ void ScorpionController::forecast(Forecast& out) const {
     t.x1 = std::min(hi, std::max(a, b));
     if (t.x1 > t.x0) out.add(t);
   };
-  auto wave = [&](int move, float tail, float front, float speed, float from, float gathers = 0, float pace = 0) {
+  // A wave from where it sets off, ahead along its facing; with `until`, over by then.
+  auto wave = [&](int move, float tail, float front, float speed, float from, float gathers = 0, float pace = 0,
+                  float until = Threat::kNever) {
     Threat t;
     t.move = move;
     t.from = from;
+    t.until = until;
     t.x0 = std::min(tail, front);
     t.x1 = std::max(tail, front);
     t.sweep = way * speed;
-    t.onlyAhead = true;
     t.gathers = gathers;
     t.pace = pace;
     out.add(t);
@@ -386,7 +388,12 @@ void ScorpionController::forecast(Forecast& out) const {
     if (auto* life = thornDamage->getComponent<ObjectDestroyed>()) spikeLife = life->LifeTime;
   }
   const float rises = thornSpawn ? thornSpawn->position().x : at.x + way * hullFront;
-  auto chain = [&](float from) { wave(kThorns, rises - way * spike, rises + way * spike, chainSpeed, from); };
+  // It runs to the wall at the far end, and its last thorn hurts a moment more.
+  const float farEnd = way > 0 ? hi : lo;
+  auto chain = [&](float from) {
+    const float over = from + std::abs(farEnd - rises) / chainSpeed + spikeLife;
+    wave(kThorns, rises - way * spike, rises + way * spike, chainSpeed, from, 0, 0, from >= Threat::kNever ? from : over);
+  };
   // The stream: where the shots come down to a hero's height and on to the ground, each along the way its
   // marker points at its mover's speed, the first kShotGap after it begins.
   float shotSpeed = 0, shotRadius = 0.4f;
@@ -445,7 +452,8 @@ void ScorpionController::forecast(Forecast& out) const {
       t.x0 = std::max(lo, std::min(back, front) - spike);
       t.x1 = std::min(hi, std::max(back, front) + spike);
       t.sweep = running ? chainWay_ * chainSpeed : 0;
-      t.onlyAhead = true;
+      const float to = chainWay_ > 0 ? hi : lo;
+      t.until = std::abs(to - front) / chainSpeed + spikeLife;
       if (t.x1 > t.x0) out.add(t);
     }
   }

@@ -21,23 +21,23 @@ float runFor(float distance, float speed, float gathers, float pace) {
   return speedUp + (distance - speedUpRun) / speed;
 }
 
-// A wave that reaches only ahead never comes to a stretch wholly behind its tail.
-bool behindWave(const Threat& t, float lo, float hi) {
-  return t.onlyAhead && ((t.sweep > 0 && hi <= t.x0) || (t.sweep < 0 && lo >= t.x1));
-}
+// A wave reaches only what lies ahead of where it sets off (or where it stands then).
+bool waveReaches(const Threat& t, float lo, float hi) { return t.sweep > 0 ? hi > t.x0 : lo < t.x1; }
 
 enum class Side { Any, Vertical, Front };
 
 float firstOn(const Forecast& f, float lo, float hi, Side side) {
   float first = Threat::kNever;
   for (const Threat& t : f) {
-    if (t.kind != Threat::Kind::Blow || !t.placed() || behindWave(t, lo, hi)) continue;
+    if (t.kind != Threat::Kind::Blow || !t.placed()) continue;
     if ((side == Side::Vertical && !t.vertical) || (side == Side::Front && t.vertical)) continue;
-    if (t.sweep > 0)
-      first = std::min(first, t.from + runFor(std::max(0.0f, lo - t.x1), t.sweep, t.gathers, t.pace));
-    else if (t.sweep < 0)
-      first = std::min(first, t.from + runFor(std::max(0.0f, t.x0 - hi), -t.sweep, t.gathers, t.pace));
-    else if (blowCovers(t, lo, hi))
+    if (t.sweep != 0) {
+      if (!waveReaches(t, lo, hi)) continue;
+      const float ahead = t.sweep > 0 ? std::max(0.0f, lo - t.x1) : std::max(0.0f, t.x0 - hi);
+      const float at = t.from + runFor(ahead, std::abs(t.sweep), t.gathers, t.pace);
+      // One that is over before it gets there never does.
+      if (at <= t.until) first = std::min(first, at);
+    } else if (blowCovers(t, lo, hi))
       first = std::min(first, t.from);
   }
   return first;
@@ -52,7 +52,7 @@ float firstFrontBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f
 int movesOn(const Forecast& f, float lo, float hi) {
   unsigned moves = 0;
   for (const Threat& t : f)
-    if (t.kind == Threat::Kind::Blow && t.placed() && !behindWave(t, lo, hi) && (t.sweep != 0 || blowCovers(t, lo, hi)))
+    if (t.kind == Threat::Kind::Blow && t.placed() && (t.sweep != 0 ? waveReaches(t, lo, hi) : blowCovers(t, lo, hi)))
       moves |= 1u << (static_cast<unsigned>(t.move) & 31u);
   int n = 0;
   for (; moves; moves &= moves - 1) ++n;

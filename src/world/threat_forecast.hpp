@@ -25,10 +25,8 @@ struct Threat {
   float low = -kNever, high = kNever;  // world heights it covers
   float damage = 0;
   // A Blow whose place runs along the ground at this speed (units per second, signed along x) from where
-  // `x0..x1` lies at `from`: a wave. What lies behind it is reached at once, unless it reaches only ahead
-  // (a charge, a chain of thorns running away from where it rose): then nothing behind its tail.
+  // `x0..x1` lies at `from`, until `until`: a wave. It reaches only what lies ahead of it.
   float sweep = 0;
-  bool onlyAhead = false;
   // A wave that gathers pace at this rate (units per second squared) from `pace` at `from` up to its sweep,
   // as a body pushed into a charge does; 0 runs at its sweep from the start.
   float gathers = 0;
