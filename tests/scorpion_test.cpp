@@ -556,6 +556,19 @@ TEST_F(ScorpionAndHeroes, EveryThornHurtsAsItRisesAndTheChainEndsAtTheWall) {
     }
   EXPECT_EQ(thorns, 0) << "every thorn crumbled away";
   EXPECT_EQ(liveCopies(te.scene(), "scorpionThorn"), 0);
+
+  // A retry or the way to the menu ends a chain still running: it grows no more into the next fight.
+  SetUp();
+  rig.scorpion->setPosition({16, 0, 0});
+  te.frames(2);
+  c->enter(S::Move::TailStrike);
+  te.frames(13 + 30);
+  c->resetFight(false);
+  te.frames(64);
+  thorns = 0;
+  for (auto& o : te.scene().objects())
+    if (!o->destroyed() && o->activeSelf() && o->getComponent<Thorn>()) ++thorns;
+  EXPECT_EQ(thorns, 0);
 }
 
 }  // namespace

@@ -154,9 +154,18 @@ GameObject* ScorpionController::launch(const ObjRef& tmpl, Vec3 at, Vec3 euler) 
   return &copy;
 }
 
+void ScorpionController::resetFight(bool toMenu) {
+  BossFight::resetFight(toMenu);
+  // A chain still running would rise under the hero in the next fight; the thorns behind its newest sink
+  // within their short life.
+  if (auto* first = chain_ ? chain_->getComponent<Thorn>() : nullptr) first->sinkChain();
+  chain_.reset();
+  chainAt_ = -1e9;
+}
+
 void ScorpionController::raiseThorn() {
   const Vec3 turn = gameObject().eulerAngles(), here = gameObject().position();
-  launch(thorn, thornSpawn ? thornSpawn->position() : here, turn);
+  chain_ = launch(thorn, thornSpawn ? thornSpawn->position() : here, turn);
   launch(thornDamage, thornDamageSpawn ? thornDamageSpawn->position() : here, turn);
   chainAt_ = engine().time().time();
   chainFrom_ = (thornSpawn ? thornSpawn->position() : here).x;
@@ -187,6 +196,12 @@ void ScorpionController::dropClaws() {
 void ScorpionController::update() {
   const float dt = engine().time().deltaTime();
   EnemyStats* s = stats();
+
+  // Its chain's newest thorn, the one still to raise more (the ones behind it sink on their own).
+  while (auto* newest = chain_ ? chain_->getComponent<Thorn>() : nullptr) {
+    if (!newest->raised()) break;
+    chain_ = newest->raised();
+  }
 
   // No fight: no hero, or a hero without a target.
   if (!heroChosen()) {

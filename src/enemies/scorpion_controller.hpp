@@ -73,6 +73,8 @@ class ScorpionController : public ComponentOf<ScorpionController, BossFight> {
   bool& startFlag() override { return start; }
   float& startClock() override { return startTimer; }
   void startFight() override { StartFight(); }
+  // Put back for a retry or the menu, with the chain it last raised taken out of the arena.
+  void resetFight(bool toMenu) override;
   BossMove move() const override;
   // Where and when each of its moves lands: the charge along the ground in front of it, the thorn chain
   // running from where it rises to the far wall, the fire where the stream comes down, the claws wherever
@@ -110,7 +112,8 @@ class ScorpionController : public ComponentOf<ScorpionController, BossFight> {
   float facing() const;
 
   bool touchingWall_ = false, touchingWizard_ = false;
-  // The chain of thorns last raised: when and where its first thorn rose, and which way it runs.
+  // The chain of thorns last raised: its newest thorn, when and where its first rose, and which way it runs.
+  ObjRef chain_;
   double chainAt_ = -1e9;
   float chainFrom_ = 0, chainWay_ = 0;
   // When the last tail strike and claw strike let go, for the look's follow-through.

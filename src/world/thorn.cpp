@@ -16,7 +16,8 @@ void Thorn::reflect(TypeBuilder<Thorn>& b) {
       .field("inWall", &Thorn::inWall)
       .field("sound", &Thorn::sound)
       .field("damage", &Thorn::damage)
-      .privateField("link", &Thorn::link_);
+      .privateField("link", &Thorn::link_)
+      .privateField("raised", &Thorn::raised_);
 }
 TT_REGISTER(Thorn)
 
@@ -32,12 +33,21 @@ void Thorn::update() {
   const Vec3 at = thornSpawn->position(), turn = gameObject().eulerAngles();
   GameObject& next = scene().instantiate(*thorn, at, turn);
   if (auto* t = next.getComponent<Thorn>()) t->link_ = link_ + 1;
+  raised_ = &next;
   // Templates are kept switched off so that they never run; the raised thorn must.
   next.setActive(true);
   if (!damage) return;
   GameObject& hurt = scene().instantiate(*damage, at, turn);
   if (auto* attack = hurt.getComponent<EnemyAttack>(); attack && cam) attack->cam = cam;
   hurt.setActive(true);
+}
+
+void Thorn::sinkChain() {
+  for (Thorn* t = this; t;) {
+    GameObject* next = t->raised();
+    scene().destroy(&t->gameObject());
+    t = next ? next->getComponent<Thorn>() : nullptr;
+  }
 }
 
 void Thorn::onTriggerStay(Collider2D& other) {

@@ -26,11 +26,16 @@ class Thorn : public ComponentOf<Thorn> {
   void update() override;
   void onTriggerStay(Collider2D& other) override;
 
-  // This thorn's place in its chain, the first being 0.
+  // This thorn's place in its chain, the first being 0, and the thorn it raised (empty before, and once
+  // that one is gone).
   int link() const { return link_; }
+  GameObject* raised() const { return raised_.get(); }
+  // Takes this thorn and every one it raised after it out of the arena at once: the chain grows no more.
+  void sinkChain();
 
  private:
   int link_ = 0;
+  ObjRef raised_;
 };
 
 }  // namespace tt
