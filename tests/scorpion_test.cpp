@@ -513,10 +513,12 @@ TEST_F(ScorpionAndHeroes, AWallBreaksOffWhatItStartsWhilePressedAgainstIt) {
 // Every thorn of a chain hurts as it rises, wherever along the chain the hero stands, once; a spike left
 // standing is spent. The chain ends at the far wall, and nothing of it is left after its life.
 TEST_F(ScorpionAndHeroes, EveryThornHurtsAsItRisesAndTheChainEndsAtTheWall) {
-  auto* ws = warrior.warrior->getComponent<WarriorStats>();
+  // Each case builds its own scene: the hero's stats are looked up afresh after every SetUp.
+  WarriorStats* ws = nullptr;
   for (float gap : {9.0f, 16.0f, 24.0f}) {
     SCOPED_TRACE(gap);
     SetUp();
+    ws = warrior.warrior->getComponent<WarriorStats>();
     rig.scorpion->setPosition({16, 0, 0});
     te.frames(2);
     warrior.warrior->setPosition({16 - gap, 0, 0});
@@ -537,6 +539,7 @@ TEST_F(ScorpionAndHeroes, EveryThornHurtsAsItRisesAndTheChainEndsAtTheWall) {
   }
   // Walking onto the standing spikes after they have hurt hurts nothing.
   SetUp();
+  ws = warrior.warrior->getComponent<WarriorStats>();
   rig.scorpion->setPosition({16, 0, 0});
   te.frames(2);
   warrior.warrior->setPosition({-18, 0, 0});
