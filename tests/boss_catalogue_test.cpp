@@ -149,11 +149,13 @@ TEST_P(EveryBoss, ModeTwoTakesThreeKillsAndModeThreeEntersWithOneHealthPoint) {
   EXPECT_EQ(g.f.store.getInt(levelKey(level(), 3)), 1);
 }
 
+// In the gear a player could own by the time the level opens, bought and worn through the shops.
 TEST_P(EveryBoss, BothBotsWinModeOneOnNormalAnsweringLikeAPlayer) {
   for (const char* hero : {"warrior", "wizard"}) {
     SCOPED_TRACE(hero);
     testing::ConsoleGame g(opened(level()), 0);
-    const std::string line = runAutoplayFight(g.f.engine, g.console, hero, level(), 1, "normal", 0.3f);
+    const std::string line =
+        runAutoplayFight(g.f.engine, g.console, hero, level(), 1, "normal", 0.3f, def().playerGear);
     EXPECT_EQ(line.rfind("Победа ", 0), 0u) << line;
     EXPECT_NE(line.find(" " + std::to_string(bossRewards(level()).mode1) + " gold"), std::string::npos)
         << line;
