@@ -40,10 +40,11 @@ std::string levelName(const ::testing::TestParamInfo<int>& info) {
   return std::string(bossDefinition(info.param)->controller);
 }
 
-// Every level before `level` won in mode 1, and the first-run difficulty answered.
+// What opens `level` won (mode 1 of every level before it; for level 10 every mode), and the first-run
+// difficulty answered.
 testing::SavedKeys opened(int level, bool modeOneWon = false) {
   testing::SavedKeys keys = {{"DLevelChose", 1}};
-  for (int n = 1; n < level; ++n) keys.push_back({levelKey(n, 1), 1});
+  for (const auto& [n, m] : winsOpening(level)) keys.push_back({levelKey(n, m), 1});
   if (modeOneWon) keys.push_back({levelKey(level, 1), 1});
   return keys;
 }
@@ -102,7 +103,8 @@ TEST_P(EveryBoss, ModeOneWonThroughTheResultPanelPaysSavesAndOpensWhatItOpens) {
   EXPECT_EQ(hero->getComponent<HeroControllerBase>()->enemy.get(), &g.boss());
   EXPECT_FLOAT_EQ(g.stats().MaxHealth, presetValue(def().presetRow, "MaxHealth", difficultyLevel::kNormal));
   g.kill();
-  for (int i = 0; i < 64 * 3 && !g.resultShown(); ++i) g.f.frames(1, kDt);
+  // The result comes after the boss's victory pause, 3.5 s at most.
+  for (int i = 0; i < 64 * 5 && !g.resultShown(); ++i) g.f.frames(1, kDt);
   ASSERT_TRUE(g.resultShown());
   EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
   EXPECT_EQ(g.text("Canvas/Rewards/reward_Text"), std::to_string(bossRewards(level()).mode1));
@@ -132,7 +134,7 @@ TEST_P(EveryBoss, ModeTwoTakesThreeKillsAndModeThreeEntersWithOneHealthPoint) {
     EXPECT_FALSE(g.resultShown());
   }
   g.kill();
-  for (int i = 0; i < 64 * 3 && !g.resultShown(); ++i) g.f.frames(1, kDt);
+  for (int i = 0; i < 64 * 5 && !g.resultShown(); ++i) g.f.frames(1, kDt);
   ASSERT_TRUE(g.resultShown());
   EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
   EXPECT_EQ(g.text("Canvas/Rewards/reward_Text"), std::to_string(bossRewards(level()).mode2));
@@ -142,7 +144,7 @@ TEST_P(EveryBoss, ModeTwoTakesThreeKillsAndModeThreeEntersWithOneHealthPoint) {
   g.enter("WizardCard", 3);
   EXPECT_FLOAT_EQ(g.heroStats().Health, 1);
   g.kill();
-  for (int i = 0; i < 64 * 3 && !g.resultShown(); ++i) g.f.frames(1, kDt);
+  for (int i = 0; i < 64 * 5 && !g.resultShown(); ++i) g.f.frames(1, kDt);
   ASSERT_TRUE(g.resultShown());
   EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
   EXPECT_EQ(g.text("Canvas/Rewards/reward_Text"), std::to_string(bossRewards(level()).mode3));

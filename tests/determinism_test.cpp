@@ -57,7 +57,7 @@ struct FightTrail {
 
 FightTrail playLevel(int level, std::uint64_t seed) {
   testing::SavedKeys keys;
-  for (int n = 1; n < level; ++n) keys.push_back({levelKey(n, 1), 1});
+  for (const auto& [n, m] : winsOpening(level)) keys.push_back({levelKey(n, m), 1});
   testing::GameScene g(keys, 1);
   g.f.engine.random().seed(seed);
   Console console(g.f.engine, 1.0f / 64, {});
