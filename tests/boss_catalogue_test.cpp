@@ -24,6 +24,7 @@
 #include "progress/to_level_1.hpp"
 #include "recording_canvas.hpp"
 #include "shared_sounds.hpp"
+#include "world/enemy_attack.hpp"
 
 namespace tt::test {
 namespace {
@@ -76,6 +77,16 @@ struct LevelGame : testing::GameScene {
     press(card() + "Play");
     f.frames(64, kDt);
   }
+  // The boss's blows and everything it throws made harmless, so the hero lives through its kills whatever
+  // it does meanwhile (the later bosses hit for more than a hero in his starter gear has).
+  void harmless() {
+    stats().Damage = 0;
+    for (auto& o : f.scene().objects())
+      if (auto* d = o->getComponent<difficultyLevel>())
+        for (const PresetRow& row : d->rows)
+          if (!row.boss && row.object)
+            if (auto* attack = row.object->getComponent<EnemyAttack>()) attack->StoneDamage = 0;
+  }
   // Past the boss's opening pause, then its health run out: whatever guards it, the fight is over.
   void kill() {
     f.frames(64 * 2, kDt);
@@ -126,6 +137,7 @@ TEST_P(EveryBoss, ModeOneWonThroughTheResultPanelPaysSavesAndOpensWhatItOpens) {
 TEST_P(EveryBoss, ModeTwoTakesThreeKillsAndModeThreeEntersWithOneHealthPoint) {
   LevelGame g(level(), true);
   g.enter("WizardCard", 2);
+  g.harmless();
   for (int kill = 1; kill <= 2; ++kill) {
     g.kill();
     EXPECT_EQ(g.text("Canvas/Mode2Kills"), std::to_string(kill) + "/3");
@@ -143,6 +155,7 @@ TEST_P(EveryBoss, ModeTwoTakesThreeKillsAndModeThreeEntersWithOneHealthPoint) {
   g.toMenu();
   g.enter("WizardCard", 3);
   EXPECT_FLOAT_EQ(g.heroStats().Health, 1);
+  g.harmless();
   g.kill();
   for (int i = 0; i < 64 * 5 && !g.resultShown(); ++i) g.f.frames(1, kDt);
   ASSERT_TRUE(g.resultShown());

@@ -31,7 +31,8 @@ class WorldTrail : public ComponentOf<WorldTrail> {
   void update() override {
     ++frames;
     for (auto& o : scene().objects()) {
-      if (o->destroyed() || !o->getComponent<RigidBody2D>()) continue;
+      // Only what is in play: the bodies of the levels not entered (every boss asleep) tell nothing.
+      if (o->destroyed() || !o->activeInHierarchy() || !o->getComponent<RigidBody2D>()) continue;
       Vec3 p = o->position();
       mix(p.x);
       mix(p.y);

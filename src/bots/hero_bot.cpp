@@ -69,8 +69,10 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
     learnedOf_ = ObjRef(boss);
   }
   if (v.fighting) {
+    learnJump(hero);
     const Vec3 me = gameObject().position(), it = boss->position();
     v.gap = std::abs(it.x - me.x);
+    v.bossX = bossNowX_ = it.x;
     v.toward = it.x >= me.x ? 1.0f : -1.0f;
     if (const BoxCollider2D* b = bodyBox(*boss)) v.bossHalfWidth = b->size.x * 0.5f;
     // What the boss tells: its melee reach, what it winds up, its clock.
@@ -194,12 +196,13 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
       for (int i = 0; i < FightView::kBlowSamples; ++i) {
         const float x = it.x - v.toward * FightView::kBlowStep * static_cast<float>(i);
         v.blowAt[static_cast<size_t>(i)] = firstBlowOn(fc, x - half, x + half);
+        const float top = firstBlowTop(fc, x - half, x + half);
+        v.blowTop[static_cast<size_t>(i)] = top < Threat::kNever ? top - groundY_ : Threat::kNever;
         v.threatsAt[static_cast<size_t>(i)] = movesOn(fc, x - half - kStanceMargin, x + half + kStanceMargin);
       }
     }
-    // The arena's end behind the hero: the boss's side point on his side.
-    if (GameObject* end = (v.toward > 0 ? frame->leftPoint : frame->RightPoint).get())
-      v.roomBehind = std::abs(it.x - end->position().x) - half;
+    // The arena's end behind the hero: the end on his side of the boss.
+    if (float lo = 0, hi = 0; arenaEnds(*frame, lo, hi)) v.roomBehind = std::abs(it.x - (v.toward > 0 ? lo : hi)) - half;
   } else {
     lastBossTime_ = -1;
     bossVelocity_ = 0;
@@ -323,18 +326,7 @@ ThreatRead HeroBot::readThreats(const HeroControllerBase& hero, const GuardShape
   const Vec2 gravity = scene().physics().gravity();
   const float drag = hero.MHRB ? hero.MHRB->linearDrag : 0;
 
-  // The jump as the bot makes it: held for its full climb, then falling back.
-  if (jumpRise_.empty()) {
-    const auto* rb = hero.MHRB.get();
-    const float g = gravity.y * (rb ? rb->gravityScale : 1), drag = rb ? rb->linearDrag : 0;
-    float y = 0, vy = 0;
-    for (float t = 0; t < 2.0f && (t == 0 || y > 0); t += kReadStep) {
-      if (t < std::min(kJumpHold, hero.JumpAccelerationTimer)) vy = hero.JumpVelocity.y;
-      vy = (vy + g * kReadStep) / (1 + kReadStep * drag);
-      y = std::max(0.0f, y + vy * kReadStep);
-      jumpRise_.push_back(y);
-    }
-  }
+  learnJump(hero);
 
   // The missiles he has had time to see, and the bursts lying on the ground.
   std::vector<Track>& tracks = paths_;
@@ -455,8 +447,10 @@ ThreatRead HeroBot::readThreats(const HeroControllerBase& hero, const GuardShape
   if (first < ThreatRead::kNone) {
     float lo = -1e9f, hi = 1e9f;
     if (BossFight* f = bossFrame(hero.enemy.get())) {
-      if (f->leftPoint) lo = f->leftPoint->position().x + hullHalf.x;
-      if (f->RightPoint) hi = f->RightPoint->position().x - hullHalf.x;
+      if (float a = 0, b = 0; arenaEnds(*f, a, b)) {
+        lo = a + hullHalf.x;
+        hi = b - hullHalf.x;
+      }
       const float bossX = f->gameObject().position().x;
       const BoxCollider2D* b = bodyBox(f->gameObject());
       const float keep = (b ? b->size.x * 0.5f : 1.0f) + hullHalf.x + 0.3f;
@@ -487,6 +481,26 @@ ThreatRead HeroBot::readThreats(const HeroControllerBase& hero, const GuardShape
   return out;
 }
 
+void HeroBot::learnJump(const HeroControllerBase& hero) {
+  // The jump as the bot makes it: held for its full climb, then falling back.
+  if (!jumpRise_.empty()) return;
+  const auto* rb = hero.MHRB.get();
+  const float g = scene().physics().gravity().y * (rb ? rb->gravityScale : 1), drag = rb ? rb->linearDrag : 0;
+  float y = 0, vy = 0;
+  for (float t = 0; t < 2.0f && (t == 0 || y > 0); t += kReadStep) {
+    if (t < std::min(kJumpHold, hero.JumpAccelerationTimer)) vy = hero.JumpVelocity.y;
+    vy = (vy + g * kReadStep) / (1 + kReadStep * drag);
+    y = std::max(0.0f, y + vy * kReadStep);
+    jumpRise_.push_back(y);
+  }
+}
+
+float HeroBot::riseTo(float height) const {
+  for (std::size_t i = 0; i < jumpRise_.size(); ++i)
+    if (jumpRise_[i] >= height) return static_cast<float>(i) * kReadStep;
+  return -1;
+}
+
 float HeroBot::quietGap(float lo, float hi, float prefer, bool jumping) const {
   const std::vector<float>& map = jumping ? leapings_ : landings_;
   float best = prefer, bestDanger = 1e9f;
@@ -506,8 +520,9 @@ float HeroBot::farEnd(const HeroControllerBase& hero, float half) const {
   BossFight* f = bossFrame(hero.enemy.get());
   if (!f) return 1e9f;
   const float bossX = f->gameObject().position().x;
-  const ObjRef& end = gameObject().position().x < bossX ? f->leftPoint : f->RightPoint;
-  return end ? std::abs(bossX - end->position().x) - half - 0.5f : 1e9f;
+  float lo = 0, hi = 0;
+  if (!arenaEnds(*f, lo, hi)) return 1e9f;
+  return std::abs(bossX - (gameObject().position().x < bossX ? lo : hi)) - half - 0.5f;
 }
 
 float HeroBot::stopGap(const HeroControllerBase& hero) const {
@@ -565,7 +580,13 @@ size_t sampleOf(float gap) {
 }  // namespace
 
 float FightView::blowIn(float gap) const { return blowAt[sampleOf(gap)]; }
+float FightView::blowTopIn(float gap) const { return blowKnown ? blowTop[sampleOf(gap)] : Threat::kNever; }
 int FightView::threatsIn(float gap) const { return threatsKnown ? threatsAt[sampleOf(gap)] : 0; }
+
+float HeroBot::toldGap(float gap) const {
+  if (!view_.bossDash) return gap;
+  return gap + (bossNowX_ - view_.bossX) * -view_.toward;
+}
 
 bool HeroBot::jumpSafe(float gap) const {
   // A strike within reach may sweep over the ground: a jump would meet it.
@@ -594,13 +615,25 @@ float HeroBot::safestGap(float from, float to, float prefer, float enough) const
 HeroBot::Guard HeroBot::guardByRhythm(float gap, float raise, bool onGround, bool guardUsable) const {
   constexpr float kJumpLead = 0.2f;   // feet over a knee-high wave, or out of a snap at the chest, in time
   constexpr float kLateJump = 0.06f;  // nearer than this, a jump would still be on its way up
+  constexpr float kClearance = 0.3f;  // the feet this far over the top of what passes under them
   const float in = blowNow(gap);
   Guard g;
-  // Only a blow from a boss out of sight comes along the ground; a strike may come from above.
-  const bool jumpable = view_.bossVanish;
-  if (jumpable && onGround && in <= kJumpLead && in >= kLateJump && jumpSafe(gap)) g.jump = true;
-  // Up in time for the blow, and kept up while it lasts; a jump in the air is covered too.
-  if (guardUsable && in < raise + 0.1f && !(g.jump && in > raise)) g.shield = true;
+  // Only a blow from a boss out of sight comes along the ground; a strike may come from above. A blow that
+  // tells its top passes under the feet once they have risen over it.
+  float lead = kJumpLead, late = kLateJump;
+  const float top = view_.blowTopIn(toldGap(gap));
+  bool under = false;
+  if (top < Threat::kNever) {
+    const float rise = riseTo(top + kClearance);
+    under = rise >= 0;
+    if (under) lead = rise + 0.1f, late = rise;
+  }
+  const bool jumpable = view_.bossVanish || under;
+  if (jumpable && onGround && in <= lead && in >= late && jumpSafe(gap)) g.jump = true;
+  // Up in time for the blow, and kept up while it lasts; a jump in the air is covered too, but for what
+  // passes under his feet.
+  const bool over = under && !onGround;
+  if (guardUsable && in < raise + 0.1f && !(g.jump && in > raise) && !over) g.shield = true;
   return g;
 }
 

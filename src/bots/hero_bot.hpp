@@ -35,6 +35,7 @@ struct FightView {
   enum Pose { Idle, Strike, Cast, Chase, BackOff, Stunned, Down, Dash, Vanish, Guard };
   bool fighting = false;      // a live boss is the hero's target and neither side is down
   float gap = 0;              // |boss x - hero x|
+  float bossX = 0;            // where the boss stood
   float toward = 1;           // +1 when the boss stands on the +x side of the hero, else -1
   float bossHalfWidth = 1;    // half the boss's body box
   float bossReach = 8;        // how far in front of its centre the boss's melee strike lands
@@ -75,6 +76,8 @@ struct FightView {
   static constexpr int kBlowSamples = 112;  // up to 28 units away
   bool blowKnown = false;
   std::array<float, kBlowSamples> blowAt{};
+  // And how high that next blow reaches over the ground there: kNever when it tells no top.
+  std::array<float, kBlowSamples> blowTop{};
   // And how many of its moves reach each of those distances, whenever they come.
   bool threatsKnown = false;
   std::array<int, kBlowSamples> threatsAt{};
@@ -88,6 +91,7 @@ struct FightView {
   Vec2 heroCentre;            // the middle of the hero's body when this was seen
   // The sampled values at a distance (the nearest sample; past the last one, the last).
   float blowIn(float gap) const;
+  float blowTopIn(float gap) const;
   int threatsIn(float gap) const;
 };
 
@@ -177,6 +181,10 @@ class HeroBot : public Component {
   // boss's side (a raised shield takes it), `falling` whether it comes down on him (a step aside clears it).
   float hitIn(const HeroControllerBase& h, const Plan& plan, bool* fromFront = nullptr,
               bool* falling = nullptr) const;
+  // The feet's rise through a full jump of this hero, frame by frame (made once).
+  void learnJump(const HeroControllerBase& hero);
+  // Seconds into a full jump until the feet are `height` over the ground; < 0 when they never are.
+  float riseTo(float height) const;
   // Where the middle of the hero's body was `ago` seconds back (as far back as the bot remembers).
   Vec2 heroCentreAgo(float ago) const;
   // The shared answer to what flies at the hero.
@@ -221,14 +229,18 @@ class HeroBot : public Component {
   void releaseSkill(GameObject* button);
   // When the boss tells its rhythm: the seconds until its next blow at `gap` as the bot knows it now (what
   // it saw `reaction` ago, that much nearer).
-  float blowNow(float gap) const { return view_.blowIn(gap) - reaction; }
+  float blowNow(float gap) const { return view_.blowIn(toldGap(gap)) - reaction; }
+  // A distance from the boss as it stands now, as a distance from where it stood when the bot saw its
+  // rhythm: a charging boss has come on since, and its blows land where it told them.
+  float toldGap(float gap) const;
   // Whether a jump now keeps clear of the boss's strike (one within its reach may sweep over the ground).
   bool jumpSafe(float gap) const;
   // The distance between `from` and `to` reached by the fewest of the boss's moves where it tells them,
   // then where its next blow is furthest off (capped at `enough` seconds), then the nearest to `prefer`.
   float safestGap(float from, float to, float prefer, float enough) const;
   // Guarding by the rhythm: the boss's next blow at `gap` is near. A blow from a boss gone out of sight
-  // comes along the ground and is jumped when a jump is in time; otherwise the guard goes up.
+  // comes along the ground, and one that tells its top passes under a jump whose feet rise over it: either
+  // is jumped when a jump is in time; otherwise the guard goes up (never over what passes under the feet).
   struct Guard {
     bool shield = false, jump = false;
   };
@@ -244,6 +256,7 @@ class HeroBot : public Component {
   float poseTime_ = 0;
   float guardAtStrike_ = 0;
   float lastBossX_ = 0;
+  float bossNowX_ = 0;  // where the boss stands now (the view may be older)
   double lastBossTime_ = -1;
   float bossVelocity_ = 0;  // along x, from its motion
   bool charger_ = false;

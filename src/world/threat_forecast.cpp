@@ -13,25 +13,57 @@ bool blowCovers(const Threat& t, float lo, float hi) { return t.x1 > t.x0 && hi 
 
 }  // namespace
 
+// A wave that ends (it tells `until`): the seconds after `from` during which its band x0..x1, running
+// along, overlaps lo..hi, or false when it never does (behind it, or past where it stops).
+bool sweptOver(const Threat& t, float lo, float hi, float& in, float& out) {
+  const float span = t.until - t.from, s = t.sweep;
+  in = s > 0 ? (lo - t.x1) / s : (hi - t.x0) / s;
+  out = s > 0 ? (hi - t.x0) / s : (lo - t.x1) / s;
+  in = std::max(0.0f, in);
+  return out >= in && in <= span;
+}
+
+// When blow t first lands on lo..hi (kNever when it does not).
+float landsOn(const Threat& t, float lo, float hi) {
+  if (t.kind != Threat::Kind::Blow || !t.placed()) return Threat::kNever;
+  if (t.sweep != 0 && t.until < Threat::kNever) {
+    float in = 0, out = 0;
+    return sweptOver(t, lo, hi, in, out) ? t.from + in : Threat::kNever;
+  }
+  if (t.sweep > 0) return t.from + std::max(0.0f, lo - t.x1) / t.sweep;
+  if (t.sweep < 0) return t.from + std::max(0.0f, t.x0 - hi) / -t.sweep;
+  return blowCovers(t, lo, hi) ? t.from : Threat::kNever;
+}
+
+// Whether blow t reaches lo..hi at all, whenever it comes: a wave that never ends reaches everywhere.
+bool reaches(const Threat& t, float lo, float hi) {
+  if (t.kind != Threat::Kind::Blow || !t.placed()) return false;
+  if (t.sweep == 0) return blowCovers(t, lo, hi);
+  if (t.until >= Threat::kNever || t.from >= Threat::kNever) return true;
+  float in = 0, out = 0;
+  return sweptOver(t, lo, hi, in, out);
+}
+
 float firstBlowOn(const Forecast& f, float lo, float hi) {
   float first = Threat::kNever;
-  for (const Threat& t : f) {
-    if (t.kind != Threat::Kind::Blow || !t.placed()) continue;
-    if (t.sweep > 0)
-      first = std::min(first, t.from + std::max(0.0f, lo - t.x1) / t.sweep);
-    else if (t.sweep < 0)
-      first = std::min(first, t.from + std::max(0.0f, t.x0 - hi) / -t.sweep);
-    else if (blowCovers(t, lo, hi))
-      first = std::min(first, t.from);
-  }
+  for (const Threat& t : f) first = std::min(first, landsOn(t, lo, hi));
   return first;
+}
+
+float firstBlowTop(const Forecast& f, float lo, float hi) {
+  float first = Threat::kNever, top = Threat::kNever;
+  for (const Threat& t : f)
+    if (const float at = landsOn(t, lo, hi); at < first) {
+      first = at;
+      top = t.high;
+    }
+  return top;
 }
 
 int movesOn(const Forecast& f, float lo, float hi) {
   unsigned moves = 0;
   for (const Threat& t : f)
-    if (t.kind == Threat::Kind::Blow && t.placed() && (t.sweep != 0 || blowCovers(t, lo, hi)))
-      moves |= 1u << (static_cast<unsigned>(t.move) & 31u);
+    if (reaches(t, lo, hi)) moves |= 1u << (static_cast<unsigned>(t.move) & 31u);
   int n = 0;
   for (; moves; moves &= moves - 1) ++n;
   return n;

@@ -25,7 +25,8 @@ struct Threat {
   float low = -kNever, high = kNever;  // world heights it covers
   float damage = 0;
   // A Blow whose place runs along the ground at this speed (units per second, signed along x) from where
-  // `x0..x1` lies at `from`: a wave.
+  // `x0..x1` lies at `from`: a wave. One that tells `until` stops there, and never reaches what lies
+  // behind where it set off; one that does not is read as reaching everything, behind it too.
   float sweep = 0;
   // A Blow's move, the same number each time it is told: how many of the boss's moves reach a place.
   int move = 0;
@@ -66,6 +67,9 @@ struct Forecast {
 // Readings of a forecast's blows over a stretch of ground lo..hi (a hero standing there):
 // Seconds until the first of them lands there; kNever when none does. A wave reaches it as it runs along.
 float firstBlowOn(const Forecast& f, float lo, float hi);
+// How high the first of them reaches there (a world height): kNever when it tells no top, from the ground
+// up; a blow that tells its top may pass under a jump.
+float firstBlowTop(const Forecast& f, float lo, float hi);
 // How many of the boss's moves reach there, whenever they come.
 int movesOn(const Forecast& f, float lo, float hi);
 // Whether the forecast tells where the boss's blows land at all.
