@@ -10,6 +10,7 @@
 #include "content/autoplay.hpp"
 #include "content/bosses/boss_catalog.hpp"
 #include "content/content_tables.hpp"
+#include "content/gear_purchase.hpp"
 #include "content/sound_bank.hpp"
 #include "enemies/difficulty_level.hpp"
 #include "game_scene.hpp"
@@ -50,10 +51,11 @@ testing::SavedKeys opened(int level, bool modeOneWon = false) {
   return keys;
 }
 
-// The level's fight through the real game: the menus, the level card, the mode and Fight!.
-struct LevelGame : testing::GameScene {
+// The level's fight through the real game: the menus, the hero dressed as by then through his shop, the
+// level card, the mode and Fight!.
+struct LevelGame : testing::ConsoleGame {
   int level;
-  LevelGame(int n, bool modeOneWon = false) : GameScene(opened(n, modeOneWon)), level(n) { f.frames(2, kDt); }
+  LevelGame(int n, bool modeOneWon = false) : ConsoleGame(opened(n, modeOneWon), 1), level(n) { f.frames(2, kDt); }
   void press(const std::string& path) {
     std::string why;
     ASSERT_TRUE(click(path, why)) << path << ": " << why;
@@ -71,6 +73,8 @@ struct LevelGame : testing::GameScene {
   void enter(const char* hero, int mode) {
     press("Canvas/Menu/Play");
     press(std::string("Canvas/HeroChoice/") + hero);
+    const std::string dressed = wearGearThroughShop(f.engine, console, testing::gearByThen(level));
+    ASSERT_EQ(dressed, "");
     press("Canvas/HeroChoice/ToLevels");
     press("Canvas/LevelSelect/Level_" + std::to_string(level));
     press(card() + "Level_" + std::to_string(level) + "_Type_" + std::to_string(mode) + "_Chose");
@@ -123,7 +127,8 @@ TEST_P(EveryBoss, ModeOneWonThroughTheResultPanelPaysSavesAndOpensWhatItOpens) {
   MemoryPrefs saved = g.f.store.crashed();
   EXPECT_EQ(saved.getInt(levelKey(level(), 1)), 1);
   EXPECT_EQ(saved.getInt("WarriorGold"), bossRewards(level()).mode1);
-  if (level() < 10) {
+  // Level 9 opens no next level: the last one opens by the count of modes won.
+  if (level() < 9) {
     EXPECT_TRUE(g.button("Canvas/LevelSelect/Level_" + std::to_string(level() + 1))->interactable);
   }
   EXPECT_TRUE(g.button(g.card() + "Level_" + std::to_string(level()) + "_Type_2_Chose")->interactable);
@@ -164,13 +169,12 @@ TEST_P(EveryBoss, ModeTwoTakesThreeKillsAndModeThreeEntersWithOneHealthPoint) {
   EXPECT_EQ(g.f.store.getInt(levelKey(level(), 3)), 1);
 }
 
-// In the gear a player could own by the time the level opens, bought and worn through the shops.
-TEST_P(EveryBoss, BothBotsWinModeOneOnNormalAnsweringLikeAPlayer) {
+TEST_P(EveryBoss, BothBotsWinModeOneOnNormalAnsweringLikeAPlayerDressedAsByThen) {
   for (const char* hero : {"warrior", "wizard"}) {
     SCOPED_TRACE(hero);
     testing::ConsoleGame g(opened(level()), 0);
     const std::string line =
-        runAutoplayFight(g.f.engine, g.console, hero, level(), 1, "normal", 0.3f, def().playerGear);
+        runAutoplayFight(g.f.engine, g.console, hero, level(), 1, "normal", 0.3f, testing::gearByThen(level()));
     EXPECT_EQ(line.rfind("Победа ", 0), 0u) << line;
     EXPECT_NE(line.find(" " + std::to_string(bossRewards(level()).mode1) + " gold"), std::string::npos)
         << line;

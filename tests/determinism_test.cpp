@@ -22,7 +22,8 @@ namespace {
 
 // Folds the position of every live body the physics moves (heroes, bosses, missiles, the parts they carry)
 // and the fighters' health into one number each frame: what the fight is, not what the screens around it
-// hold, so a new panel or shop moves no trail.
+// hold, so a new panel or shop moves no trail; and only what is switched on, so a new boss waiting in its
+// own level (its templates too) moves no other level's trail.
 class WorldTrail : public ComponentOf<WorldTrail> {
   TT_COMPONENT(WorldTrail)
   std::uint64_t hash = 1469598103934665603ull;
@@ -31,7 +32,6 @@ class WorldTrail : public ComponentOf<WorldTrail> {
   void update() override {
     ++frames;
     for (auto& o : scene().objects()) {
-      // Only what is in play: the bodies of the levels not entered (every boss asleep) tell nothing.
       if (o->destroyed() || !o->activeInHierarchy() || !o->getComponent<RigidBody2D>()) continue;
       Vec3 p = o->position();
       mix(p.x);
@@ -65,8 +65,7 @@ FightTrail playLevel(int level, std::uint64_t seed) {
   g.content.attachConsole(g.f.engine, console);
   auto& trail = g.f.scene().create("Trail").addComponent<WorldTrail>();
   FightTrail r;
-  const BossDefinition* def = bossDefinition(level);
-  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f, def ? def->playerGear : 0);
+  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f, testing::gearByThen(level));
   r.hash = trail.hash;
   r.frames = trail.frames;
   return r;
@@ -84,9 +83,8 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
   EXPECT_NE(playLevel(1, 5).hash, first.hash);
 }
 
-// The trail of each level's fight (the warrior's bot in the level's playerGear, mode 1, normal, seed 4,
-// answering 0.3 s late) as it
-// was stored. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
+// The trail of each level's fight (the warrior's bot dressed as a player is by then, mode 1, normal, seed 4,
+// answering 0.3 s late) as it was stored, one level a line. A change that moves a fight on purpose stores the new hash the failure prints; a new boss
 // adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
 // has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
 // which x86-64's baseline lacks, so a body whose motion its solver integrates with other than round numbers
@@ -94,15 +92,17 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 // is built without contraction on both.
 const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
-      {1, 0x4ecdf89aa7dcc2c3ull}, {2, 0xe32e0be060d92a94ull},
+      {1, 0x8ffa9794ff6ca3b8ull},
+      {2, 0x9daadc2e4cd112cull},
 #if defined(__aarch64__)
-      {3, 0xce514037cb80952bull}, {5, 0x3f5ddf0824c44b2dull},
+      {3, 0x33446e5f6824c603ull},
+      {5, 0x293fe20597a490cfull},
 #else
-      {3, 0x230ed9435a226b8bull}, {5, 0xa3dcd8f1c005b49cull},
+      {3, 0x4b4e9729cbe14973ull},
+      {5, 0x522df5545aefd3a3ull},
 #endif
-      {4, 0xf18cef12b7f41ad2ull},
+      {4, 0xb4a8dad52365b6acull},
   };
-
   return hashes;
 }
 

@@ -569,6 +569,22 @@ TEST(EquipmentShop, TheAutoplaysGearIsBoughtAndWornThroughTheShopsButtonsLeaving
     EXPECT_EQ(g.f.store.commitCount(), commits + 14) << "a buy and a wear for each slot, through its buttons";
     EXPECT_TRUE(g.find("Canvas/HeroChoice")->activeSelf()) << "back where it started";
     EXPECT_EQ(wearGearThroughShop(g.f.engine, g.console, 16), "gear is piece 1 to 15, not 16");
+    // The game started again shows him just as he was.
+    auto wornOf = [&] {
+      auto* s = g.f.scene().mainCamera()->getComponent<ChoesnHero>();
+      return (wizard ? s->wizard : s->warrior)->getComponent<CharacterView>()->wornGear();
+    };
+    const look::WornGear worn = wornOf();
+    const float maxHealth = stats->MaxHealth, armor = stats->Armor, resist = stats->MagicResist;
+    ASSERT_EQ(g.run("scene 1"), "ok");
+    g.f.frames(2);
+    EXPECT_EQ(wornOf(), worn);
+    auto* again = (wizard ? g.f.scene().mainCamera()->getComponent<ChoesnHero>()->wizard
+                          : g.f.scene().mainCamera()->getComponent<ChoesnHero>()->warrior)->getComponent<HeroStats>();
+    EXPECT_EQ(again->MaxHealth, maxHealth);
+    EXPECT_EQ(again->Armor, armor);
+    EXPECT_EQ(again->MagicResist, resist);
+    EXPECT_EQ(again->Gold, 123);
   }
 }
 
@@ -592,6 +608,11 @@ TEST(EquipmentShop, TheKeysFocusReachesAPieceDownTheListAndBuysIt) {
   EXPECT_TRUE(list->inView(*buy, g.f.scene().ui().screen())) << "and brings what it lands on into view";
   key(Key::Enter);
   EXPECT_TRUE(g.piece(false, 0, 6).Item_Buying);
+  // The back key leaves the shop for the hero choice, as its Back button does.
+  key(Key::Escape);
+  EXPECT_FALSE(g.find("Canvas/WarriorShop/Screen")->activeSelf());
+  EXPECT_FALSE(g.find("Canvas/WarriorShop/HelmsShop")->activeSelf()) << "its list goes with it";
+  EXPECT_TRUE(g.find("Canvas/HeroChoice")->activeSelf());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The real game as GameContent builds it, over the in-memory test engine: where the scenario tests of
 // the menus, the level flow and the autoplay bot start.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -98,6 +99,12 @@ struct ConsoleGame : GameScene {
     return used;
   }
 };
+
+// The piece of every slot a player can wear by the time he reaches a level: half of what winning every mode
+// of the levels before it pays buys about piece 1.5 L - 0.5 of each slot (data/equipment.cfg tells why).
+inline int gearByThen(int level) {
+  return std::clamp(static_cast<int>(1.5f * static_cast<float>(level) - 0.5f), 0, 15);
+}
 
 // Skills learned to level 1 and put in the quick slots in this order, skill 1 out of the slot it starts in.
 inline SavedKeys slottedSkills(bool wizard, const std::vector<int>& skills) {

@@ -20,6 +20,7 @@
 #include "content/views.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "heroes/warrior_controller.hpp"
+#include "platform/anim/animator.hpp"
 #include "platform/physics/box_collider_2d.hpp"
 #include "platform/sdl/render_to_png.hpp"
 #include "platform/ui/button.hpp"
@@ -555,6 +556,54 @@ TEST_F(FightLook, BackInTheMenuTheLingeringLevelDrawsNoSkyOverTheMenus) {
   te.frames(64 + 8);  // the black screen has lifted off the menu
   ASSERT_TRUE(flow->LEVEL[1]->activeInHierarchy()) << "the level switches itself off only later";
   EXPECT_EQ(trianglesOf(), 0u);
+}
+
+// The hub's "Bash" shakes the view while it is up, hardest as it rises; the world is drawn moved by the shake,
+// and nothing the game measures moves with it.
+TEST_F(FightLook, TheHubsBashShakesTheViewWhileItIsUpAndMovesOnlyWhatIsDrawn) {
+  enterLevelOne();
+  golem->getComponent<EnemyStats>()->Speed = 0;
+  auto* camera = hub->getComponent<Camera>();
+  auto* bash = hub->getComponent<Animator>();
+  ASSERT_TRUE(camera && bash);
+  te.frames(1);
+  EXPECT_EQ(camera->shake, Vec2{}) << "still while the flag is down";
+  const Vec3 followed = hub->position();
+  bash->setBool("Bash", true);
+  float first = 0, later = 0;
+  std::vector<Vec2> seen;
+  for (int i = 0; i < 64; ++i) {
+    te.frames(1);
+    const float k = camera->shake.length();
+    if (i < 4) first = std::max(first, k);
+    if (i > 40) later = std::max(later, k);
+    seen.push_back(camera->shake);
+    EXPECT_EQ(hub->position(), followed) << "the camera's own place is the hero's, not the shake's";
+  }
+  EXPECT_GT(first, 0.2f);
+  EXPECT_GT(later, 0.02f) << "a tremor while it stays up";
+  EXPECT_LT(later, first) << "the jolt settles";
+  EXPECT_NE(seen[10], seen[11]) << "it wobbles";
+  te.engine.time().setTimeScale(0);
+  te.frames(1);
+  EXPECT_EQ(camera->shake, Vec2{}) << "still while paused";
+  te.engine.time().setTimeScale(1);
+  bash->setBool("Bash", false);
+  te.frames(1);
+  EXPECT_EQ(camera->shake, Vec2{});
+
+  // Drawn with a shake, the world moves by it on the screen and the interface stays.
+  auto draw = [&](Vec2 shake) {
+    camera->shake = shake;
+    RecordingCanvas c;
+    te.engine.render(c);
+    return c.pts_;
+  };
+  const std::vector<Vec2> still = draw({}), shaken = draw({0.5f, 0});
+  ASSERT_EQ(still.size(), shaken.size());
+  const float px = 1080.0f / (2 * camera->orthographicSize) * 0.5f;
+  EXPECT_NEAR(shaken.front().x - still.front().x, -px, 0.01f) << "the world, drawn first";
+  EXPECT_NEAR(shaken.back().x, still.back().x, 1e-4f) << "the interface, drawn last";
 }
 
 TEST(LookSheet, DISABLED_RenderSheets) {

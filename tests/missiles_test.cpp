@@ -736,6 +736,46 @@ TEST_F(MissileLayers, AHeroProjectileCrossesEveryPartOfTheWarriorAndStillMeetsBo
   EXPECT_FLOAT_EQ(health(), 100);
 }
 
+TEST_F(MissileLayers, AWallOnTheHeroesBarrierLayerStopsTheWarriorAndEverythingThrownFliesOverIt) {
+  // A rim between the warrior and the golem that only heroes meet.
+  GameObject& rim = te.scene().create("Rim");
+  rim.tag = "RightWall";
+  rim.layer = layers::kHeroBarrier;
+  rim.setPosition({-6, 0, 0});
+  auto& wall = rim.addComponent<BoxCollider2D>();
+  wall.size = {0.4f, 30};
+  wall.offset = {0.2f, 15};
+  auto* ctl = hero.warrior->getComponent<WarriorController>();
+  ctl->RunForward();
+  te.frames(64);
+  EXPECT_LT(hero.warrior->position().x, -6.4f) << "he stops at the rim";
+  EXPECT_TRUE(ctl->RightWall) << "and knows it for a wall";
+  ctl->RunForwardUp();
+  // A boss stone thrown at him from beyond it, and a hero's shot the other way: neither meets it.
+  ObjRef stone = &launch(*golem.stoneTemplate, {-2, 2, 0}, {0, 180, 0}, {-50, 0});
+  auto& stoneProbe = stone->addComponent<MissileLayerProbe>();
+  const std::vector<std::string>* stoneSeen = &stoneProbe.seen;
+  GameObject& shot = te.scene().create("Shot");
+  shot.layer = layers::kHeroProjectile;
+  shot.setPosition({-5.5f, 8, 0});
+  auto& rb = shot.addComponent<RigidBody2D>();
+  rb.gravityScale = 0;
+  auto& col = shot.addComponent<CircleCollider2D>();
+  col.radius = 0.4f;
+  col.isTrigger = true;
+  auto& shotProbe = shot.addComponent<MissileLayerProbe>();
+  rb.setVelocity({-20, 0});
+  const float before = health();
+  te.frames(4);
+  ASSERT_TRUE(stone);
+  EXPECT_EQ(std::count(stoneSeen->begin(), stoneSeen->end(), "RightWall"), 0);
+  te.frames(30);
+  EXPECT_FALSE(stone) << "it broke on the warrior";
+  EXPECT_LT(health(), before);
+  EXPECT_EQ(std::count(shotProbe.seen.begin(), shotProbe.seen.end(), "RightWall"), 0);
+  EXPECT_LT(shot.position().x, -7) << "the shot flew on";
+}
+
 // ---- Data
 
 TEST(MissileData, EverySectionOfTheMissileFileLoadsWithALifetimeAndTheStunIsPositive) {

@@ -146,6 +146,32 @@ TEST(ThreatForecast, BlowsAreReadWhereAndWhenTheyLand) {
   EXPECT_NEAR(firstBlowOn(back, 3, 4), 0.5f, 1e-5f);
 }
 
+TEST(ThreatForecast, BlowsFromAboveOrBelowAreReadApartFromThoseFromTheBossesSide) {
+  Forecast f;
+  auto blow = [&](float from, float x0, float x1, bool vertical) {
+    Threat t;
+    t.from = from;
+    t.x0 = x0;
+    t.x1 = x1;
+    t.vertical = vertical;
+    f.add(t);
+  };
+  blow(1.0f, 4, 8, false);  // a swing in front
+  blow(0.3f, 5, 6, true);   // a stone coming down inside it
+  blow(2.0f, 10, 12, true); // a bubble further on
+  struct Case {
+    float lo, hi, any, vertical, front;
+  };
+  constexpr float N = Threat::kNever;
+  for (const Case& c : {Case{5, 6, 0.3f, 0.3f, 1.0f}, Case{7, 8, 1.0f, N, 1.0f}, Case{11, 13, 2.0f, 2.0f, N},
+                        Case{20, 21, N, N, N}}) {
+    SCOPED_TRACE(std::to_string(c.lo) + ".." + std::to_string(c.hi));
+    EXPECT_FLOAT_EQ(firstBlowOn(f, c.lo, c.hi), c.any);
+    EXPECT_FLOAT_EQ(firstVerticalBlowOn(f, c.lo, c.hi), c.vertical);
+    EXPECT_FLOAT_EQ(firstFrontBlowOn(f, c.lo, c.hi), c.front);
+  }
+}
+
 TEST(ThreatForecast, ABurstTellsWhereItLiesAndThatItStuns) {
   auto te = testing::makeEngine();
   ElectricBombExp* burst = nullptr;

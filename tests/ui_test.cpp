@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -437,6 +438,35 @@ TEST_F(UiTest, InactiveElementsNeitherDrawNorTakeTouches) {
   ui().draw(off);
   EXPECT_EQ(off.vertices, 0u);
   EXPECT_EQ(ui().elementAtReference(at), nullptr);
+}
+
+TEST_F(UiTest, WhatAnOpaquePanelOverTheWholeScreenCoversIsNotDrawn) {
+  GameObject& under = element("under", {0, 0}, {100, 100}, {400, 300});
+  under.addComponent<Text>().text = "Under";
+  GameObject& cover = element("cover", {0, 0}, {0, 0}, {0, 0});
+  cover.getComponent<RectTransform>()->stretch();
+  Image& img = cover.addComponent<Image>();
+  img.color = Color{20, 22, 30, 255};
+  GameObject& over = element("over", {0, 0}, {100, 100}, {400, 300});
+  over.addComponent<Text>().text = "Over";
+  auto drew = [](const CountingCanvas& c, const char* text) {
+    return std::find(c.texts.begin(), c.texts.end(), text) != c.texts.end();
+  };
+  CountingCanvas covered;
+  ui().draw(covered);
+  EXPECT_FALSE(drew(covered, "Under"));
+  EXPECT_TRUE(drew(covered, "Over"));
+  // See-through, or not over all of the screen, it hides nothing.
+  for (auto change : {+[](Image& i) { i.color.a = 200; }, +[](Image& i) {
+         i.gameObject().getComponent<RectTransform>()->stretch({0, 0}, {1, 1}, {0, 0}, {10, 0});
+       }}) {
+    img.color.a = 255;
+    cover.getComponent<RectTransform>()->stretch();
+    change(img);
+    CountingCanvas seen;
+    ui().draw(seen);
+    EXPECT_TRUE(drew(seen, "Under") && drew(seen, "Over"));
+  }
 }
 
 // ---- Sliders and fills

@@ -25,6 +25,9 @@ inline constexpr float kLowMissile = 2.2f;
 // A low missile nearer than this in time is met where the hero stands, to be jumped.
 inline constexpr float kLowMissileStand = 0.6f;
 
+// The heroes' top run speed.
+inline constexpr float kRunSpeed = 9.0f;
+
 // Faster than this the boss did not move but was put somewhere else (a teleport).
 inline constexpr float kTeleportSpeed = 80.0f;
 

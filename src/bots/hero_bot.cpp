@@ -196,6 +196,10 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
       for (int i = 0; i < FightView::kBlowSamples; ++i) {
         const float x = it.x - v.toward * FightView::kBlowStep * static_cast<float>(i);
         v.blowAt[static_cast<size_t>(i)] = firstBlowOn(fc, x - half, x + half);
+        v.frontAt[static_cast<size_t>(i)] = firstFrontBlowOn(fc, x - half, x + half);
+        // Stepped out from under with room to spare: he never stops exactly where he means to.
+        v.verticalAt[static_cast<size_t>(i)] =
+            firstVerticalBlowOn(fc, x - half - kStanceMargin, x + half + kStanceMargin);
         const float top = firstBlowTop(fc, x - half, x + half);
         v.blowTop[static_cast<size_t>(i)] = top < Threat::kNever ? top - groundY_ : Threat::kNever;
         v.threatsAt[static_cast<size_t>(i)] = movesOn(fc, x - half - kStanceMargin, x + half + kStanceMargin);
@@ -285,7 +289,6 @@ namespace {
 
 constexpr float kLookAhead = 1.2f;  // seconds of flight read ahead
 constexpr float kReadStep = 1.0f / 64;
-constexpr float kRunSpeed = 9.0f;    // the heroes' top run speed
 constexpr float kRunLag = 0.02f;     // the run's push starts at the next physics step
 
 using Track = HeroBot::Path;
@@ -580,6 +583,8 @@ size_t sampleOf(float gap) {
 }  // namespace
 
 float FightView::blowIn(float gap) const { return blowAt[sampleOf(gap)]; }
+float FightView::verticalIn(float gap) const { return blowKnown ? verticalAt[sampleOf(gap)] : Threat::kNever; }
+float FightView::frontIn(float gap) const { return frontAt[sampleOf(gap)]; }
 float FightView::blowTopIn(float gap) const { return blowKnown ? blowTop[sampleOf(gap)] : Threat::kNever; }
 int FightView::threatsIn(float gap) const { return threatsKnown ? threatsAt[sampleOf(gap)] : 0; }
 
@@ -598,7 +603,7 @@ float HeroBot::safestGap(float from, float to, float prefer, float enough) const
   int bestThreats = 1 << 20;
   to = std::min(to, view_.roomBehind);
   for (float g = from; g <= to + 1e-3f; g += FightView::kBlowStep) {
-    const int threats = view_.threatsIn(g);
+    const int threats = view_.threatsIn(toldGap(g));
     const float in = std::min(blowNow(g), enough);
     const bool better = threats < bestThreats ||
                         (threats == bestThreats && (in > bestIn + 1e-3f || (std::abs(in - bestIn) <= 1e-3f &&
@@ -612,14 +617,15 @@ float HeroBot::safestGap(float from, float to, float prefer, float enough) const
   return best;
 }
 
-HeroBot::Guard HeroBot::guardByRhythm(float gap, float raise, bool onGround, bool guardUsable) const {
+HeroBot::Guard HeroBot::guardByRhythm(float gap, float raise, bool onGround, bool guardUsable, bool allRound) const {
   constexpr float kJumpLead = 0.2f;   // feet over a knee-high wave, or out of a snap at the chest, in time
   constexpr float kLateJump = 0.06f;  // nearer than this, a jump would still be on its way up
   constexpr float kClearance = 0.3f;  // the feet this far over the top of what passes under them
   const float in = blowNow(gap);
   Guard g;
-  // Only a blow from a boss out of sight comes along the ground; a strike may come from above. A blow that
-  // tells its top passes under the feet once they have risen over it.
+  // Only a blow from a boss out of sight comes along the ground; a strike may come from above, and what
+  // comes down on the place or up out of it is no lower in the air. A blow that tells its top passes under
+  // the feet once they have risen over it.
   float lead = kJumpLead, late = kLateJump;
   const float top = view_.blowTopIn(toldGap(gap));
   bool under = false;
@@ -628,13 +634,27 @@ HeroBot::Guard HeroBot::guardByRhythm(float gap, float raise, bool onGround, boo
     under = rise >= 0;
     if (under) lead = rise + 0.1f, late = rise;
   }
-  const bool jumpable = view_.bossVanish || under;
+  const bool jumpable = (view_.bossVanish || under) && verticalNow(gap) > in + 1e-3f;
   if (jumpable && onGround && in <= lead && in >= late && jumpSafe(gap)) g.jump = true;
   // Up in time for the blow, and kept up while it lasts; a jump in the air is covered too, but for what
   // passes under his feet.
   const bool over = under && !onGround;
-  if (guardUsable && in < raise + 0.1f && !(g.jump && in > raise) && !over) g.shield = true;
+  const float guarded = allRound ? in : frontNow(gap);
+  if (guardUsable && guarded < raise + 0.1f && !(g.jump && guarded > raise) && !over) g.shield = true;
   return g;
+}
+
+float HeroBot::outFromUnder(float from, float prefer, float horizon, float guardIn) const {
+  float best = prefer, bestDistance = 1e9f;
+  const float to = std::min(view_.roomBehind, FightView::kBlowStep * FightView::kBlowSamples);
+  for (float g = from; g <= to + 1e-3f; g += FightView::kBlowStep) {
+    if (verticalNow(g) < horizon || frontNow(g) < guardIn) continue;
+    if (std::abs(g - prefer) < bestDistance) {
+      best = g;
+      bestDistance = std::abs(g - prefer);
+    }
+  }
+  return best;
 }
 
 Vec2 HeroBot::heroCentreAgo(float ago) const {

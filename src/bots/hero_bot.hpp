@@ -76,7 +76,11 @@ struct FightView {
   static constexpr int kBlowSamples = 112;  // up to 28 units away
   bool blowKnown = false;
   std::array<float, kBlowSamples> blowAt{};
-  // And how high that next blow reaches over the ground there: kNever when it tells no top.
+  // The same for the blows from above or below alone (a guard in front does not meet them, a jump does not
+  // clear them) and for those from the boss's side alone.
+  std::array<float, kBlowSamples> verticalAt{};
+  std::array<float, kBlowSamples> frontAt{};
+  // And how high the next blow reaches over the ground there: kNever when it tells no top.
   std::array<float, kBlowSamples> blowTop{};
   // And how many of its moves reach each of those distances, whenever they come.
   bool threatsKnown = false;
@@ -91,6 +95,8 @@ struct FightView {
   Vec2 heroCentre;            // the middle of the hero's body when this was seen
   // The sampled values at a distance (the nearest sample; past the last one, the last).
   float blowIn(float gap) const;
+  float verticalIn(float gap) const;
+  float frontIn(float gap) const;
   float blowTopIn(float gap) const;
   int threatsIn(float gap) const;
 };
@@ -230,9 +236,15 @@ class HeroBot : public Component {
   // When the boss tells its rhythm: the seconds until its next blow at `gap` as the bot knows it now (what
   // it saw `reaction` ago, that much nearer).
   float blowNow(float gap) const { return view_.blowIn(toldGap(gap)) - reaction; }
+  float verticalNow(float gap) const { return view_.verticalIn(toldGap(gap)) - reaction; }
+  float frontNow(float gap) const { return view_.frontIn(toldGap(gap)) - reaction; }
   // A distance from the boss as it stands now, as a distance from where it stood when the bot saw its
   // rhythm: a charging boss has come on since, and its blows land where it told them.
   float toldGap(float gap) const;
+  // Out from under a blow from above or below: the distance between `from` and the arena's end behind the
+  // hero, nearest `prefer`, where none lands within `horizon` seconds and no blow from the boss's side lands
+  // before `guardIn`; `prefer` itself when none is.
+  float outFromUnder(float from, float prefer, float horizon, float guardIn) const;
   // Whether a jump now keeps clear of the boss's strike (one within its reach may sweep over the ground).
   bool jumpSafe(float gap) const;
   // The distance between `from` and `to` reached by the fewest of the boss's moves where it tells them,
@@ -240,11 +252,13 @@ class HeroBot : public Component {
   float safestGap(float from, float to, float prefer, float enough) const;
   // Guarding by the rhythm: the boss's next blow at `gap` is near. A blow from a boss gone out of sight
   // comes along the ground, and one that tells its top passes under a jump whose feet rise over it: either
-  // is jumped when a jump is in time; otherwise the guard goes up (never over what passes under the feet).
+  // is jumped when a jump is in time (never one from above or below); otherwise the guard goes up (never
+  // over what passes under the feet), against blows from the boss's side alone when it is held in front
+  // (`allRound` false).
   struct Guard {
     bool shield = false, jump = false;
   };
-  Guard guardByRhythm(float gap, float raise, bool onGround, bool guardUsable) const;
+  Guard guardByRhythm(float gap, float raise, bool onGround, bool guardUsable, bool allRound) const;
 
   FightView view_;
 

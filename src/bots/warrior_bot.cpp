@@ -43,7 +43,13 @@ void WarriorBot::decideByRhythm(WarriorController& w) {
   // Where to stand: well within the blade's reach, where the boss's blows come last.
   constexpr float kStanceSlack = 0.12f;  // how near the stance counts as there
   const float deepest = std::max(tooClose, reach - 2 * kStanceSlack);
-  const float stance = safestGap(tooClose, deepest, std::clamp(stopGap, tooClose, deepest), swing + 1.0f);
+  float stance = safestGap(tooClose, deepest, std::clamp(stopGap, tooClose, deepest), swing + 1.0f);
+  // The shield does not meet what comes down on him or up under him: he steps out from under it, to the
+  // nearest spot it leaves alone, within the blade's reach or not, and comes back once it is over.
+  constexpr float kOutFromUnder = 1.0f;
+  const float under = verticalNow(v.gap);
+  if (under < kOutFromUnder || verticalNow(stance) < kOutFromUnder)
+    stance = outFromUnder(tooClose, stance, kOutFromUnder, 0);
   const float blow = blowNow(v.gap);
   const bool inReach = v.gap <= reach;
 
@@ -60,7 +66,7 @@ void WarriorBot::decideByRhythm(WarriorController& w) {
   GameObject* skill = wantSwing ? openingSkill(w) : nullptr;
   if (!skill && fits && w.shieldFloat >= 0 && w.OnGround && skillReady(w.Skill_4.object())) skill = w.Skill_4.object();
   if (skill && tapSkill(skill)) wantSwing = false;
-  Guard guard = guardByRhythm(v.gap, raise, w.OnGround, shieldUsable && !swinging);
+  Guard guard = guardByRhythm(v.gap, raise, w.OnGround, shieldUsable && !swinging, false);
   // Missiles in flight, followed since they were seen: a low one is jumped, any other meets the shield.
   const float eta = v.trackedEta;
   if (eta < kMissileShieldEta) {
@@ -72,8 +78,15 @@ void WarriorBot::decideByRhythm(WarriorController& w) {
 
   // Moving: to the stance, but never into a blow the shield is not up against.
   bool toward = false, away = false;
-  if (stopGap > stance + kStanceSlack) toward = true;
-  else if (stopGap < stance - kStanceSlack) away = true;
+  if (under < kOutFromUnder) {
+    // Out from under it: on until he is clear, not until he would coast there.
+    toward = v.gap > stance;
+    away = v.gap < stance;
+  } else if (stopGap > stance + kStanceSlack) {
+    toward = true;
+  } else if (stopGap < stance - kStanceSlack) {
+    away = true;
+  }
   // Never run ahead of a wave along the ground: it would stay under the hero for longer than a jump.
   if (v.trackedLow && eta < kLowMissileStand) {
     if (away && -v.toward == v.trackedHeading) away = false;

@@ -63,9 +63,18 @@ void WizardBot::decideByRhythm(WizardController& w) {
     if (auto* ring = w.ManaShield->getComponent<CircleCollider2D>()) shieldRadius = std::max(half, ring->radius);
   const float nearest = shieldRadius + v.bossHalfWidth + 0.5f;
   const float stopGap = this->stopGap(w);
-  const float stance = safestGap(nearest, FightView::kBlowStep * FightView::kBlowSamples, stopGap, kCastTime + 1.5f);
+  float stance = safestGap(nearest, FightView::kBlowStep * FightView::kBlowSamples, stopGap, kCastTime + 1.5f);
+  // What comes down on him or up under him is stepped out from under while there is time to (the shield
+  // would root him and cost its mana); the shield takes it only when there is not.
+  constexpr float kOutFromUnder = 1.0f;
+  const float under = verticalNow(v.gap);
+  if (under < kOutFromUnder || verticalNow(stance) < kOutFromUnder)
+    stance = outFromUnder(nearest, stance, kOutFromUnder, 0);
+  const bool stepsOut = under < kOutFromUnder && std::abs(stance - v.gap) / kRunSpeed + 0.05f < under &&
+                        frontNow(v.gap) > kShieldRaise + 0.1f;
 
-  Guard guard = guardByRhythm(v.gap, kShieldRaise, w.OnGround, canShield && !w.attack);
+  Guard guard = guardByRhythm(v.gap, kShieldRaise, w.OnGround, canShield && !w.attack, true);
+  if (stepsOut) guard.shield = false;
   // Missiles in flight, followed since they were seen: a low one is jumped (a jump costs no mana), any
   // other shielded.
   const float eta = v.trackedEta;
@@ -81,8 +90,15 @@ void WizardBot::decideByRhythm(WizardController& w) {
                         st->Mana - st->NeedManaForAttack >= reserve;
 
   bool toward = false, away = false;
-  if (stopGap < stance - 0.3f) away = true;
-  else if (stopGap > stance + 0.3f) toward = true;
+  if (under < kOutFromUnder) {
+    // Out from under it: on until he is clear, not until he would coast there.
+    away = v.gap < stance;
+    toward = v.gap > stance;
+  } else if (stopGap < stance - 0.3f) {
+    away = true;
+  } else if (stopGap > stance + 0.3f) {
+    toward = true;
+  }
   // Never run ahead of a wave along the ground: it would stay under the hero for longer than a jump.
   if (v.trackedLow && eta < kLowMissileStand) {
     if (away && -v.toward == v.trackedHeading) away = false;

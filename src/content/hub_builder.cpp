@@ -39,6 +39,7 @@ void buildHub(GameSceneParts& p) {
   p.sound = &hub.addComponent<SoundPlay>();
   p.flow = &hub.addComponent<ToLevel_1>();
   hub.addComponent<Animator>().addBool("Bash");
+  hub.addComponent<CameraShake>();
   p.flow->cam = &hub;
   hub.addComponent<GameQuit>();
 

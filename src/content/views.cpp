@@ -218,7 +218,7 @@ void BackdropView::draw(Painter& p) {
   GameObject* camObj = scene().mainCamera();
   Camera* cam = camObj ? camObj->getComponent<Camera>() : nullptr;
   if (!cam) return;
-  Vec3 c = camObj->position();
+  const Vec2 c = cam->viewCentre();
   Vec3 me = gameObject().position();
   // The sky follows the camera anywhere, but it belongs to its level's stretch of the world: back in
   // the menu the level lingers until it switches itself off, and its sky must not cover the menu's.
@@ -229,6 +229,30 @@ void BackdropView::draw(Painter& p) {
   p.translate({-me.x, -me.y});
   look::drawLevelBackdrop(p, bossLook(level), {c.x, c.y}, cam->orthographicSize, aspect, static_cast<float>(engine().time().time()));
   p.pop();
+}
+
+void CameraShake::reflect(TypeBuilder<CameraShake>& b) {
+  b.field("amplitude", &CameraShake::amplitude, ValueRange{0, 2})
+      .field("settle", &CameraShake::settle, ValueRange{0.01f, 10})
+      .field("tremor", &CameraShake::tremor, ValueRange{0, 1});
+}
+TT_REGISTER(CameraShake)
+
+void CameraShake::update() {
+  auto* camera = gameObject().getComponent<Camera>();
+  if (!camera) return;
+  const Animator* a = gameObject().getComponent<Animator>();
+  const Time& time = engine().time();
+  if (!a || !a->getBool("Bash") || time.timeScale() == 0) {
+    camera->shake = {};
+    return;
+  }
+  const double now = time.time();
+  const float since = static_cast<float>(std::max(0.0, now - std::max(0.0, a->boolSince("Bash"))));
+  const float k = amplitude * std::max(tremor, std::exp(-since / settle));
+  // Two unrelated quick wobbles, so the view never slides along one line.
+  const float t = static_cast<float>(now);
+  camera->shake = {k * std::sin(t * 97.0f), 0.7f * k * std::sin(t * 131.0f + 1.3f)};
 }
 
 void GroundView::reflect(TypeBuilder<GroundView>& b) {

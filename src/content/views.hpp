@@ -93,6 +93,17 @@ class BackdropView : public ComponentOf<BackdropView, Drawable> {
   void draw(Painter& p) override;
 };
 
+// The view's shake: while the "Bash" flag of the Animator on the camera's object is up, the camera's view
+// wobbles, hardest as the flag rises and settling into a tremor while it stays up; still when it is down or
+// the game is paused. It moves only what is drawn.
+class CameraShake : public ComponentOf<CameraShake> {
+  TT_COMPONENT(CameraShake)
+  float amplitude = 0.45f;  // world units at the blow: about 2 % of a fight camera's height
+  float settle = 0.3f;      // seconds over which the blow's jolt settles into the tremor
+  float tremor = 0.25f;     // what is left of the amplitude while the flag stays up
+  void update() override;
+};
+
 // Arena pieces in world units relative to the object.
 class GroundView : public ComponentOf<GroundView, Drawable> {
   TT_COMPONENT(GroundView)

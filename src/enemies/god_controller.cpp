@@ -570,6 +570,7 @@ void GodController::tellSparks(Forecast& out, Vec2 from, float front, float leav
     if (t0 < 0 || t1 < 0) continue;
     Threat t;
     t.move = kStarMove;
+    t.vertical = true;  // it comes down on its place: stepped out from under, not guarded in front
     t.from = leave + at + t0;
     t.until = leave + at + t1;
     t.x0 = x - r - 0.2f;
@@ -597,6 +598,7 @@ void GodController::tellShed(Forecast& out, const GameObject& star) const {
     if (t1 < 0) continue;
     Threat t;
     t.move = kStarMove;
+    t.vertical = true;
     t.from = std::max(0.0f, t0);
     t.until = t1;
     t.x0 = p.x - r - 0.2f;
@@ -727,6 +729,7 @@ void GodController::forecast(Forecast& out) const {
     if (const auto* column = pillar->getComponent<GodSpell_3>(); column && column->marked()) {
       Threat t;
       t.move = kPillarMove;
+      t.vertical = true;  // from the sky onto its place
       t.from = std::max(0.0f, column->lands - Spell_3_Timer);
       t.until = std::max(0.0f, kSpell3End - Spell_3_Timer);
       t.x0 = pillar->position().x - column->width * 0.5f;

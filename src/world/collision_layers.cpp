@@ -11,6 +11,8 @@ void useGameLayers(Scene& scene) {
   w.setLayerCollision(kHeroProjectile, kHero, false);
   // The two heroes never fight side by side; at scene load both are briefly awake at the menu place.
   w.setLayerCollision(kHero, kHero, false);
+  for (int other : {kDefault, kHeroProjectile, kBoss, kBossMissile, kHeroBarrier})
+    w.setLayerCollision(kHeroBarrier, other, false);
 }
 
 void setLayer(GameObject& root, int layer) {

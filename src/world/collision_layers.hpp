@@ -13,6 +13,8 @@ constexpr int kHero = 8;            // a hero and every part of him: body, shiel
 constexpr int kHeroProjectile = 9;  // what a hero throws or casts
 constexpr int kBoss = 10;           // a boss and every part of it: body, melee areas, feet
 constexpr int kBossMissile = 11;    // what a boss throws, its break-up and bursts
+constexpr int kHeroBarrier = 12;    // a wall only the heroes meet (the rim of a pool they must keep out of),
+                                    // over which everything they and the bosses throw flies on
 
 // Sets the layer pairs above on the scene's physics world. Every builder of heroes, bosses and missiles
 // calls it, so any scene holding them gets the rules; calling it again changes nothing.

@@ -11,7 +11,7 @@ namespace {
 
 bool blowCovers(const Threat& t, float lo, float hi) { return t.x1 > t.x0 && hi > t.x0 && lo < t.x1; }
 
-}  // namespace
+enum class Side { Any, Vertical, Front };
 
 // A wave that ends (it tells `until`): the seconds after `from` during which its band x0..x1, running
 // along, overlaps lo..hi, or false when it never does (behind it, or past where it stops).
@@ -44,11 +44,20 @@ bool reaches(const Threat& t, float lo, float hi) {
   return sweptOver(t, lo, hi, in, out);
 }
 
-float firstBlowOn(const Forecast& f, float lo, float hi) {
+float firstOn(const Forecast& f, float lo, float hi, Side side) {
   float first = Threat::kNever;
-  for (const Threat& t : f) first = std::min(first, landsOn(t, lo, hi));
+  for (const Threat& t : f) {
+    if ((side == Side::Vertical && !t.vertical) || (side == Side::Front && t.vertical)) continue;
+    first = std::min(first, landsOn(t, lo, hi));
+  }
   return first;
 }
+
+}  // namespace
+
+float firstBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f, lo, hi, Side::Any); }
+float firstVerticalBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f, lo, hi, Side::Vertical); }
+float firstFrontBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f, lo, hi, Side::Front); }
 
 float firstBlowTop(const Forecast& f, float lo, float hi) {
   float first = Threat::kNever, top = Threat::kNever;

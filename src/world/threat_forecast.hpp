@@ -38,6 +38,10 @@ struct Threat {
   bool rolls = false;  // a solid body that lands and rolls on instead of breaking
   bool aimed = false;  // aimed at the hero as it leaves: `vel` gives only its speed
   bool stuns = false;  // a Hazard that stuns rather than hurts
+  // A Blow that comes down on its place from above or up out of it from below, not from the boss's side:
+  // a guard held in front does not meet it (one all round does), and a jump does not clear it; stepping out
+  // of its place does.
+  bool vertical = false;
   ObjRef source;       // the missile; for one wound up, the template its copy is made from
 
   bool placed() const { return x0 > -kNever || x1 < kNever; }
@@ -67,6 +71,9 @@ struct Forecast {
 // Readings of a forecast's blows over a stretch of ground lo..hi (a hero standing there):
 // Seconds until the first of them lands there; kNever when none does. A wave reaches it as it runs along.
 float firstBlowOn(const Forecast& f, float lo, float hi);
+// The same for the blows from above or below alone, and for those from the boss's side alone.
+float firstVerticalBlowOn(const Forecast& f, float lo, float hi);
+float firstFrontBlowOn(const Forecast& f, float lo, float hi);
 // How high the first of them reaches there (a world height): kNever when it tells no top, from the ground
 // up; a blow that tells its top may pass under a jump.
 float firstBlowTop(const Forecast& f, float lo, float hi);

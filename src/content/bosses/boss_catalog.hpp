@@ -14,9 +14,8 @@
 //  - src/content/bosses/gorilla_boss.cpp: registerBoss({...}): its level, its preset row ("gorilla") and
 //    whether that row sets MaxMana, its controller's name, its names in both languages, its builder (which
 //    returns its attack templates by their preset rows, "gorrilaEarthStomp", and any panel of its own over
-//    the screens), its ground line if its rules fix where it stands, the gear a player could wear by the
-//    time its level opens (playerGear). Registered with a builder, its level has a fight; until then it is
-//    still to come.
+//    the screens), its ground line if its rules fix where it stands. Registered with a builder, its level
+//    has a fight; until then it is still to come.
 //  - src/content/look/gorilla.cpp: registerBossLook(6, {...}): its figure, its level card's emblem, its
 //    level's place (backdrop, ground colours); already there with the portrait, to be extended. A missile
 //    with a look of its own: `look = none` in its missiles.cfg section and a view component beside its rig
@@ -28,7 +27,7 @@
 //  - tests/gorilla_test.cpp: only what this boss alone does.
 // Registered, it is covered by the catalogue suite (tests/boss_catalogue_test.cpp): its fight won through
 // the result panel in mode 1 (paid, saved, the next level opened), modes 2 and 3, both bots winning mode 1 on
-// normal answering 0.3 s late in its playerGear, its rig with every part its controller names taken away still running its
+// normal answering 0.3 s late, its rig with every part its controller names taken away still running its
 // course, its preset rows read in every preset, its look drawing every flag its animator declares, its clips
 // and tune in the bank; the wiring test checks its difficulty rows reach their objects. The determinism
 // test plays its fight too: add its level's trail hash to tests/determinism_test.cpp (the failure prints it).
@@ -106,9 +105,6 @@ struct BossDefinition {
   // The height of the level's ground line, for a boss whose rules fix where it stands or hovers; null:
   // the ground line every level shares.
   float (*groundLine)(const ContentTables&) = nullptr;
-  // The piece (of every slot) a player could wear by the time its level opens, which the catalogue's bot
-  // case dresses the hero in: 0, what he starts with.
-  int playerGear = 0;
   // What its own look and sound files register for its level.
   look::BossLook look;
   BossSounds sounds;

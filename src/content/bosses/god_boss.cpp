@@ -26,10 +26,7 @@ const bool registered = registerBoss({.level = 10,
                                       .controller = "GodController",
                                       .nameRu = "Бог",
                                       .nameEn = "God",
-                                      .build = buildGodBoss,
-                                      // What a player who has won every mode of the levels before owns
-                                      // (data/equipment.cfg's reckoning: piece 1.5 L - 0.5).
-                                      .playerGear = 13});
+                                      .build = buildGodBoss});
 
 }  // namespace
 

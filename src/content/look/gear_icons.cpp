@@ -350,8 +350,8 @@ void drawGearIcon(Painter& p, GearHero hero, int slot, int tier) {
   if (slot < 0 || slot >= kGearSlots || tier < 1 || tier > kGearTiers) return;
   const Style s = gear::styleOf(hero, tier, 0, 0);
   const Fit f = fitOf(hero, slot, tier);
-  // The enchanted pieces shine on the panel.
-  if (s.enchanted()) gear::halo(p, {0, 0}, 0.47f, s, 0.5f);
+  // The enchanted pieces shine on the panel: a true disc, as a picture can be shown large.
+  if (s.enchanted()) p.circle({0, 0}, 0.47f, withAlpha(s.glow, 40));
   p.push();
   p.scale({f.scale, f.scale});
   p.translate(-f.centre);

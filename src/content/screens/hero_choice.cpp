@@ -49,7 +49,7 @@ void buildHeroStats(GameSceneParts& p) {
                                                          {"Защита от магии", "Magic resist", &ws->MagicResistText},
                                                          {"Здоровье", "Health", &ws->HealthText},
                                                          {"Воля", "Will", &ws->WillText},
-                                                         {"Скорость удара", "Attack speed", &ws->AttackSpeedText}});
+                                                         {"Скорость", "Speed", &ws->AttackSpeedText}});
   if (auto* zs = p.wizard ? p.wizard->getComponent<WizardStats>() : nullptr)
     view.wizardGroup = &statsGroup(s, po, "Wizard", {{"Золото", "Gold", &zs->GoldText},
                                                        {"Сила чар", "Spell power", &zs->SpellDamageText},

@@ -99,7 +99,7 @@ void Engine::render(Canvas& canvas) {
   Camera* cam = camObj ? camObj->getComponent<Camera>() : nullptr;
   canvas.clear(cam ? cam->background : Color{0, 0, 0, 255});
   if (cam && camObj->activeInHierarchy()) {
-    Vec3 cp = camObj->position();
+    const Vec2 cp = cam->viewCentre();
     float scale = static_cast<float>(screenH_) / (2.0f * std::max(0.01f, cam->orthographicSize));
     Affine2 view{scale, 0, 0, -scale, screenW_ * 0.5f - cp.x * scale, screenH_ * 0.5f + cp.y * scale};
     std::vector<std::pair<Drawable*, GameObject*>> list;

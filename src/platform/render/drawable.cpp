@@ -2,7 +2,7 @@
 
 namespace tt {
 
-void Camera::reflect(TypeBuilder<Camera>& b) { b.field("orthographicSize", &Camera::orthographicSize); }
+void Camera::reflect(TypeBuilder<Camera>& b) { b.field("orthographicSize", &Camera::orthographicSize).field("shake", &Camera::shake, ValueRange{-5, 5}); }
 TT_REGISTER(Camera)
 
 }  // namespace tt

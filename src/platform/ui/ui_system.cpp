@@ -754,7 +754,22 @@ void UiSystem::draw(Canvas& canvas) {
   p.setAntialias(m.scene.engine().app().quality() != 0);
   bool clipping = false;
   Rect clipNow;
-  for (const Element& e : m.elements) {
+  // What lies under an opaque panel over the whole screen (the cover of the loading pass) is not seen:
+  // drawing starts at the top-most such panel.
+  std::size_t first = 0;
+  const Rect full = screen.referenceRect();
+  for (std::size_t i = m.elements.size(); i-- > 0;) {
+    const Element& e = m.elements[i];
+    const Image* img = e.clipped ? nullptr : enabledComponent<Image>(*e.obj);
+    if (img && img->color.a == 255 && img->shape == ImageShape::Rect && img->fillAmount() >= 1 &&
+        e.rect.x <= full.x && e.rect.y <= full.y && e.rect.x + e.rect.w >= full.x + full.w &&
+        e.rect.y + e.rect.h >= full.y + full.h && !enabledComponent<Button>(*e.obj)) {
+      first = i;
+      break;
+    }
+  }
+  for (std::size_t i = first; i < m.elements.size(); ++i) {
+    const Element& e = m.elements[i];
     const GameObject& o = *e.obj;
     if (e.rect.w <= 0 && e.rect.h <= 0) continue;
     if (e.clipped) {
