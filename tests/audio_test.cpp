@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "content/bosses/boss_catalog.hpp"
 #include "content/sound_bank.hpp"
 #include "platform/audio/synth.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -162,7 +163,11 @@ const std::vector<std::string>& expectedNames() {
       n.push_back(gnome);
     for (int i = 1; i <= 10; ++i) n.push_back("level_" + std::to_string(i) + "_music");
     for (const char* c : {"dragon_bite", "dragon_roar", "bubble_launch", "bubble_pop", "water_splash"}) n.push_back(c);
+    // And whatever clips each registered boss brings with it.
+    for (const BossDefinition* def : bossEntries())
+      for (const sound::ClipRecipe& clip : def->sounds.clips) n.push_back(clip.name);
     std::sort(n.begin(), n.end());
+    n.erase(std::unique(n.begin(), n.end()), n.end());
     return n;
   }();
   return names;

@@ -215,7 +215,7 @@ TEST_P(BareBoss, MissingItsPartsItStillRunsItsCourse) {
     moves.erase(rest);
   EXPECT_FALSE(moves.empty()) << "it did something besides waiting";
   boss->stats()->Health = 0;
-  frames(64 * 2);
+  frames(64 * 4);  // past the longest victory pause
   EXPECT_TRUE(boss->dead) << "paid, with no result panel to show it on";
   boss->resetFight(true);
   EXPECT_TRUE(boss->idleFlag());
