@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "content/bosses/boss_catalog.hpp"
 #include "content/bosses/god_rig.hpp"
@@ -105,6 +106,30 @@ void inBox(Painter& p, Vec2 bottomCentre, Vec2 box, Vec2 lo, Vec2 hi, Draw draw)
   p.pop();
 }
 
+// A soft glow of light: rings fading outward.
+void glowDisc(Painter& p, Vec2 c, float r, float alpha) {
+  constexpr int kRings = 12;
+  for (int i = kRings; i >= 1; --i) {
+    const float k = static_cast<float>(i) / kRings;
+    p.circle(c, r * k, faded(Color{255, 176, 56, 9}, alpha));
+  }
+}
+
+// A name under its figure, in the font size that keeps it within its cell.
+void caption(Painter& p, std::string_view text, Vec2 at, float px, float width, Color c, bool bold = false) {
+  const float w = p.measureText(text, px, bold).x;
+  if (w > width) px *= width / w;
+  p.text(text, at, px, c, TextAlign::Center, bold);
+}
+
+// What comes in under a flash of light: the flash fading as the figure takes its place.
+void flashIn(Painter& p, Vec2 at, float r, float in) {
+  if (in >= 1) return;
+  const float k = 1 - in;
+  p.circle(at, r * (0.5f + 0.7f * in), faded(Color{255, 244, 210, 230}, k));
+  p.circle(at, r * (0.8f + 0.6f * in), faded(Color{255, 220, 140, 120}, k));
+}
+
 void starField(Painter& p, Vec2 c, float w, float h, float t, float alpha) {
   for (int i = 0; i < 70; ++i) {
     const float fx = std::fmod(static_cast<float>(i) * 0.6180339f, 1.0f);
@@ -133,9 +158,9 @@ void GodTitles::draw(Painter& p, Vec2 c, float h) const {
   // The name of the game, then small over the rest.
   const float name = window(t, 0.5f, 3.4f, 0.6f, 0.5f);
   if (name > 0) {
-    p.circle({c.x, top + h * 0.42f}, h * 0.28f, faded(Color{255, 214, 110, 40}, name));
-    p.text(ru ? "Десять испытаний" : "Ten Trials", {c.x, top + h * 0.30f}, h * 0.12f, faded(kGold, name),
-           TextAlign::Center, true);
+    glowDisc(p, {c.x, top + h * 0.4f}, h * 0.36f, name);
+    caption(p, ru ? "Десять испытаний" : "Ten Trials", {c.x, top + h * 0.30f}, h * 0.12f, w * 0.92f,
+            faded(kGold, name), true);
     p.text(ru ? "Все испытания пройдены" : "Every trial is won", {c.x, top + h * 0.50f}, h * 0.05f,
            faded(kPale, name), TextAlign::Center);
   }
@@ -158,11 +183,11 @@ void GodTitles::draw(Painter& p, Vec2 c, float h) const {
       p.ellipse({x, feet}, {cellW * 0.36f, h * 0.012f}, faded(Color{0, 0, 0, 120}, in));
       look::PoseInput pose;
       pose.time = clock + static_cast<float>(level) * 0.7f;
-      inBox(p, {x, feet}, {cellW * 0.82f, cellH}, f.lo, f.hi, [&] { l->draw(p, idlePose(), pose); });
-      // A figure fades in under a veil of the night.
-      if (in < 1) p.rect({x - cellW * 0.5f, feet - cellH - 4}, {x + cellW * 0.5f, feet + 4}, faded(kNight, 1 - in));
+      const float grow = 0.75f + 0.25f * in;
+      inBox(p, {x, feet}, Vec2{cellW * 0.82f, cellH} * grow, f.lo, f.hi, [&] { l->draw(p, idlePose(), pose); });
+      flashIn(p, {x, feet - cellH * 0.45f}, cellH * 0.4f, in);
       if (const BossDefinition* def = bossDefinition(level))
-        p.text(ru ? def->nameRu : def->nameEn, {x, feet + h * 0.015f}, h * 0.04f, faded(kPale, in), TextAlign::Center);
+        caption(p, ru ? def->nameRu : def->nameEn, {x, feet + h * 0.015f}, h * 0.04f, cellW * 0.94f, faded(kPale, in));
     }
   }
 
@@ -171,7 +196,7 @@ void GodTitles::draw(Painter& p, Vec2 c, float h) const {
   if (end > 0) {
     const auto* heroes = hubGet<ChoesnHero>(cam);
     const float feet = top + h * 0.66f;
-    p.circle({c.x, feet - h * 0.2f}, h * 0.34f, faded(Color{255, 214, 110, 36}, end));
+    glowDisc(p, {c.x, feet - h * 0.2f}, h * 0.42f, end);
     p.text(ru ? "Десять испытаний" : "Ten Trials", {c.x, top + h * 0.06f}, h * 0.07f, faded(kGold, end),
            TextAlign::Center, true);
     for (int k = 0; k < 2; ++k) {
@@ -190,12 +215,12 @@ void GodTitles::draw(Painter& p, Vec2 c, float h) const {
       if (warrior) look::drawWarrior(p, idlePose(), pose);
       else look::drawWizard(p, idlePose(), pose);
       p.pop();
-      if (end < 1) p.rect({x - h * 0.2f, feet - h * 0.45f}, {x + h * 0.2f, feet + 4}, faded(kNight, 1 - end));
+      flashIn(p, {x, feet - h * 0.2f}, h * 0.2f, end);
       p.text(warrior ? (ru ? "Воин" : "Warrior") : (ru ? "Маг" : "Wizard"), {x, feet + h * 0.02f}, h * 0.045f,
              faded(kPale, end), TextAlign::Center, true);
     }
-    p.text(ru ? "Спасибо за игру!" : "Thank you for playing!", {c.x, top + h * 0.80f}, h * 0.075f,
-           faded(kGold, end), TextAlign::Center, true);
+    caption(p, ru ? "Спасибо за игру!" : "Thank you for playing!", {c.x, top + h * 0.80f}, h * 0.075f, w * 0.92f,
+            faded(kGold, end), true);
   }
   // The last moment goes to black, as the way back to the menu begins.
   const float black = std::clamp((t - (kLength - 0.4f)) / 0.4f, 0.0f, 1.0f);

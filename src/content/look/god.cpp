@@ -65,24 +65,25 @@ void drawGod(Painter& p, const AnimState& a, const PoseInput& in) {
     q.frontHip = -80, q.frontKnee = -10, q.backHip = -105;
     orbGlow = 0.8f + clamp01(st / 0.25f);
   } else if (atk) {
+    // The staff raised high, then driven down into the ground just before its feet.
     HumanoidPose up = q, down = q;
-    up.torsoDeg = 100;
-    up.frontShoulder = 125, up.frontElbow = 15, up.frontHand = 150;
-    up.backShoulder = 110, up.backElbow = 20;
-    up.frontHip = -75, up.frontKnee = -15, up.backHip = -110, up.backKnee = -5;
-    down.torsoDeg = 72;
-    down.frontShoulder = -30, down.frontElbow = 0, down.frontHand = -40;
-    down.backShoulder = -150, down.backElbow = 20;
-    down.frontHip = -55, down.frontKnee = -35, down.backHip = -118, down.backKnee = -10;
+    up.torsoDeg = 96;
+    up.frontShoulder = 98, up.frontElbow = -6, up.frontHand = 92;
+    up.backShoulder = 100, up.backElbow = 10;
+    up.frontHip = -80, up.frontKnee = -10, up.backHip = -105, up.backKnee = -5;
+    down.torsoDeg = 80;
+    down.frontShoulder = -62, down.frontElbow = 4, down.frontHand = -86;
+    down.backShoulder = -120, down.backElbow = 25;
+    down.frontHip = -62, down.frontKnee = -40, down.backHip = -115, down.backKnee = -25;
     q = blend(up, down, strikeDown);
     orbGlow = 1;
   } else if (slide) {
     // Down and back until it lies on the streak of light, feet first, its staff held along it.
     HumanoidPose stand = q, low = q;
-    low.hip = {0, 0.22f};
-    low.torsoDeg = 168;
-    low.headDeg = -70;
-    low.frontHip = 2, low.frontKnee = 0, low.backHip = -20, low.backKnee = 40;
+    low.hip = {0, 0.42f};
+    low.torsoDeg = 160;
+    low.headDeg = -60;
+    low.frontHip = -8, low.frontKnee = 0, low.backHip = -30, low.backKnee = 50;
     low.frontShoulder = 10, low.frontElbow = 0, low.backShoulder = -178, low.backElbow = 0;
     low.frontHand = 4;
     q = blend(stand, low, crouch);
@@ -104,8 +105,8 @@ void drawGod(Painter& p, const AnimState& a, const PoseInput& in) {
     q.hip = {0, 0.9f};
     q.torsoDeg = 70, q.headDeg = -30;
     q.frontHip = -10, q.frontKnee = -80, q.backHip = -130, q.backKnee = -60;
-    q.frontShoulder = -100, q.frontElbow = 10, q.backShoulder = -95;
-    q.frontHand = -60;
+    q.frontShoulder = -30, q.frontElbow = 40, q.backShoulder = -95;
+    q.frontHand = 95;  // leaning on its staff, planted beside it
     orbGlow = 0;
   } else if (f.dead) {
     q.frontShoulder = -85, q.frontElbow = 0, q.backShoulder = -95, q.backElbow = 0;
@@ -114,6 +115,15 @@ void drawGod(Painter& p, const AnimState& a, const PoseInput& in) {
   }
   HumanoidJoints j = solveHumanoid(d, q);
   plantOnGround(j, d);
+  // Lying back on its streak, its skirt and shoulders rest on the ground, not under it.
+  if (slide) {
+    const float lowest = std::min({j.hip.y - 0.45f, j.neck.y - 0.12f, j.head.y - d.headR});
+    if (lowest < 0) {
+      const Vec2 up{0, -lowest};
+      for (Vec2* pt : {&j.hip, &j.neck, &j.shoulder, &j.head, &j.frontFoot, &j.backFoot}) *pt += up;
+      for (LimbPose* l : {&j.frontArm, &j.backArm, &j.frontLeg, &j.backLeg}) l->root += up, l->joint += up, l->end += up;
+    }
+  }
   const float ol = 0.035f;
   const float k = 2.45f;
 
@@ -231,21 +241,21 @@ void drawGod(Painter& p, const AnimState& a, const PoseInput& in) {
     const float call = st < 0 ? 1.0f : clamp01(st / 0.67f);
     glow(p, lerp(j.frontArm.end, j.backArm.end, 0.5f) + Vec2{0, 0.35f}, 0.16f + 0.18f * call, rgb(255, 220, 120), t);
     for (int i = 0; i < 3; ++i) {
-      const float y = 0.6f + 0.5f * static_cast<float>(i) + std::fmod(t * 2, 0.5f);
+      const float y = 0.35f + 0.3f * static_cast<float>(i) + std::fmod(t * 2, 0.3f);
       p.line(lerp(j.frontArm.end, j.backArm.end, 0.5f) + Vec2{0, y}, lerp(j.frontArm.end, j.backArm.end, 0.5f) + Vec2{0, y + 0.25f},
              0.03f, rgb(255, 240, 190, static_cast<int>(90 + 100 * call)));
     }
   }
   p.pop();
-  // The staff's blow: light bursting along the ground in front, as far as it reaches.
+  // The staff's blow: light bursting out of the ground where it struck, as far as the blow reaches.
   if (atk && !s2 && strikeDown > 0.5f) {
     const float burst = st < 0 ? 0.5f : clamp01((st - 0.15f) / 0.15f);
-    const Color c = rgb(255, 230, 140, static_cast<int>(220 * (1 - 0.6f * burst)));
-    p.ellipse({1.3f, 0.15f}, {0.9f + 0.5f * burst, 0.2f + 0.15f * burst}, withAlpha(c, static_cast<unsigned char>(c.a / 2)));
+    const Color c = rgb(255, 230, 140, static_cast<int>(230 * (1 - 0.5f * burst)));
+    const Vec2 at{0.95f, 0.08f};
+    p.ellipse(at, {0.35f + 0.35f * burst, 0.14f + 0.08f * burst}, withAlpha(c, static_cast<unsigned char>(c.a / 2)));
     for (int i = 0; i < 7; ++i) {
-      const float ang = 20.0f + 23.0f * static_cast<float>(i);
-      const Vec2 from{1.3f, 0.1f};
-      p.line(from + dirDeg(ang) * 0.3f, from + dirDeg(ang) * (0.6f + 1.4f * burst), 0.08f, c);
+      const float ang = 25.0f + 21.7f * static_cast<float>(i);
+      p.line(at + dirDeg(ang) * 0.2f, at + dirDeg(ang) * (0.45f + 0.6f * burst), 0.07f, c);
     }
   }
 }
@@ -302,8 +312,10 @@ void drawGodPillar(Painter& p, float width, float height, float age, float falls
     // The mark: a ring on the ground closing in, and a thread of light from above, both brightening.
     const float k = clamp01(age / falls);
     const int a = static_cast<int>(90 + 150 * k);
-    p.ellipse({0, 0.05f}, {half * (1.6f - 0.6f * k), 0.28f}, rgb(255, 214, 110, a / 3));
-    p.ellipse({0, 0.05f}, {half, 0.22f}, rgb(255, 236, 160, a / 2));
+    // The column to come, faint and brightening, so its width reads before it falls.
+    p.rect({-half, 0}, {half, height}, rgb(255, 236, 160, static_cast<int>(18 + 42 * k)));
+    p.ellipse({0, 0.05f}, {half * (1.6f - 0.6f * k), 0.3f}, rgb(255, 214, 110, a / 2));
+    p.ellipse({0, 0.05f}, {half, 0.22f}, rgb(255, 236, 160, a));
     for (int i = 0; i < 6; ++i) {
       const float ang = time * 120 + 60.0f * static_cast<float>(i);
       const Vec2 d = dirDeg(ang);
