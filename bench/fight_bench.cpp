@@ -202,10 +202,27 @@ void BM_FightFrameAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameAllocations)->Iterations(64 * 240);
 
+
+void BM_FightFrameRendered(benchmark::State& state) {
+  Fight f;
+  if (!f.ready(state)) return;
+  auto host = bench::offscreenHost(state);
+  if (!host) return;
+  for (auto _ : state) {
+    f.step();
+    f.engine.render(host->canvas());
+    host->present();
+  }
+  report(state, f);
+}
+BENCHMARK(BM_FightFrameRendered)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
 // The same count on every built level, for each hero: the bot fights the level's boss from the menus (the
 // earlier levels won in the store, the mode chooser left as it opens), both sides refilled so the fight
 // goes on. Every boss's attacks, missiles and looks pass through a steady frame here.
-void BM_BossFightAllocations(benchmark::State& state) {
+void bench::bossFightAllocations(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   const bool wizard = state.range(1) != 0;
   bench::LevelFight f(level, wizard, true);
@@ -224,21 +241,4 @@ void BM_BossFightAllocations(benchmark::State& state) {
                  bench::fixed(perFrame, 3), std::to_string(count.count()) + " in " + std::to_string(frames) + " frames",
                  "0", count.count() == 0});
 }
-BENCHMARK(BM_BossFightAllocations)->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1}})->Iterations(64 * 120);
-
-void BM_FightFrameRendered(benchmark::State& state) {
-  Fight f;
-  if (!f.ready(state)) return;
-  auto host = bench::offscreenHost(state);
-  if (!host) return;
-  for (auto _ : state) {
-    f.step();
-    f.engine.render(host->canvas());
-    host->present();
-  }
-  report(state, f);
-}
-BENCHMARK(BM_FightFrameRendered)->Unit(benchmark::kMicrosecond);
-
-}  // namespace
 }  // namespace tt

@@ -211,6 +211,9 @@ void bench::registerFightGoals() {
       ->ArgsProduct({builtLevels(), {0, 1}, {0, 1}})
       ->ArgNames({"level", "wizard", "bot"})
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_BossFightAllocations", bossFightAllocations)
+      ->ArgsProduct({builtLevels(), {0, 1}})
+      ->Iterations(64 * 120);
 }
 
 }  // namespace tt

@@ -70,8 +70,10 @@ b2World& nativeWorld(Engine& engine);
 // The fight of a level in a window, for the memory benchmark (window_fight.cpp); its exit code.
 int windowFight(int level);
 
-// Registers the fight-frame goals of every built level (goals_bench.cpp).
+// Registers the fight-frame and steady-frame allocation goals of every built level (goals_bench.cpp).
 void registerFightGoals();
+// The heap allocations of a steady fight frame of a level, for one hero (fight_bench.cpp).
+void bossFightAllocations(benchmark::State& state);
 
 // Our frames against the bare steps of the same bodies, alternating in one loop so that both see the same
 // moments of the fight on the same (noisy) machine. The copy is remade whenever the set of bodies changes

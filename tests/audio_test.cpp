@@ -163,7 +163,7 @@ const std::vector<std::string>& expectedNames() {
       n.push_back(gnome);
     for (int i = 1; i <= 10; ++i) n.push_back("level_" + std::to_string(i) + "_music");
     for (const char* c : {"dragon_bite", "dragon_roar", "bubble_launch", "bubble_pop", "water_splash"}) n.push_back(c);
-    // And whatever clips each registered boss brings with it.
+    // And whatever clips every boss registers with its own sounds.
     for (const BossDefinition* def : bossEntries())
       for (const sound::ClipRecipe& clip : def->sounds.clips) n.push_back(clip.name);
     std::sort(n.begin(), n.end());

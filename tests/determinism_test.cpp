@@ -56,6 +56,11 @@ struct FightTrail {
   int frames = 0;
 };
 
+// The hero dressed as a player is by then; from level 6 on, where the bosses are made for bought gear and
+// a fight in the gear of its level can be lost on one seed and won on the next, in the top gear every boss
+// must be won in, so that the trail is always a whole fight won.
+int fightGear(int level) { return level >= 6 ? 15 : testing::gearByThen(level); }
+
 FightTrail playLevel(int level, std::uint64_t seed) {
   testing::SavedKeys keys;
   for (const auto& [n, m] : winsOpening(level)) keys.push_back({levelKey(n, m), 1});
@@ -65,7 +70,7 @@ FightTrail playLevel(int level, std::uint64_t seed) {
   g.content.attachConsole(g.f.engine, console);
   auto& trail = g.f.scene().create("Trail").addComponent<WorldTrail>();
   FightTrail r;
-  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f, testing::gearByThen(level));
+  r.result = runAutoplayFight(g.f.engine, console, "warrior", level, 1, "normal", 0.3f, fightGear(level));
   r.hash = trail.hash;
   r.frames = trail.frames;
   return r;
@@ -102,6 +107,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
       {5, 0x522df5545aefd3a3ull},
 #endif
       {4, 0xb4a8dad52365b6acull},
+      {6, 0x516dc69211b699c4ull},
   };
   return hashes;
 }

@@ -134,7 +134,8 @@ TEST(ThreatForecast, BlowsAreReadWhereAndWhenTheyLand) {
     EXPECT_NEAR(firstBlowOn(f, c.lo, c.hi), c.first, 1e-5f);
     EXPECT_EQ(movesOn(f, c.lo, c.hi), c.moves);
   }
-  // A wave running the other way reaches what lies behind it at once, what lies ahead as it comes.
+  // A wave running the other way reaches what lies ahead as it comes, never what it leaves behind, and
+  // nothing past where it is over.
   Forecast back;
   Threat w;
   w.from = 0.5f;
@@ -143,7 +144,13 @@ TEST(ThreatForecast, BlowsAreReadWhereAndWhenTheyLand) {
   w.sweep = -4;
   back.add(w);
   EXPECT_NEAR(firstBlowOn(back, -9, -7), 0.5f + 6 / 4.0f, 1e-5f);
-  EXPECT_NEAR(firstBlowOn(back, 3, 4), 0.5f, 1e-5f);
+  EXPECT_NEAR(firstBlowOn(back, 0.5f, 2), 0.5f, 1e-5f) << "where it stands as it sets off";
+  EXPECT_EQ(firstBlowOn(back, 3, 4), Threat::kNever);
+  EXPECT_EQ(movesOn(back, 3, 4), 0);
+  EXPECT_EQ(movesOn(back, -9, -7), 1);
+  back.threats[0].until = 1.5f;
+  EXPECT_EQ(firstBlowOn(back, -9, -7), Threat::kNever) << "it is over two units short of it";
+  EXPECT_NEAR(firstBlowOn(back, -4, -3), 0.5f + 2 / 4.0f, 1e-5f);
 }
 
 TEST(ThreatForecast, BlowsFromAboveOrBelowAreReadApartFromThoseFromTheBossesSide) {

@@ -11,37 +11,27 @@ namespace {
 
 bool blowCovers(const Threat& t, float lo, float hi) { return t.x1 > t.x0 && hi > t.x0 && lo < t.x1; }
 
+// A wave reaches only what lies ahead of where it sets off (or where it stands then).
+bool waveReaches(const Threat& t, float lo, float hi) { return t.sweep > 0 ? hi > t.x0 : lo < t.x1; }
+
 enum class Side { Any, Vertical, Front };
 
-// A wave that ends (it tells `until`): the seconds after `from` during which its band x0..x1, running
-// along, overlaps lo..hi, or false when it never does (behind it, or past where it stops).
-bool sweptOver(const Threat& t, float lo, float hi, float& in, float& out) {
-  const float span = t.until - t.from, s = t.sweep;
-  in = s > 0 ? (lo - t.x1) / s : (hi - t.x0) / s;
-  out = s > 0 ? (hi - t.x0) / s : (lo - t.x1) / s;
-  in = std::max(0.0f, in);
-  return out >= in && in <= span;
-}
-
-// When blow t first lands on lo..hi (kNever when it does not).
+// When blow t first lands on lo..hi (kNever when it does not). A wave reaches it as it runs along, and one
+// that is over before it gets there never does.
 float landsOn(const Threat& t, float lo, float hi) {
   if (t.kind != Threat::Kind::Blow || !t.placed()) return Threat::kNever;
-  if (t.sweep != 0 && t.until < Threat::kNever) {
-    float in = 0, out = 0;
-    return sweptOver(t, lo, hi, in, out) ? t.from + in : Threat::kNever;
-  }
-  if (t.sweep > 0) return t.from + std::max(0.0f, lo - t.x1) / t.sweep;
-  if (t.sweep < 0) return t.from + std::max(0.0f, t.x0 - hi) / -t.sweep;
-  return blowCovers(t, lo, hi) ? t.from : Threat::kNever;
+  if (t.sweep == 0) return blowCovers(t, lo, hi) ? t.from : Threat::kNever;
+  if (!waveReaches(t, lo, hi)) return Threat::kNever;
+  const float at = t.from + (t.sweep > 0 ? std::max(0.0f, lo - t.x1) / t.sweep : std::max(0.0f, t.x0 - hi) / -t.sweep);
+  return at <= t.until ? at : Threat::kNever;
 }
 
-// Whether blow t reaches lo..hi at all, whenever it comes: a wave that never ends reaches everywhere.
+// Whether blow t reaches lo..hi at all, whenever it comes (one not yet planned included).
 bool reaches(const Threat& t, float lo, float hi) {
   if (t.kind != Threat::Kind::Blow || !t.placed()) return false;
   if (t.sweep == 0) return blowCovers(t, lo, hi);
-  if (t.until >= Threat::kNever || t.from >= Threat::kNever) return true;
-  float in = 0, out = 0;
-  return sweptOver(t, lo, hi, in, out);
+  if (t.from >= Threat::kNever || t.until >= Threat::kNever) return waveReaches(t, lo, hi);
+  return landsOn(t, lo, hi) < Threat::kNever;
 }
 
 float firstOn(const Forecast& f, float lo, float hi, Side side) {

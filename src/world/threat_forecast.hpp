@@ -25,8 +25,7 @@ struct Threat {
   float low = -kNever, high = kNever;  // world heights it covers
   float damage = 0;
   // A Blow whose place runs along the ground at this speed (units per second, signed along x) from where
-  // `x0..x1` lies at `from`: a wave. One that tells `until` stops there, and never reaches what lies
-  // behind where it set off; one that does not is read as reaching everything, behind it too.
+  // `x0..x1` lies at `from`, until `until`: a wave. It reaches only what lies ahead of it.
   float sweep = 0;
   // A Blow's move, the same number each time it is told: how many of the boss's moves reach a place.
   int move = 0;

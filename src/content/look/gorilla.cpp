@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "content/bosses/boss_catalog.hpp"
 #include "content/look/backdrop_parts.hpp"
 #include "content/look/figure_parts.hpp"
+#include "content/look/gorilla.hpp"
 #include "content/look/look.hpp"
 #include "content/look/skeleton.hpp"
 
@@ -14,6 +16,8 @@ namespace tt::look {
 namespace {
 
 using namespace figure;
+
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // Level 6: the gorilla, a hunched silverback with huge arms.
 
@@ -38,31 +42,78 @@ void drawGorilla(Painter& p, const AnimState& a, const PoseInput& in) {
   g.hip.y += breathe;
   g.torsoDeg += std::sin(t * 2) * 1.5f;
   bool stomp = f.on("EchoStomp"), jump = f.on("Jump"), air = f.on("InJumpAttack"), run = f.on("Run");
+  // Timed from the move's flag; a pose with no clock shows the middle of its wind-up.
+  const float st = in.stateTime < 0 ? 0.08f : in.stateTime;
+  auto mix = [](ApePose a, const ApePose& b, float k) {
+    k = std::clamp(k, 0.0f, 1.0f);
+    a.hip = lerp(a.hip, b.hip, k);
+    a.torsoDeg = lerp(a.torsoDeg, b.torsoDeg, k);
+    a.fSh = lerp(a.fSh, b.fSh, k), a.fEl = lerp(a.fEl, b.fEl, k);
+    a.bSh = lerp(a.bSh, b.bSh, k), a.bEl = lerp(a.bEl, b.bEl, k);
+    a.fHip = lerp(a.fHip, b.fHip, k), a.fKnee = lerp(a.fKnee, b.fKnee, k);
+    a.bHip = lerp(a.bHip, b.bHip, k), a.bKnee = lerp(a.bKnee, b.bKnee, k);
+    a.headDeg = lerp(a.headDeg, b.headDeg, k);
+    return a;
+  };
+  // The take-off's crouch: down on its haunches, arms swung back, deeper as it nears the spring.
+  ApePose crouch;
+  crouch.hip = {-0.9f, 1.0f};
+  crouch.torsoDeg = 35;
+  crouch.fSh = -150, crouch.bSh = -160, crouch.fEl = 10, crouch.bEl = 10;
+  crouch.fHip = -20, crouch.fKnee = -130, crouch.bHip = -60, crouch.bKnee = -110;
+  crouch.headDeg = 15;
+  // In the air: arms flung up and legs tucked while it rises, reaching down for the ground as it falls.
+  ApePose rising;
+  rising.hip = {-0.7f, 1.6f};
+  rising.torsoDeg = 70;
+  rising.fSh = 95, rising.fEl = -20, rising.bSh = 110, rising.bEl = -25;
+  rising.fHip = -10, rising.fKnee = -120, rising.bHip = -50, rising.bKnee = -110;
+  rising.headDeg = 20;
+  ApePose falling = rising;
+  falling.torsoDeg = 60;
+  falling.fSh = 30, falling.fEl = -10, falling.bSh = 150, falling.bEl = -10;
+  falling.fHip = -75, falling.fKnee = -25, falling.bHip = -105, falling.bKnee = -20;
+  falling.headDeg = -10;
   if (run) {
-    float c = std::sin(t * 9), s = std::cos(t * 9);
-    g.hip.y = 1.75f + std::fabs(s) * 0.25f;
-    g.torsoDeg = 40;
-    g.fSh = -60 + c * 40, g.bSh = -60 - c * 40;
+    // The knuckle gallop: head low and thrust forward, arms and legs swinging in opposition.
+    float ph = t * kGorillaRunCycles * 2 * kPi;
+    float c = std::sin(ph), s = std::cos(ph);
+    g.hip.y = 1.7f + std::fabs(s) * 0.3f;
+    g.torsoDeg = 32 + std::fabs(s) * 6;
+    g.fSh = -55 + c * 45, g.bSh = -55 - c * 45;
+    g.fEl = 10, g.bEl = 10;
     g.fHip = -95 - c * 35, g.bHip = -95 + c * 35;
     g.fKnee = -20, g.bKnee = -30;
-    g.headDeg = 5;
+    g.headDeg = 12;
   } else if (jump) {
-    g.hip = {-0.9f, 1.0f};
-    g.torsoDeg = 35;
-    g.fSh = -150, g.bSh = -160, g.fEl = 10, g.bEl = 10;
-    g.fHip = -20, g.fKnee = -130, g.bHip = -60, g.bKnee = -110;
+    // Crouched for the take-off, then thrown up.
+    const float rise = a.getFloat("Rise");
+    if (st < 0.22f && rise <= 0.05f) g = mix(g, crouch, st / 0.18f);
+    else g = rise >= 0 ? mix(falling, rising, rise * 2) : mix(rising, falling, -rise * 2);
   } else if (air) {
+    // Over the hero: both fists locked together high over the head, to hammer down as it lands.
+    g = falling;
     g.hip = {-0.5f, 1.6f};
-    g.torsoDeg = 80;
-    g.fSh = 100, g.fEl = -30, g.bSh = 110, g.bEl = -40;
-    g.fHip = -30, g.fKnee = -100, g.bHip = -70, g.bKnee = -90;
-    g.headDeg = 10;
+    g.torsoDeg = 85;
+    g.fSh = 105, g.fEl = -35, g.bSh = 112, g.bEl = -40;
+    g.fHip = -40, g.fKnee = -80, g.bHip = -80, g.bKnee = -70;
+    g.headDeg = 15;
   } else if (stomp) {
-    g.hip = {-1.0f, 1.5f};
-    g.torsoDeg = 40;
-    g.fSh = -40, g.fEl = -40, g.bSh = -55, g.bEl = -30;
-    g.fHip = -60, g.fKnee = -50, g.bHip = -115, g.bKnee = -10;
-    g.headDeg = -20;
+    // Up on its legs with both fists over its head, then down on the ground at the blow.
+    ApePose raised;
+    raised.hip = {-0.8f, 1.65f};
+    raised.torsoDeg = 70;
+    raised.fSh = 108, raised.fEl = -35, raised.bSh = 118, raised.bEl = -40;
+    raised.fHip = -80, raised.fKnee = -20, raised.bHip = -105, raised.bKnee = -15;
+    raised.headDeg = 25;
+    ApePose slam;
+    slam.hip = {-1.0f, 1.45f};
+    slam.torsoDeg = 38;
+    slam.fSh = -40, slam.fEl = -40, slam.bSh = -55, slam.bEl = -30;
+    slam.fHip = -60, slam.fKnee = -50, slam.bHip = -115, slam.bKnee = -10;
+    slam.headDeg = -20;
+    g = st < 0.09f ? mix(g, raised, st / 0.06f) : mix(raised, slam, (st - 0.09f) / 0.05f);
+    stomp = st >= 0.12f;  // the ground's crack shows from the blow on
   } else if (f.stun) {
     g.hip = {-0.7f, 0.75f};
     g.torsoDeg = 100;
@@ -74,7 +125,7 @@ void drawGorilla(Painter& p, const AnimState& a, const PoseInput& in) {
   p.push();
   if (f.dead)
     fallBack(p, 1.2f, 85);
-  else
+  else if (a.getFloat("Rise") == 0)  // no shadow under its feet in the air: the ground is far below
     shadow(p, 2.8f);
   p.scale({1.2f, 1.2f});
   Vec2 up = dirDeg(g.torsoDeg);
@@ -115,7 +166,7 @@ void drawGorilla(Painter& p, const AnimState& a, const PoseInput& in) {
     dizzyEye(p, eye, 0.1f, t, rgb(255, 230, 120));
   else
     p.circle(eye, 0.08f, rgb(230, 160, 40));
-  if (stomp || air) {
+  if (stomp || air || run || jump) {
     p.ellipse({0.55f, -0.38f}, {0.18f, 0.12f}, rgb(120, 30, 30));
     Vec2 tusk[] = {{0.45f, -0.28f}, {0.55f, -0.28f}, {0.5f, -0.42f}};
     p.polygon(tusk, rgb(240, 240, 230));
@@ -138,6 +189,63 @@ void drawGorilla(Painter& p, const AnimState& a, const PoseInput& in) {
   }
   p.pop();
 }
+
+}  // namespace
+
+// The stomp's wave: a ridge of clods and soil heaved up over a running crack, dust trailing behind it.
+void drawShockWave(Painter& p, float radius, float age, float time) {
+  const float h = radius * 2.2f;
+  const float grow = std::min(1.0f, age / 0.12f);
+  // The crack it leaves, fading behind it.
+  for (int i = 1; i <= 5; ++i) {
+    const float x = -0.9f * static_cast<float>(i);
+    const int alpha = std::max(0, 170 - 32 * i);
+    p.line({x, 0.02f}, {x + 0.7f, 0.06f + 0.05f * std::sin(time * 7 + static_cast<float>(i))}, 0.1f,
+           rgb(40, 28, 20, alpha));
+  }
+  // Dust thrown back off its top.
+  for (int i = 0; i < 6; ++i) {
+    const float k = static_cast<float>(i);
+    const float drift = std::fmod(time * 2.3f + k * 0.37f, 1.0f);
+    const Vec2 c{-0.4f - drift * 2.2f, h * (0.5f + 0.5f * drift) * grow};
+    p.circle(c, radius * (0.45f + 0.6f * drift), rgb(150, 125, 95, static_cast<int>(120 * (1 - drift))));
+  }
+  // The ridge itself: dark earth under a lit crest, leaning forward.
+  Vec2 ridge[] = {{-radius * 1.6f, 0}, {-radius * 0.9f, h * 0.55f * grow}, {-radius * 0.1f, h * grow},
+                  {radius * 0.7f, h * 0.8f * grow}, {radius * 1.3f, 0}};
+  p.polygonOutlined(ridge, rgb(96, 70, 46), rgb(40, 28, 20), 0.07f);
+  Vec2 crest[] = {{-radius * 0.9f, h * 0.55f * grow}, {-radius * 0.1f, h * grow}, {radius * 0.7f, h * 0.8f * grow},
+                  {radius * 0.2f, h * 0.62f * grow}};
+  p.polygon(crest, rgb(132, 100, 66));
+  // Clods tumbling over its front.
+  for (int i = 0; i < 4; ++i) {
+    const float k = static_cast<float>(i);
+    const float ph = std::fmod(time * 3.1f + k * 0.25f, 1.0f);
+    const Vec2 c{radius * (0.2f + 1.1f * ph), h * grow * (0.9f - 0.9f * ph * ph) + 0.1f};
+    p.circleOutlined(c, radius * 0.22f, rgb(110, 80, 52), rgb(40, 28, 20), 0.04f);
+  }
+}
+
+// Where its fists hit the ground: clods thrown up and out, a ring of dust spreading, a flash of the blow.
+void drawStompBurst(Painter& p, float reach, float age) {
+  const float k = std::clamp(age / 0.7f, 0.0f, 1.0f);
+  const int fade = static_cast<int>(220 * (1 - k));
+  if (age < 0.08f) p.ellipse({0, 0.2f}, {reach * 0.7f, 0.5f}, rgb(255, 240, 200, 200));
+  // The dust ring, low and wide.
+  p.ellipse({0, 0.3f + 0.4f * k}, {reach * (0.4f + 0.8f * k), 0.35f + 0.9f * k}, rgb(160, 135, 100, fade / 2));
+  // Clods on their arcs, out to both sides.
+  for (int i = 0; i < 8; ++i) {
+    const float side = i % 2 ? 1.0f : -1.0f;
+    const float spread = 0.5f + 0.18f * static_cast<float>(i / 2);
+    const float vx = side * reach * spread * 2.2f, vy = 7.0f + 1.6f * static_cast<float>(i % 3);
+    const Vec2 c{vx * age, std::max(0.0f, vy * age - 18.0f * age * age)};
+    p.circle(c, 0.16f + 0.04f * static_cast<float>(i % 3), rgb(96, 70, 46, fade));
+  }
+  // The crack under the blow.
+  p.line({-reach * 0.5f, 0.03f}, {reach * 0.5f, 0.03f}, 0.12f, rgb(40, 28, 20, fade));
+}
+
+namespace {
 
 // The level's place.
 namespace place {
