@@ -108,6 +108,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
 #endif
       {4, 0xb4a8dad52365b6acull},
       {6, 0x516dc69211b699c4ull},
+      {10, 0xe839dad814193ef1ull},
   };
   return hashes;
 }

@@ -31,8 +31,9 @@ void WarriorBot::update() {
 void WarriorBot::decideByRhythm(WarriorController& w) {
   const FightView& v = view_;
   const float dt = engine().time().deltaTime();
-  // Out of the boss's body with the shield raised too: a raised shield pressed into it is a touch.
-  const auto [half, reach, tooClose] = reachOf(w);
+  const float half = halfWidthOf(gameObject());
+  const float reach = bladeReach(w, v.bossHalfWidth);
+  const float tooClose = half + v.bossHalfWidth + 0.3f;
   const WarriorStats* st = w.stats();
   const float rate = st && st->AttackSpeed > 0 ? st->AttackSpeed : 3.0f;
   const float swing = 2 * WarriorController::kSwingPeak / rate, raise = 1.0f / WarriorController::kShieldDown;
