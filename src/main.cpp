@@ -1,4 +1,5 @@
 // Command line: a window, or the headless backend for scripts, tests and benchmarks.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,7 @@ const char* kUsage =
     "  --data DIR            folder of the game's assets: its data files, and the font under fonts/\n"
     "                        (default: assets/ beside the executable)\n"
     "  --scene N             start in scene N (0 start screen, 1 game; default 0)\n"
+  "  --screen WxH          the window's size, or the headless screen's (default 1280x720)\n"
     "  --help                this text\n";
 
 struct Options {
@@ -55,6 +57,7 @@ struct Options {
   float dt = 1.0f / 64.0f;
   float reaction = 0;
   int scene = 0, level = 1, mode = 1, gear = 0;
+  int screenW = 1280, screenH = 720;
 };
 
 [[noreturn]] void badArgument(const std::string& what) {
@@ -110,6 +113,19 @@ Options parseArgs(int argc, char** argv) {
     else if (a == "--mode") o.mode = static_cast<int>(number(i, a, 1, 3));
     else if (a == "--gear") o.gear = static_cast<int>(number(i, a, 1, 15));
     else if (a == "--scene") o.scene = static_cast<int>(number(i, a, 0, 1));
+    else if (a == "--screen") {
+      std::string v = value(i, a);
+      char* mid = nullptr;
+      char* end = nullptr;
+      long w = std::strtol(v.c_str(), &mid, 10);
+      long h = *mid == 'x' && std::isdigit(static_cast<unsigned char>(mid[1])) ? std::strtol(mid + 1, &end, 10) : 0;
+      // From a small phone's screen to the largest a render target is sure to be.
+      if (v.empty() || !std::isdigit(static_cast<unsigned char>(v[0])) || !end || *end || w < 320 || h < 240 ||
+          w > 7680 || h > 4320)
+        badArgument("--screen expects a width and a height from 320x240 to 7680x4320, e.g. 1024x768, got '" + v + "'");
+      o.screenW = static_cast<int>(w);
+      o.screenH = static_cast<int>(h);
+    }
     else if (a == "--dt") {
       std::string v = value(i, a);
       char* end = nullptr;
@@ -170,9 +186,10 @@ int main(int argc, char** argv) {
       sdl::SdlHost::startFailed("tentrials: " + error);
       return 3;
     }
-    host = sdl::SdlHost::createWindow(error);
+    host = sdl::SdlHost::createWindow(error, opt.screenW, opt.screenH);
     if (!host) {
-      sdl::SdlHost::startFailed(error);
+      // Named as it was started, so the line can be run as it reads.
+      sdl::SdlHost::startFailed(error + " Run headless instead: " + argv[0] + " --headless --script FILE");
       return 4;
     }
     std::string audioMsg;
@@ -214,6 +231,7 @@ int main(int argc, char** argv) {
 
   ads.russian = isRussian(app);
   Engine engine(*store, *audio, ads, app, opt.seed);
+  engine.setScreenSize(opt.screenW, opt.screenH);
   app.engine = &engine;
   content->registerScenes(engine);
   engine.onMessage = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };

@@ -145,7 +145,7 @@ TEST_P(EveryBoss, ModeTwoTakesThreeKillsAndModeThreeEntersWithOneHealthPoint) {
   g.harmless();
   for (int kill = 1; kill <= 2; ++kill) {
     g.kill();
-    EXPECT_EQ(g.text("Canvas/Mode2Kills"), std::to_string(kill) + "/3");
+    EXPECT_EQ(g.text("Canvas/Fight/Mode2Kills"), std::to_string(kill) + "/3");
     EXPECT_FLOAT_EQ(g.stats().Health, g.stats().MaxHealth) << "it stands up again";
     g.f.frames(64, kDt);
     EXPECT_FALSE(g.resultShown());

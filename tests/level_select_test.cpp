@@ -5,6 +5,7 @@
 #include "heroes/wizard_stats.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/slider.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "platform/ui/text.hpp"
 #include "progress/choesn_hero.hpp"
@@ -241,6 +242,21 @@ TEST(Adverts, TheWatchButtonLivesPastTheHeroChoiceAndPaysTheHero) {
   EXPECT_EQ(g.f.ads.shown.size(), 1u);
 }
 
+TEST(Adverts, WithNoneLeftTheWatchButtonIsOffAndSaysHowToEarnOneAsItSaidWhyThePayGrows) {
+  GameScene g({{"rewards", 1}});
+  ASSERT_TRUE(click(g, "Canvas/Menu/Play"));
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/WarriorCard"));
+  ASSERT_TRUE(click(g, "Canvas/HeroChoice/ToLevels"));
+  auto why = [&] { return g.f.scene().find("Canvas/LevelSelect/AdvertCorner/Why")->getComponent<Text>()->text; };
+  EXPECT_EQ(why(), "Each advert pays 50 gold more than the last");
+  ASSERT_TRUE(click(g, "Canvas/LevelSelect/AdvertCorner/Advert"));
+  g.f.frames(2);
+  EXPECT_EQ(g.f.ads.shown.size(), 1u);
+  EXPECT_FALSE(g.f.scene().find("Canvas/LevelSelect/AdvertCorner/Advert")->getComponent<Button>()->interactable);
+  EXPECT_FALSE(click(g, "Canvas/LevelSelect/AdvertCorner/Advert")) << "no advert left: nothing to press";
+  EXPECT_EQ(why(), "Each mode's first win earns one advert");
+}
+
 TEST(Adverts, WithoutAHeroTheWatchButtonIsOff) {
   GameScene g({{"rewards", 1}});
   g.f.scene().find("Canvas/LevelSelect")->setActive(true);
@@ -410,6 +426,25 @@ TEST(Gold, EachHeroShowsHisOwnGoldAndTheAdvertsGoldSaysWhatItIs) {
   EXPECT_EQ(text("Canvas/LevelSelect/HeroGold/Gold"), "320");
 }
 
+TEST(Settings, LeavingKeepsWhatTheSlidersShowAndSaveSaysItSaved) {
+  GameScene g;
+  ASSERT_TRUE(click(g, "Canvas/Menu/SettingsButton"));
+  auto* music = g.f.scene().find("Canvas/Settings/Panel/MusicVolume")->getComponent<Slider>();
+  auto* effects = g.f.scene().find("Canvas/Settings/Panel/GameVolume")->getComponent<Slider>();
+  auto saved = [&] { return g.f.scene().find("Canvas/Settings/Panel/Saved")->getComponent<Text>()->text; };
+  music->setValue(0.3f);
+  ASSERT_TRUE(click(g, "Canvas/Settings/Panel/Save"));
+  EXPECT_EQ(saved(), "Saved");
+  EXPECT_FLOAT_EQ(g.f.store.crashed().getFloat("MusicV"), 0.3f);
+  g.f.frames(64 * 2);
+  EXPECT_EQ(saved(), "") << "the word goes after a moment";
+  // Moved and left by Back, as a player leaves a screen: what the sliders show is what stays.
+  effects->setValue(0.2f);
+  ASSERT_TRUE(click(g, "Canvas/Settings/Panel/Back"));
+  EXPECT_FLOAT_EQ(g.f.store.crashed().getFloat("GameV"), 0.2f);
+  EXPECT_FLOAT_EQ(g.f.store.crashed().getFloat("MusicV"), 0.3f);
+}
+
 TEST(BackKey, EscapeTakesTheTopMostWayOut) {
   GameScene g;
   auto escape = [&] {
@@ -429,8 +464,17 @@ TEST(BackKey, EscapeTakesTheTopMostWayOut) {
   escape();
   EXPECT_TRUE(shown(g, "Canvas/Menu"));
   EXPECT_FALSE(shown(g, "Canvas/Settings"));
+  // On the main menu the key (a phone's back button) asks whether to quit; again, and the game stays.
   escape();
-  EXPECT_TRUE(shown(g, "Canvas/Menu")) << "the main menu has no way back";
+  EXPECT_TRUE(shown(g, "Canvas/ConfirmQuit"));
+  EXPECT_FALSE(g.f.app.quitAsked);
+  escape();
+  EXPECT_FALSE(shown(g, "Canvas/ConfirmQuit"));
+  EXPECT_TRUE(shown(g, "Canvas/Menu"));
+  EXPECT_FALSE(g.f.app.quitAsked);
+  escape();
+  ASSERT_TRUE(click(g, "Canvas/ConfirmQuit/Yes"));
+  EXPECT_TRUE(g.f.app.quitAsked);
   ASSERT_TRUE(click(g, "Canvas/Menu/Play"));
   ASSERT_TRUE(click(g, "Canvas/HeroChoice/WarriorCard"));
   ASSERT_TRUE(click(g, "Canvas/HeroChoice/ToLevels"));

@@ -248,6 +248,39 @@ TEST(GolemLook, SwingThrowStunAndDeathRead) {
   EXPECT_GT(dead.width(), dead.height());
 }
 
+// The alert's white "!" over a boss's head: near-white vertices above a height.
+int alertVerticesAbove(const Shot& s, float y) {
+  int n = 0;
+  for (std::size_t i = 0; i < s.pts.size(); ++i)
+    if (s.colors[i].r > 250 && s.colors[i].g > 245 && s.colors[i].b > 225 && s.pts[i].y > y) ++n;
+  return n;
+}
+
+TEST(GolemLook, ItsSwingIsToldOverItsHeadUntilTheFistsLand) {
+  auto table = golemPoses();
+  const float over = shootPose(look::drawGolem, table, "idle").maxY;
+  EXPECT_GT(alertVerticesAbove(shootPose(look::drawGolem, table, "swing 0.1"), over), 0) << "as the fists go up";
+  EXPECT_GT(alertVerticesAbove(shootPose(look::drawGolem, table, "swing 0.28"), over), 0);
+  EXPECT_EQ(alertVerticesAbove(shootPose(look::drawGolem, table, "swing 0.5"), over), 0) << "landed: nothing to tell";
+  EXPECT_EQ(alertVerticesAbove(shootPose(look::drawGolem, table, "idle"), 0), 0);
+}
+
+TEST(EnemyWizardLook, EachCastIsToldOverHisHatUntilItLetsGo) {
+  const look::BossLook* wizard = bossLook(4);
+  ASSERT_TRUE(wizard && wizard->draw);
+  auto cast = [&](const char* flag, float since) {
+    AnimState a;
+    a.setBool(flag, true);
+    look::PoseInput in;
+    in.stateTime = since;
+    return alertVerticesAbove(shootWorld([&](Painter& p) { wizard->draw(p, a, in); }), 5.2f);
+  };
+  for (const char* flag : {"Attack", "Meteorit", "IceVolley"}) EXPECT_GT(cast(flag, 0.1f), 0) << flag;
+  EXPECT_EQ(cast("Attack", 0.4f), 0) << "the fireball has left";
+  EXPECT_EQ(cast("IceVolley", 0.3f), 0) << "the shards are flying";
+  EXPECT_EQ(cast("Shield", 0.1f), 0) << "a shield hurts nobody";
+}
+
 TEST(GolemLook, UnknownSwingTimeStillAnimates) {
   AnimState a;
   a.setBool("Attack", true);
@@ -653,26 +686,28 @@ TEST(LookSheet, DISABLED_RenderSheets) {
 namespace tt {
 namespace {
 
-TEST(BossMarker, AnArrowOnlyForABossOutOfViewAtItsEdgeAndKeptOnScreen) {
-  const Vec2 view{100, 0}, half{21, 12};
+TEST(BossMarker, AnArrowOnlyForABossWhoseBodyIsOutOfViewAtItsEdgeAndKeptOnScreen) {
+  const Vec2 view{100, 0}, half{21, 12};  // the view spans x 79..121
   struct Case {
-    Vec2 boss;
+    Vec2 lo, hi;  // the body
     int side;
     Vec2 tip;
   };
   const Case cases[] = {
-      {{110, -8}, 0, {}},                 // well in view
-      {{119, -8}, 0, {}},                 // near the edge, its body still mostly seen
-      {{125, -8}, 1, {119.6f, -5.5f}},    // off to the right, arrow at chest height
-      {{70, -8}, -1, {80.4f, -5.5f}},     // off to the left
-      {{140, 40}, 1, {119.6f, 9.0f}},     // far above: the arrow stays on screen
+      {{108, -8}, {112, -3}, 0, {}},                // well in view
+      {{118, -8}, {122, -3}, 0, {}},                // at the edge, most of it still seen
+      {{116, -8}, {140, 0}, 0, {}},                 // a long body whose centre is far out: its near end shows
+      {{120, -8}, {126, -3}, 1, {119.6f, -5.5f}},   // hardly a sliver in view: the arrow, at its middle height
+      {{123, -8}, {127, -3}, 1, {119.6f, -5.5f}},   // off to the right
+      {{68, -8}, {72, -3}, -1, {80.4f, -5.5f}},     // off to the left
+      {{138, 38}, {142, 43}, 1, {119.6f, 9.0f}},    // far above: the arrow stays on screen
   };
   for (const Case& c : cases) {
     Vec2 tip{};
-    EXPECT_EQ(BossMarker::edgeArrow(c.boss, view, half, tip), c.side) << c.boss.x;
+    EXPECT_EQ(BossMarker::edgeArrow(c.lo, c.hi, view, half, tip), c.side) << c.lo.x;
     if (c.side != 0) {
-      EXPECT_NEAR(tip.x, c.tip.x, 1e-4f);
-      EXPECT_NEAR(tip.y, c.tip.y, 1e-4f);
+      EXPECT_NEAR(tip.x, c.tip.x, 1e-4f) << c.lo.x;
+      EXPECT_NEAR(tip.y, c.tip.y, 1e-4f) << c.lo.x;
     }
   }
 }

@@ -339,9 +339,20 @@ TEST(PngWriter, RoundTripsThroughZlibWithValidChunks) {
 }
 
 TEST(PngWriter, RefusesBadInput) {
+  testing::StoreTempFolder dir;
+  const std::string file = dir.file("a-file");
+  testing::writeBytes(file, "x");
   unsigned char px[4] = {};
-  EXPECT_FALSE(writePng("/nonexistent-folder/x.png", 1, 1, px));
+  EXPECT_FALSE(writePng(file + "/x.png", 1, 1, px)) << "no folder can be made under a file";
   EXPECT_FALSE(writePng((std::filesystem::temp_directory_path() / "tt_zero.png").string(), 0, 1, px));
+}
+
+TEST(PngWriter, MakesTheFoldersOfAPathThatAreNotThereYet) {
+  testing::StoreTempFolder dir;
+  const std::string shot = dir.file("out/screens/x.png");
+  unsigned char px[4] = {10, 20, 30, 255};
+  ASSERT_TRUE(writePng(shot, 1, 1, px));
+  EXPECT_EQ(testing::readBytes(shot).substr(1, 3), "PNG");
 }
 
 TEST(PngWriter, ASymlinkAtTheNameIsReplacedNeverFollowed) {

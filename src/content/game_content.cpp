@@ -139,6 +139,7 @@ void GameContent::buildGameScene(Scene& s) {
   buildEquipmentShops(p);
   buildLevelSelect(p);
   buildSettings(p);
+  buildQuitQuestion(p);
   buildFightScreen(p);
   buildSkillBars(p);
   buildDifficultyChoice(p);
@@ -188,6 +189,7 @@ void GameContent::buildGameScene(Scene& s) {
   backTo(p.wizardShop.back);
   backTo(p.back.heroBack);
   backTo(p.back.settingsBack);
+  backTo(p.back.menuQuit);
 
   if (!notice_.empty()) {
     Image& np = panel(s, canvas, "Notice", {0.5f, 0}, {0, 60}, {1100, 80}, Color{60, 30, 10, 235});

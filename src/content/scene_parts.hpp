@@ -4,6 +4,7 @@
 // GameContent: the order of the canvas's children is the order in which the interface is drawn.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "content/bosses/boss_catalog.hpp"
 #include "content/rigs/warrior_rig.hpp"
@@ -13,6 +14,7 @@
 namespace tt {
 
 class BackKey;
+class Button;
 class ChoesnHero;
 class Config;
 class SoundBank;
@@ -74,7 +76,10 @@ struct GameSceneParts {
     GameObject* levelsBack = nullptr;
     GameObject* heroBack = nullptr;
     GameObject* settingsBack = nullptr;
+    GameObject* menuQuit = nullptr;  // the last resort: the back key on the main menu asks to quit
   } back;
+  // The buttons that quit the game; each asks first.
+  std::vector<Button*> quitButtons;
 };
 
 // The camera both scenes open on: the menu's view, 18 world units high.
@@ -96,6 +101,8 @@ void buildSkillScreens(GameSceneParts& p);
 void buildEquipmentShops(GameSceneParts& p);
 void buildLevelSelect(GameSceneParts& p);
 void buildSettings(GameSceneParts& p);
+// The question every quit button asks first (built after the screens they are on, so it lies over them).
+void buildQuitQuestion(GameSceneParts& p);
 void buildFightScreen(GameSceneParts& p);
 // Each hero's quick-slot bar on the fight screen with his six skill buttons, wired to his controller and
 // his skill screen, and the start-up pass that loads every hidden screen.

@@ -10,7 +10,17 @@
 #include "content/look/skeleton.hpp"
 #include "content/look/skill_effects.hpp"
 #include "platform/anim/animator.hpp"
+#include "heroes/warrior_stats.hpp"
+#include "heroes/wizard_controller.hpp"
+#include "heroes/wizard_stats.hpp"
+#include "platform/app/app_services.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "progress/fight_hero.hpp"
+#include "skills/skill_button.hpp"
+#include "skills/skill_levels.hpp"
+#include "skills/skill_shop.hpp"
 #include "world/lava_enter.hpp"
 
 namespace tt {
@@ -73,6 +83,127 @@ void SkillEffectView::draw(Painter& p) {
     case Kind::ArmourBroken: drawArmourBroken(p, size.x, size.y, t); break;
     case Kind::ResistOpened: drawResistOpened(p, size.x, size.y, t); break;
   }
+}
+
+// ---- a fight's skill button ------------------------------------------------------------------------
+
+void SkillButtonView::reflect(TypeBuilder<SkillButtonView>& b) {
+  b.field("button", &SkillButtonView::button)
+      .field("skill", &SkillButtonView::skill)
+      .field("wizard", &SkillButtonView::wizard)
+      .field("said", &SkillButtonView::said)
+      .field("saidFor", &SkillButtonView::saidFor);
+}
+TT_REGISTER(SkillButtonView)
+
+void SkillButtonView::start() {
+  skill_ = skillButtonOn(button.get());
+  if (GameObject* h = skill_ ? skill_->hero.get() : nullptr) {
+    hero_ = fightHeroOn(h);
+    will_ = h->getComponent<WarriorStats>();
+    mana_ = h->getComponent<WizardStats>();
+    wizard_ = h->getComponent<WizardController>();
+  }
+  if (auto* img = gameObject().getComponent<Image>())
+    img->icon = [self = Ref<SkillButtonView>(this)](Painter& p, Vec2 c, float size) {
+      if (self) self->draw(p, c, size);
+    };
+}
+
+void SkillButtonView::update() {
+  SkillButton* sb = skill_.get();
+  FightHero* hero = hero_.get();
+  if (!sb || !hero) return;
+  float have = 0;
+  if (will_) have = will_->Will;
+  if (mana_) have = mana_->Mana;
+  gathered_ = sb->cost <= 0 || have >= sb->cost ? 1.0f : std::clamp(have / sb->cost, 0.0f, 1.0f);
+  const bool uses[6] = {hero->Skill_1_Use, hero->Skill_2_Use, hero->Skill_3_Use,
+                        hero->Skill_4_Use, hero->Skill_5_Use, hero->Skill_6_Use};
+  const bool going = uses[std::clamp(skill, 1, 6) - 1];
+  charge_ = -1;
+  held_ = false;
+  if (WizardController* wc = wizard_.get(); wc && wizard) {
+    if (skill == 2 && going && !wc->Skill_2_Forward) charge_ = std::clamp(wc->charge() / WizardController::kChargeTime, 0.0f, 1.0f);
+    if (skill == 1 && going) held_ = true;
+  }
+  // Broken off by a hit or a stun before it went: what was paid (the snowstorm's mana) or meant is lost.
+  const bool brokenOff = wasGoing_ && !going && (hero->DamageTaken || hero->Disabled);
+  wasGoing_ = going;
+  const float dt = engine().time().deltaTime();
+  if (brokenOff) {
+    interruptedFor_ = saidFor;
+    if (said) said->text = isRussian(engine().app()) ? "Сорвано!" : "Interrupted!";
+  } else if (interruptedFor_ > 0) {
+    interruptedFor_ -= dt;
+    if (interruptedFor_ <= 0 && said) said->text.clear();
+  }
+  const int cost = gathered_ >= 1 ? 1 : 0;
+  if (cost != costShown_ && sb->costText) {
+    costShown_ = cost;
+    sb->costText->color = cost ? Color{255, 214, 120, 255} : Color{255, 110, 100, 255};
+  }
+}
+
+void SkillButtonView::draw(Painter& p, Vec2 c, float size) const {
+  const float r = size * 0.5f;
+  const float t = static_cast<float>(engine().time().realTime());
+  if (gathered_ < 1) {
+    // Not enough yet: the picture greyed, and the ring fills as will or mana comes.
+    p.circle(c, r * 0.93f, Color{30, 32, 44, 150});
+    p.arc(c, r * 0.96f, 0, 360, r * 0.1f, Color{20, 22, 30, 200});
+    const Color fill = wizard ? Color{90, 150, 255, 255} : Color{240, 170, 50, 255};
+    if (gathered_ > 0.005f) p.arc(c, r * 0.96f, -90, -90 + 360 * gathered_, r * 0.1f, fill);
+  } else {
+    p.arc(c, r * 0.98f, 0, 360, r * 0.05f, Color{240, 196, 70, 200});
+  }
+  if (charge_ >= 0) {
+    p.arc(c, r * 1.08f, -90, -90 + 360 * charge_, r * 0.12f, Color{220, 170, 255, 255});
+  }
+  if (held_) {
+    const float pulse = 0.5f + 0.5f * std::sin(t * 8);
+    p.arc(c, r * 1.06f, 0, 360, r * (0.08f + 0.05f * pulse), Color{170, 220, 255, static_cast<unsigned char>(150 + 100 * pulse)});
+  }
+  if (interruptedFor_ > 0) {
+    const float a = std::clamp(interruptedFor_ / std::max(0.01f, saidFor), 0.0f, 1.0f);
+    p.arc(c, r * 1.04f, 0, 360, r * 0.14f, Color{230, 60, 50, static_cast<unsigned char>(230 * a)});
+  }
+}
+
+// ---- an entry's levels ----------------------------------------------------------------------------
+
+void SkillLevelPips::reflect(TypeBuilder<SkillLevelPips>& b) {
+  b.field("entry", &SkillLevelPips::entry).field("pips", &SkillLevelPips::pips);
+}
+TT_REGISTER(SkillLevelPips)
+
+int SkillLevelPips::level() const {
+  const SkillShop* shop = skillShopOn(entry.get());
+  return shop ? std::clamp(shop->level, 0, kMaxSkillLevel) : 0;
+}
+
+void SkillLevelPips::start() {
+  if (!pips) return;
+  pips->icon = [self = Ref<SkillLevelPips>(this)](Painter& p, Vec2 c, float) {
+    if (!self || !self->pips) return;
+    // The pips span the element's width, in its own rectangle's pixels (y down here).
+    auto* rt = self->pips->gameObject().getComponent<RectTransform>();
+    const float w = rt ? rt->sizeDelta.x : 120, h = rt ? rt->sizeDelta.y : 10;
+    const float step = w / static_cast<float>(kMaxSkillLevel), r = std::min(step * 0.32f, h * 0.45f);
+    const int lit = self->level();
+    for (int i = 0; i < kMaxSkillLevel; ++i) {
+      const Vec2 at{c.x - w * 0.5f + step * (static_cast<float>(i) + 0.5f), c.y};
+      if (i < lit) p.circle(at, r, Color{240, 196, 70, 255});
+      else p.circleOutlined(at, r, Color{40, 44, 60, 255}, Color{120, 126, 146, 255}, r * 0.3f);
+    }
+  };
+}
+
+void SkillLevelPips::update() {
+  const int lv = level();
+  if (lv == shown_) return;
+  shown_ = lv;
+  if (auto* t = gameObject().getComponent<Text>()) t->text = std::to_string(lv) + "/" + std::to_string(kMaxSkillLevel);
 }
 
 // ---- pictures -----------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "content/ui_kit.hpp"
 
+#include <algorithm>
+
 #include "shell/english_text.hpp"
 
 namespace tt::kit {
@@ -60,9 +62,18 @@ Button& button(Scene& s, GameObject& parent, const std::string& name, const std:
   Ref<Button> self(&b);
   std::optional<Icon> icon = style.icon;
   bool hasText = !ru.empty();
-  // The icon sits left of the label, or alone in the middle; a locked button shows a lock instead.
-  img.icon = [self, icon, hasText, size](Painter& p, Vec2 centre, float sz) {
+  const bool hasWords = hasText || style.ownLabel;
+  // The icon sits left of the label, or alone in the middle; a locked button shows a lock instead. A
+  // button whose label has no icon beside it wears its lock as a badge on its corner, off the words.
+  img.icon = [self, icon, hasText, hasWords, size](Painter& p, Vec2 centre, float sz) {
     bool locked = self && !self->interactable;
+    if (locked && hasWords && !icon) {
+      const float r = std::min(sz * 0.24f, 14.0f);
+      const Vec2 at{centre.x + size.x * 0.5f - r * 0.55f, centre.y - size.y * 0.5f + r * 0.55f};
+      p.circleOutlined(at, r, Color{40, 42, 52, 255}, Color{120, 124, 140, 255}, 1.5f);
+      look::drawIcon(p, Icon::Lock, at, r * 1.3f, Color{210, 210, 220, 255});
+      return;
+    }
     Vec2 at = hasText ? Vec2{centre.x - size.x * 0.5f + sz * 0.55f, centre.y} : centre;
     float isz = hasText ? sz * 0.55f : sz * 0.7f;
     if (locked)

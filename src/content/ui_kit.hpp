@@ -26,7 +26,7 @@ constexpr Color kGold{240, 196, 70, 255};
 constexpr Color kText{240, 242, 248, 255};
 constexpr Color kDim{150, 155, 170, 255};
 constexpr Color kLocked{70, 72, 82, 255};
-constexpr Color kShade{0, 0, 0, 150};   // dims the screens under a floating panel
+constexpr Color kShade{0, 0, 0, 175};   // dims the screens under a floating panel, bright pictures too
 constexpr Color kCard{14, 18, 30, 248};  // a floating panel: near opaque, so nothing behind shows through
 }  // namespace palette
 
@@ -48,6 +48,7 @@ struct ButtonStyle {
   float radius = 14;
   std::optional<Icon> icon;
   float fontSize = 28;
+  bool ownLabel = false;  // the caller adds a label of its own (written at run time): a lock keeps off it
 };
 // A rounded button with a label (ru/en) and an optional icon; a locked button shows a lock, greyed.
 Button& button(Scene& s, GameObject& parent, const std::string& name, const std::string& ru, const std::string& en,

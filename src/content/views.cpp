@@ -227,7 +227,7 @@ void BackdropView::draw(Painter& p) {
   // The painter is placed at this object; the backdrop is drawn in world coordinates.
   p.push();
   p.translate({-me.x, -me.y});
-  look::drawLevelBackdrop(p, bossLook(level), {c.x, c.y}, cam->orthographicSize, aspect, static_cast<float>(engine().time().time()));
+  look::drawLevelBackdrop(p, bossLook(level), {c.x, c.y}, cam->halfExtents(aspect).y, aspect, static_cast<float>(engine().time().time()));
   p.pop();
 }
 

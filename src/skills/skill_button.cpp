@@ -1,5 +1,8 @@
 #include "skills/skill_button.hpp"
 
+#include <cmath>
+#include <string>
+
 #include "platform/core/reflection.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -32,6 +35,15 @@ void SkillButton::emptyCooldownFill() {
 
 bool SkillButton::cooldownShown() const { return cooldown_Text && cooldown_Text->gameObject().activeSelf(); }
 
+void SkillButton::showSecondsLeft() {
+  if (!cooldown_Text) return;
+  const float left = cooldown_On_Text;
+  const int seconds = left > 0 && left < 1e6f ? static_cast<int>(std::ceil(left)) : 0;
+  if (seconds == shownSeconds_ && !cooldown_Text->text.empty()) return;
+  shownSeconds_ = seconds;
+  cooldown_Text->text = std::to_string(seconds);
+}
+
 void SkillButton::showCostAndAffordability() {
   setLabel(costText, cost);
   const float have = heroResource();
@@ -44,7 +56,7 @@ void SkillButton::showCostAndAffordability() {
 void SkillButton::countDown(float dt) {
   if (!On_cooldown) return;
   if (cooldownImage) cooldownImage->setFillAmount(cooldownImage->fillAmount() - dt / cooldown);
-  setLabel(cooldown_Text, cooldown_On_Text);
+  showSecondsLeft();
   cooldown_On_Text -= dt;
   if (!cooldownImage || cooldownImage->fillAmount() == 0) {
     On_cooldown = false;

@@ -35,6 +35,9 @@ class SkillButton : public Component {
   void emptyCooldownFill();
   // Whether the seconds label is up (a cooldown is shown, or a press is waiting for its countdown).
   bool cooldownShown() const;
+  // Writes cooldown_On_Text into the seconds label as a countdown is read: whole seconds, rounded up
+  // ("7" for 6.2 seconds left). Formats only when the shown number changes.
+  void showSecondsLeft();
   // The button on this object, or null.
   Button* button() const;
 
@@ -83,6 +86,8 @@ class SkillButton : public Component {
   // taken away while it can be used; unchanged while he cannot pay (the button is greyed then).
   void updateBlocker(bool stillCooling, bool heroFree);
 
+ private:
+  int shownSeconds_ = -1;
 };
 
 // The skill button among an object's components, or null.

@@ -145,7 +145,7 @@ void WarriorSkill_4::UseSkill_4() {
   if (cooldownImage) cooldownImage->setFillAmount(1);
   if (cooldown_Text) cooldown_Text->gameObject().setActive(true);
   cooldown_On_Text = cooldown;
-  setLabel(cooldown_Text, cooldown_On_Text);  // the whole cooldown shows while the axes fly
+  showSecondsLeft();  // the whole cooldown shows while the axes fly
   c->Skill_4_Use = true;
   s->Will -= cost;
   group->setActive(true);

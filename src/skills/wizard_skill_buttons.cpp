@@ -71,7 +71,7 @@ void WizardSkill_1::UseSkill_1() {
   if (cooldownImage) cooldownImage->setFillAmount(1);
   if (cooldown_Text) cooldown_Text->gameObject().setActive(true);
   cooldown_On_Text = cooldown;
-  setLabel(cooldown_Text, cooldown_On_Text);  // the whole cooldown shows while the storm is held
+  showSecondsLeft();  // the whole cooldown shows while the storm is held
   c->Skill_1_Use = true;
 }
 

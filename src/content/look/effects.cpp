@@ -270,4 +270,18 @@ void drawManaShield(Painter& p, float radius, float time, float flash) {
   p.arc({0, 0}, radius * 0.78f, 100, 150, radius * 0.07f, Color{255, 255, 255, alphaOf(0.35f)});
 }
 
+void drawWindUpAlert(Painter& p, Vec2 overHead, float k, Color c, float time) {
+  k = std::clamp(k, 0.0f, 1.0f);
+  const float pulse = 0.5f + 0.5f * std::sin(time * 18);
+  // The ring closes in as the blow nears.
+  const float ring = 1.7f - 1.0f * k;
+  p.arc(overHead, ring, 0, 360, 0.12f + 0.06f * k, withAlpha(c, alphaOf(0.35f + 0.55f * k)));
+  const float r = 0.45f + 0.15f * k + 0.05f * pulse * k;
+  p.circleOutlined(overHead, r, withAlpha(c, 235), Color{40, 14, 10, 255}, r * 0.16f);
+  // The "!": a bar and a dot.
+  const Color mark{255, 250, 235, 255};
+  p.capsule({overHead.x, overHead.y - r * 0.05f}, {overHead.x, overHead.y + r * 0.55f}, r * 0.14f, mark);
+  p.circle({overHead.x, overHead.y - r * 0.42f}, r * 0.15f, mark);
+}
+
 }  // namespace tt::look

@@ -36,6 +36,10 @@ void drawPowderBomb(Painter& p, float radius, float time);
 void drawFireBurst(Painter& p, float age);
 // Stars circling over a stunned head.
 void drawStunStars(Painter& p, Vec2 overHead, float time);
+// A boss's attack on its way, over its head: a badge with "!" in the attack's colour that swells, and a
+// ring that closes in on it, as `k` (0..1 of the wind-up) nears the blow. What a player reads to step back
+// or raise the shield in time.
+void drawWindUpAlert(Painter& p, Vec2 overHead, float k, Color c, float time);
 void drawHitSpark(Painter& p, float age);
 void drawDust(Painter& p, float age);  // a landing puff along the ground
 // The wizard's mana shield, a bubble around its centre; `flash` (0..1) brightens it as it takes a hit.

@@ -19,6 +19,7 @@ namespace {
 // The controller's timings, which the poses play out over.
 constexpr float kFireBallRelease = 0.32f;
 constexpr float kVolleyStart = 0.24f;
+constexpr float kMeteorsFall = 0.6f;  // his cast, while the stones he called down fall
 constexpr float kVolleyGap = 0.1f;
 constexpr float kShieldShows = 0.1f;
 // The shield's trigger in data/bosses.cfg: the bubble drawn is the one that turns blows aside.
@@ -285,6 +286,11 @@ void drawEnemyWizard(Painter& p, const AnimState& a, const PoseInput& in) {
 
   if (stun) drawStunStars(p, {0.1f, 4.7f}, t);
   if (shield) drawShieldBubble(p, since, t);
+  // Each cast is told before it lets go: the alert over his hat closes in, in the spell's colour.
+  const Vec2 overHat{0.0f, 5.9f};
+  if (fire && since < kFireBallRelease) drawWindUpAlert(p, overHat, since / kFireBallRelease, kFire, t);
+  if (sky && since < kMeteorsFall) drawWindUpAlert(p, overHat, since / kMeteorsFall, rgb(255, 110, 40), t);
+  if (ice && since < kVolleyStart) drawWindUpAlert(p, overHat, since / kVolleyStart, kIce, t);
 }
 
 void drawIceShard(Painter& p, float radius, float age) {

@@ -20,6 +20,9 @@ constexpr float kLine = 0.09f;
 constexpr float kSwingLength = 0.55f;  // the controller's swing
 constexpr float kThrowRelease = 0.18f;  // the stone leaves the hand
 constexpr float kThrowWindUp = 0.1f;    // the arm is back over the shoulder
+constexpr float kSlamLands = 0.45f;     // the fists meet the ground
+constexpr Vec2 kSlamSpot{2.1f, 0.05f};  // where, in front of it
+constexpr Color kSlamHot{255, 120, 40, 255};
 
 HumanoidDims golemDims() {
   HumanoidDims d;
@@ -111,6 +114,14 @@ void drawGolem(Painter& p, const AnimState& a, const PoseInput& in) {
   float glowLevel = 0.85f + 0.15f * std::sin(t * 3);
   if (b == GolemBody::Stun) glowLevel = 0.3f + 0.25f * std::fabs(std::sin(t * 9));
   GolemLook L = golemLook(in.hitFlash, glowLevel);
+  // The swing is told before it lands: the cracks run hot while the fists go up, a mark glows where they
+  // will come down, and the alert over its head closes in.
+  float slamWarn = -1;
+  if (b == GolemBody::Slam) {
+    const float st = in.stateTime >= 0 ? in.stateTime : 0.2f;
+    if (st < kSlamLands) slamWarn = st / kSlamLands;
+  }
+  if (slamWarn >= 0) L.glow = mix(L.glow, kSlamHot, smoothstep01(slamWarn * 1.5f));
   if (b == GolemBody::Dead) {
     drawRubbleHeap(p, L, t);
     return;
@@ -156,7 +167,7 @@ void drawGolem(Painter& p, const AnimState& a, const PoseInput& in) {
       q.torsoDeg = lerp(lerp(80.0f, 98.0f, raise), 58.0f, down);
       q.frontHip = lerp(-80.0f, -58.0f, down), q.frontKnee = lerp(-12.0f, -40.0f, down);
       q.backHip = lerp(-102.0f, -116.0f, down);
-      if (st >= 0.45f) slamAt = st - 0.45f;
+      if (st >= kSlamLands) slamAt = st - kSlamLands;
       break;
     }
     case GolemBody::Throw: {
@@ -187,6 +198,12 @@ void drawGolem(Painter& p, const AnimState& a, const PoseInput& in) {
   plantOnGround(j, kDims);
 
   p.ellipse({0.1f, 0.04f}, {1.8f, 0.14f}, Color{0, 0, 0, 60});
+  if (slamWarn >= 0) {
+    const float a = smoothstep01(slamWarn);
+    // Flat on the ground, as the shadow is.
+    p.ellipse(kSlamSpot, {1.6f, 0.17f}, withAlpha(kSlamHot, alphaOf(0.15f + 0.45f * a)));
+    p.ellipse(kSlamSpot, {0.9f + 0.7f * a, 0.08f + 0.06f * a}, withAlpha(Color{255, 220, 150, 255}, alphaOf(0.4f * a)));
+  }
   // Back arm and leg first, darker.
   rockLimb(p, j.backArm, 0.42f, 0.48f, L.rockBack, 1.0f);
   boulder(p, j.backArm.end, 0.62f, 2.0f, L.rockBack, kLine);
@@ -252,6 +269,7 @@ void drawGolem(Painter& p, const AnimState& a, const PoseInput& in) {
     p.pop();
   }
   if (b == GolemBody::Stun) drawStunStars(p, head + Vec2{0, 0.95f}, t);
+  if (slamWarn >= 0) drawWindUpAlert(p, head + Vec2{0, 1.3f}, slamWarn, kSlamHot, t);
 }
 
 namespace {

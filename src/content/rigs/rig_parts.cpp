@@ -1,5 +1,6 @@
 #include "content/rigs/rig_parts.hpp"
 
+#include "content/camera_framing.hpp"
 #include "content/content_tables.hpp"
 #include "content/look/look.hpp"
 #include "content/sound_bank.hpp"
@@ -158,7 +159,11 @@ GameObject& wireHeroRig(Scene& scene, HeroControllerBase& ctrl, const HeroRigFra
   stride.cycles = look::kHeroRunCycles;
   stride.backCycles = look::kHeroBackRunCycles;
 
-  ctrl.cameraFollowObject = &rigChild(scene, h, "CameraFollow", hero.vec("cameraFollowOffset"));
+  GameObject& follow = rigChild(scene, h, "CameraFollow", hero.vec("cameraFollowOffset"));
+  auto& framing = follow.addComponent<CameraFraming>();
+  framing.hero = &h;
+  framing.offset = hero.vec("cameraFollowOffset");
+  ctrl.cameraFollowObject = &follow;
   ctrl.damageTextSpawn = &rigChild(scene, h, "DamageTextSpawn", hero.vec("damageTextOffset"));
   ctrl.damageText = &damageNumberTemplate(scene, h, "DamageText", Color{235, 70, 60, 255});
   ctrl.damageShieldText = &damageNumberTemplate(scene, h, "DamageShieldText", Color{150, 190, 255, 255});

@@ -215,10 +215,11 @@ void numbersPanel(GameSceneParts& p, bool wizard, ShopParts& out) {
     // Two columns of up to four rows.
     const float x = i < 4 ? -85.0f : 85.0f;
     const float y = -30.0f - 44.0f * static_cast<float>(i % 4);
-    Text& name = label(s, po, "Name_" + std::to_string(i + 1), rows[i].ru, rows[i].en, {0.5f, 1}, {x - 25, y},
-                       {110, 22}, 14, palette::kDim);
+    Text& name = label(s, po, "Name_" + std::to_string(i + 1), rows[i].ru, rows[i].en, {0.5f, 1}, {x - 22, y},
+                       {116, 22}, 14, palette::kDim);
     name.alignment = TextAlign::Left;
     name.autoShrink = true;
+    name.wrap = false;  // one line, smaller if need be: a second would spill out of the row
     Text& v = dynamicText(s, po, "Value_" + std::to_string(i + 1), {0.5f, 1}, {x + 52, y}, {52, 26}, 20,
                           palette::kText, true);
     v.alignment = TextAlign::Right;

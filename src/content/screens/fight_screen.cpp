@@ -1,6 +1,7 @@
 // The fight screen: thumb-sized hold buttons in the bottom corners, the bars at the top, the pause and
 // result panels, and every boss's frame wired to them.
 #include "content/scene_parts.hpp"
+#include "content/screens/fight_views.hpp"
 #include "content/screens/screen_components.hpp"
 #include "content/ui_kit.hpp"
 #include "enemies/boss_fight.hpp"
@@ -135,22 +136,62 @@ void buildFightScreen(GameSceneParts& p) {
   p.back.pause = &pause.gameObject();
   p.back.resume = &resume.gameObject();
 
-  Text& kills = dynamicText(s, canvas, "Mode2Kills", {0.5f, 1}, {0, -110}, {200, 50}, 34, kGold, true);
+  // The kills of a three-kill fight, under the pause button: part of the fight's screen, so it shows only
+  // with the fight (choosing the mode switches it on while the level's panel is still up).
+  Text& kills = dynamicText(s, fight, "Mode2Kills", {0.5f, 1}, {0, -120}, {200, 50}, 34, kGold, true);
   kills.text = "0/3";
   kills.gameObject().setActive(false);
   flow.mode_2_kills_counter = &kills;
-  // The result panel: the result word, the gold and the advert token; then retry or back to the menu.
-  GameObject& result = floatingPanel(s, canvas, "Rewards", {0, 0}, {620, 420});
-  Text& winLose = dynamicText(s, result, "Win_Lose_Text", {0.5f, 1}, {0, -60}, {560, 70}, 52, kGold, true);
-  label(s, result, "GoldLabel", "Золото", "Gold", {0.5f, 0.5f}, {-120, 40}, {200, 44}, 28);
-  Text& goldText = dynamicText(s, result, "reward_Text", {0.5f, 0.5f}, {120, 40}, {200, 44}, 32, kGold, true);
-  label(s, result, "TokenLabel", "Реклама за золото", "Adverts for gold", {0.5f, 0.5f}, {-120, -15}, {260, 44}, 24);
-  Text& tokenText = dynamicText(s, result, "reward_Rewards", {0.5f, 0.5f}, {120, -15}, {200, 44}, 32, palette::kText, true);
-  Button& retry = button(s, result, "Again", "Заново", "Retry", {0.5f, 0}, {-140, 60}, {240, 76}, {.icon = Icon::Retry, .fontSize = 26});
+  // The boss's opening pause, said over the arena where the fight is about to begin.
+  Text& banner = dynamicText(s, fight, "GetReady", {0.5f, 0.5f}, {0, 150}, {720, 90}, 60, kGold, true);
+  banner.shadowOffset = {3, -3};
+  banner.shadowColor = Color{0, 0, 0, 200};
+  banner.gameObject().addComponent<GetReadyBanner>().cam = hub;
+  // The result panel: the result word and what it means, the fight, its time, the health left, the gold
+  // and the advert token, what a first win opened; then retry or back to the menu. The space between the
+  // news and the buttons is kept for the fight's best result.
+  GameObject& result = floatingPanel(s, canvas, "Rewards", {0, 0}, {700, 560});
+  Text& winLose = dynamicText(s, result, "Win_Lose_Text", {0.5f, 1}, {0, -52}, {620, 66}, 52, kGold, true);
+  Text& meaning = dynamicText(s, result, "Meaning", {0.5f, 1}, {0, -98}, {620, 32}, 24, palette::kText, true);
+  Text& fightLine = dynamicText(s, result, "Fight", {0.5f, 1}, {0, -134}, {640, 30}, 20, palette::kDim);
+  fightLine.autoShrink = true;
+  fightLine.wrap = false;
+  auto row = [&](const char* name, const char* ru, const char* en, float y) {
+    Text& t = label(s, result, name, ru, en, {0.5f, 0.5f}, {-120, y}, {300, 36}, 24, palette::kDim);
+    t.alignment = TextAlign::Right;
+    t.autoShrink = true;
+    t.wrap = false;
+  };
+  auto value = [&](const char* name, float y, Color c) -> Text& {
+    Text& t = dynamicText(s, result, name, {0.5f, 0.5f}, {150, y}, {220, 36}, 28, c, true);
+    t.alignment = TextAlign::Left;
+    return t;
+  };
+  row("TimeLabel", "Время боя", "Fight time", 100);
+  Text& timeText = value("Time", 100, palette::kText);
+  row("HealthLabel", "Здоровье героя", "Hero's health", 60);
+  Text& healthText = value("Health", 60, palette::kText);
+  row("GoldLabel", "Золото", "Gold", 20);
+  Text& goldText = value("reward_Text", 20, kGold);
+  row("TokenLabel", "Реклама за золото", "Adverts for gold", -20);
+  Text& tokenText = value("reward_Rewards", -20, palette::kText);
+  Text& news = dynamicText(s, result, "Opened", {0.5f, 0.5f}, {0, -78}, {640, 56}, 20, Color{255, 214, 120, 255}, true);
+  news.autoShrink = true;
+  Button& retry = button(s, result, "Again", "Заново", "Retry", {0.5f, 0}, {-150, 60}, {260, 76}, {.icon = Icon::Retry, .fontSize = 26});
   retry.onClick.push_back(op(hub, "ToLevel_1", "ToLevel_1_Again_BlackScreen"));
-  Button& back2 = button(s, result, "ToMenu", "В меню", "Menu", {0.5f, 0}, {140, 60}, {240, 76}, {.icon = Icon::Home, .fontSize = 26});
+  Button& back2 = button(s, result, "ToMenu", "В меню", "Menu", {0.5f, 0}, {150, 60}, {260, 76}, {.icon = Icon::Home, .fontSize = 26});
   back2.onClick.push_back(op(hub, "ToLevel_1", "ToLevel_1_ToMenu_BlackScreen"));
   result.setActive(false);
+  auto& clock = fight.addComponent<FightClock>();
+  clock.cam = hub;
+  auto& summary = result.addComponent<ResultSummary>();
+  summary.cam = hub;
+  summary.clock = &fight;
+  summary.meaning = &meaning;
+  summary.fight = &fightLine;
+  summary.time = &timeText;
+  summary.health = &healthText;
+  summary.opened = &news;
   flow.rewards = &result;
   p.back.resultToMenu = &back2.gameObject();
 

@@ -15,6 +15,9 @@ using kit::palette::kGold;
 
 namespace {
 
+// The two cards and the stats panel, side by side about the screen's middle, 40 apart.
+constexpr float kWarriorCardX = -330, kWizardCardX = 10, kStatsX = 340;
+
 struct StatRow {
   const char* ru;
   const char* en;
@@ -26,8 +29,12 @@ GameObject& statsGroup(Scene& s, GameObject& panelObj, const std::string& name, 
   GameObject& g = stretched(s, &panelObj, name);
   float y = -80;
   for (const StatRow& r : rows) {
-    label(s, g, std::string("Name_") + r.en, r.ru, r.en, {0.5f, 1}, {-42, y}, {186, 30}, 17, palette::kDim);
-    Text& v = dynamicText(s, g, std::string("Value_") + r.en, {0.5f, 1}, {92, y}, {80, 30}, 22, palette::kText, true);
+    Text& n = label(s, g, std::string("Name_") + r.en, r.ru, r.en, {0.5f, 1}, {-50, y}, {180, 30}, 17, palette::kDim);
+    n.autoShrink = true;
+    n.wrap = false;
+    Text& v = dynamicText(s, g, std::string("Value_") + r.en, {0.5f, 1}, {94, y}, {96, 30}, 22, palette::kText, true);
+    v.autoShrink = true;
+    v.wrap = false;
     *r.target = &v;
     y -= 40;
   }
@@ -37,9 +44,10 @@ GameObject& statsGroup(Scene& s, GameObject& panelObj, const std::string& name, 
 
 void buildHeroStats(GameSceneParts& p) {
   Scene& s = p.s;
-  Image& pn = panel(s, *p.heroChoice, "HeroStats", {1, 0.5f}, {-150, 10}, {280, 380});
+  // Beside the two cards, with the same gap between it and them as between the cards.
+  Image& pn = panel(s, *p.heroChoice, "HeroStats", {0.5f, 0.5f}, {kStatsX, 10}, {300, 380});
   GameObject& po = pn.gameObject();
-  label(s, po, "Title", "Герой", "Hero", {0.5f, 1}, {0, -35}, {260, 40}, 28, kGold, true);
+  label(s, po, "Title", "Герой", "Hero", {0.5f, 1}, {0, -35}, {280, 40}, 28, kGold, true);
   auto& view = po.addComponent<HeroStatsPanel>();
   view.cam = p.hub;
   if (auto* ws = p.warrior ? p.warrior->getComponent<WarriorStats>() : nullptr)
@@ -60,7 +68,7 @@ void buildHeroStats(GameSceneParts& p) {
                                                        {"Восстановление", "Mana regen", &zs->ManaRegenerationText},
                                                        {"Мана на шар", "Fireball mana", &zs->NeedManaText}});
   Text& hint = label(s, po, "Hint", "Выберите героя, чтобы увидеть его силы", "Choose a hero to see his strengths",
-                     {0.5f, 0.5f}, {0, 0}, {240, 120}, 22, palette::kDim);
+                     {0.5f, 0.5f}, {0, 0}, {260, 120}, 22, palette::kDim);
   view.hint = &hint.gameObject();
 }
 
@@ -93,7 +101,9 @@ void buildHeroChoice(GameSceneParts& p) {
     };
     label(s, card.gameObject(), "Name", ru, en, {0.5f, 0}, {0, 36}, {280, 50}, 32, palette::kText, true);
     // Each hero keeps his own gold: shown on his card, chosen or not.
-    Text& gold = goldAmount(s, card.gameObject(), "Gold", {0, 1}, {85, -32}, {140, 36}, 26);
+    Text& gold = goldAmount(s, card.gameObject(), "Gold", {0, 1}, {100, -32}, {170, 36}, 26);
+    gold.autoShrink = true;
+    gold.wrap = false;
     auto& writer = gold.gameObject().addComponent<HeroGoldText>();
     writer.cam = p.hub;
     writer.hero = &me;
@@ -101,8 +111,8 @@ void buildHeroChoice(GameSceneParts& p) {
     card.onClick.push_back(Binding::setActive(&me, true));
     card.onClick.push_back(Binding::setActive(&other, false));
   };
-  heroCard("WarriorCard", "Воин", "Warrior", -190, *p.warrior, *p.wizard, "choseWarrior", true);
-  heroCard("WizardCard", "Маг", "Wizard", 190, *p.wizard, *p.warrior, "choseWizard", false);
+  heroCard("WarriorCard", "Воин", "Warrior", kWarriorCardX, *p.warrior, *p.wizard, "choseWarrior", true);
+  heroCard("WizardCard", "Маг", "Wizard", kWizardCardX, *p.wizard, *p.warrior, "choseWizard", false);
   Button& toLevels = button(s, heroChoice, "ToLevels", "К уровням", "To the levels", {1, 0}, {-170, 70}, {280, 80},
                             {.icon = Icon::ArrowRight});
   toLevels.gameObject().addComponent<NeedsHero>().cam = p.hub;

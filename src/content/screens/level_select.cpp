@@ -110,9 +110,10 @@ void buildLevelSelect(GameSceneParts& p) {
     Button& lb = button(s, levels, "Level_" + id, "", "", {0.5f, 0.5f}, pos, {190, 180},
                         {.fill = Color{36, 50, 84, 240}, .radius = 20});
     Ref<Button> self(&lb);
+    // The emblem keeps inside its card, above the name.
     lb.gameObject().getComponent<Image>()->icon = [self, n](Painter& pt, Vec2 c, float sz) {
       bool open = self && self->interactable;
-      look::drawLevelEmblem(pt, bossLook(n), {c.x, c.y - sz * 0.12f}, sz * (open ? 0.95f : 0.8f));
+      look::drawLevelEmblem(pt, bossLook(n), {c.x, c.y - sz * 0.12f}, sz * (open ? 0.8f : 0.7f));
       if (!open) {
         pt.circle({c.x, c.y - sz * 0.12f}, sz * 0.42f, Color{10, 10, 16, 150});
         look::drawIcon(pt, Icon::Lock, {c.x, c.y - sz * 0.12f}, sz * 0.5f, Color{210, 210, 220, 255});
@@ -120,7 +121,10 @@ void buildLevelSelect(GameSceneParts& p) {
     };
     dynamicText(s, lb.gameObject(), "Number", {0.5f, 0}, {0, 26}, {180, 40}, 26, palette::kText, true).text =
         id + ". ";
-    label(s, lb.gameObject(), "Name", names.ru, names.en, {0.5f, 0}, {0, 26}, {180, 40}, 22, palette::kText, true);
+    // One line inside the card's edge, however long the name is in either language.
+    Text& name = label(s, lb.gameObject(), "Name", names.ru, names.en, {0.5f, 0}, {0, 26}, {172, 40}, 22, palette::kText, true);
+    name.autoShrink = true;
+    name.wrap = false;
     lb.gameObject().findChild("Number")->setActive(false);
     if (n > 1) {
       lb.interactable = false;
@@ -143,22 +147,13 @@ void buildLevelSelect(GameSceneParts& p) {
       label(s, mp, "BossToCome", "Босс этого испытания ещё в пути: бой откроется, когда он придёт",
             "This trial's boss is still on his way: the fight opens when he arrives", {0.5f, 1}, {0, -84}, {700, 26},
             18, Color{255, 200, 120, 255}).autoShrink = true;
-    struct ModeRow {
-      const char* ru;
-      const char* en;
-      const char* hintRu;
-      const char* hintEn;
-    };
-    const ModeRow rows[3] = {{"Обычный бой", "Ordinary fight", "Победите босса", "Defeat the boss"},
-                             {"Три победы", "Three kills", "Победите босса трижды", "Defeat the boss three times"},
-                             {"Одна жизнь", "One life", "У героя одно очко здоровья", "Your hero has one health point"}};
     for (int m = 1; m <= 3; ++m) {
+      const ModeName& row = modeName(m);
       float y = 125.0f - (m - 1) * 112.0f;
       std::string mid = std::to_string(m);
-      Button& chooser = button(s, mp, "Level_" + id + "_Type_" + mid + "_Chose", rows[m - 1].ru, rows[m - 1].en,
-                               {0.5f, 0.5f}, {-60, y}, {420, 80}, {.fill = Color{52, 84, 140, 255}, .fontSize = 26});
-      label(s, chooser.gameObject(), "Hint", rows[m - 1].hintRu, rows[m - 1].hintEn, {0.5f, 0}, {0, -14}, {400, 24}, 16,
-            palette::kDim);
+      Button& chooser = button(s, mp, "Level_" + id + "_Type_" + mid + "_Chose", row.ru, row.en, {0.5f, 0.5f},
+                               {-60, y}, {420, 80}, {.fill = Color{52, 84, 140, 255}, .fontSize = 26});
+      label(s, chooser.gameObject(), "Hint", row.hintRu, row.hintEn, {0.5f, 0}, {0, -14}, {400, 24}, 16, palette::kDim);
       if (def) chooser.onClick.push_back(opInt(flow.Level_Enemy[n].get(), def->controller, "ChoseMode", m));
       // The mode is remembered for the play button even before the boss exists.
       chooser.onClick.push_back(Binding::lambda([ref = Ref<ToLevel_1>(&flow), m] {
@@ -192,22 +187,28 @@ void buildAdvertCorner(GameSceneParts& p) {
   auto* rewards = hub->getComponent<ReclamRewards>();
   // Level select: watch an advert for gold. The screen is reached only with a hero chosen, and the button
   // is also off without one, so a finished advert always has someone to pay.
-  GameObject& corner = panel(s, *p.levels, "AdvertCorner", {1, 0}, {-290, 70}, {540, 110}).gameObject();
-  Button& watch = button(s, corner, "Advert", "Смотреть", "Watch", {0, 0.5f}, {120, 0}, {210, 76},
+  GameObject& corner = panel(s, *p.levels, "AdvertCorner", {1, 0}, {-300, 80}, {560, 140}).gameObject();
+  Button& watch = button(s, corner, "Advert", "Смотреть", "Watch", {0, 0.5f}, {120, 18}, {210, 72},
                          {.fill = Color{70, 60, 110, 255}, .icon = Icon::Advert, .fontSize = 24});
   watch.onClick.push_back(op(hub, "ReclamRewards", "showRewards"));
-  watch.gameObject().addComponent<NeedsHero>().cam = hub;
   // What the next advert pays the hero, not what he has: the hero's own gold is at the top.
   auto rowLabel = [&](const char* name, const char* ru, const char* en, float y) {
     Text& t = label(s, corner, name, ru, en, {0, 0.5f}, {310, y}, {150, 30}, 20, palette::kDim);
     t.alignment = TextAlign::Left;
     t.autoShrink = true;
   };
-  rowLabel("GoldLabel", "Реклама даст", "Advert pays", 22);
-  Text& goldText = goldAmount(s, corner, "AdvertGoldText", {0, 0.5f}, {462, 22}, {130, 32}, 24);
-  rowLabel("CountLabel", "Осталось реклам", "Adverts left", -20);
-  Text& countText = dynamicText(s, corner, "rewardsText", {0, 0.5f}, {480, -20}, {94, 30}, 24, palette::kText, true);
+  rowLabel("GoldLabel", "Реклама даст", "Advert pays", 40);
+  Text& goldText = goldAmount(s, corner, "AdvertGoldText", {0, 0.5f}, {462, 40}, {130, 32}, 24);
+  rowLabel("CountLabel", "Осталось реклам", "Adverts left", 0);
+  Text& countText = dynamicText(s, corner, "rewardsText", {0, 0.5f}, {480, 0}, {94, 30}, 24, palette::kText, true);
   countText.alignment = TextAlign::Left;
+  // Why the pay grows, or how to earn an advert when none is left.
+  Text& why = dynamicText(s, corner, "Why", {0.5f, 0}, {0, 24}, {530, 30}, 17, palette::kDim);
+  why.autoShrink = true;
+  why.wrap = false;
+  auto& state = watch.gameObject().addComponent<AdvertButton>();
+  state.cam = hub;
+  state.why = &why;
   Image& notReady = messagePanel(s, *p.canvas, "errorNotReady", "Реклама пока не готова. Попробуйте позже.",
                                  "No advert is ready yet. Try again later.");
   Image& notSupported = messagePanel(s, *p.canvas, "errorNotSup", "Реклама не поддерживается на этом устройстве.",

@@ -49,7 +49,8 @@ void buildMainMenu(GameSceneParts& p) {
   toSettings.onClick.push_back(showOnly({p.settings}, {&menu}));
   Button& quit = button(s, menu, "Quit", "Выход", "Quit", {0.5f, 0.5f}, {0, -130}, {380, 76},
                         {.fill = palette::kDanger, .icon = Icon::Door, .fontSize = 26});
-  quit.onClick.push_back(op(p.hub, "GameQuit", "Quit"));
+  p.quitButtons.push_back(&quit);
+  p.back.menuQuit = &quit.gameObject();
 }
 
 void buildDifficultyChoice(GameSceneParts& p) {

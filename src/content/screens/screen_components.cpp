@@ -16,6 +16,7 @@
 #include "progress/fight_boss.hpp"
 #include "progress/to_level_1.hpp"
 #include "content/ui_kit.hpp"
+#include "shell/reclam_rewards.hpp"
 #include "skills/load_skills.hpp"
 #include "skills/warrior_skills.hpp"
 
@@ -28,6 +29,54 @@ void NeedsHero::refresh() {
   auto* b = gameObject().getComponent<Button>();
   auto* h = hubGet<ChoesnHero>(cam);
   if (b) b->interactable = h && h->Hero;
+}
+
+const ModeName& modeName(int mode) {
+  static const ModeName kModes[3] = {{"Обычный бой", "Ordinary fight", "Победите босса", "Defeat the boss"},
+                                     {"Три победы", "Three kills", "Победите босса трижды", "Defeat the boss three times"},
+                                     {"Одна жизнь", "One life", "У героя одно очко здоровья", "Your hero has one health point"}};
+  return kModes[mode >= 1 && mode <= 3 ? mode - 1 : 0];
+}
+
+void AdvertButton::reflect(TypeBuilder<AdvertButton>& b) {
+  b.field("cam", &AdvertButton::cam).field("why", &AdvertButton::why);
+}
+TT_REGISTER(AdvertButton)
+
+void AdvertButton::refresh() {
+  auto* rewards = hubGet<ReclamRewards>(cam);
+  auto* heroes = hubGet<ChoesnHero>(cam);
+  const bool left = rewards && rewards->rewards > 0;
+  if (auto* b = gameObject().getComponent<Button>()) b->interactable = left && heroes && heroes->Hero;
+  const int say = left ? 1 : 0;
+  if (say == said_ || !why) return;
+  said_ = say;
+  const bool ru = isRussian(engine().app());
+  why->text = left ? (ru ? "Каждая следующая реклама даёт на 50 золота больше" : "Each advert pays 50 gold more than the last")
+                   : (ru ? "Первая победа в каждом режиме даёт одну рекламу"
+                         : "Each mode's first win earns one advert");
+}
+
+void SavedNote::reflect(TypeBuilder<SavedNote>& b) {
+  b.field("seconds", &SavedNote::seconds).op("show", &SavedNote::show);
+}
+TT_REGISTER(SavedNote)
+
+void SavedNote::show() {
+  left_ = seconds;
+  if (auto* t = gameObject().getComponent<Text>()) t->text = isRussian(engine().app()) ? "Сохранено" : "Saved";
+}
+
+void SavedNote::onDisable() {
+  left_ = 0;
+  if (auto* t = gameObject().getComponent<Text>(); t && !t->text.empty()) t->text.clear();
+}
+
+void SavedNote::update() {
+  if (left_ <= 0) return;
+  left_ -= engine().time().unscaledDeltaTime();
+  if (left_ <= 0)
+    if (auto* t = gameObject().getComponent<Text>()) t->text.clear();
 }
 
 bool modeOpen(const ToLevel_1& flow, int level, int mode) {
@@ -145,10 +194,14 @@ TT_REGISTER(MenuBackdropView)
 
 void MenuBackdropView::draw(Painter& p) {
   float aspect = screenAspect(engine());
+  GameObject* camObj = scene().mainCamera();
+  Camera* cam = camObj ? camObj->getComponent<Camera>() : nullptr;
+  // The picture is made for 720 pixels of height and stretched over all the menu camera sees.
+  const float halfHeight = cam ? cam->halfExtents(aspect).y : 9.0f;
   float h = 720, w = 720 * aspect;
-  float k = 18.0f / 720.0f;  // the menu camera shows 18 world units of height
+  float k = 2.0f * halfHeight / 720.0f;
   p.push();
-  p.concat(Affine2{k, 0, 0, -k, -w * 0.5f * k, 9.0f});
+  p.concat(Affine2{k, 0, 0, -k, -w * 0.5f * k, halfHeight});
   look::drawMenuBackdrop(p, w, h, static_cast<float>(engine().time().time()));
   p.pop();
 }

@@ -9,6 +9,8 @@
 
 namespace tt {
 
+class Text;
+
 // Keeps a button usable only while a hero is chosen.
 class NeedsHero : public ComponentOf<NeedsHero> {
   TT_COMPONENT(NeedsHero)
@@ -21,6 +23,15 @@ class NeedsHero : public ComponentOf<NeedsHero> {
 };
 
 class ToLevel_1;
+
+// A mode's name and what it asks of the player, in both languages.
+struct ModeName {
+  const char* ru;
+  const char* en;
+  const char* hintRu;
+  const char* hintEn;
+};
+const ModeName& modeName(int mode);  // 1..3; other numbers give the first
 
 // Whether a level's mode can be chosen now: the ordinary fight always, the other two once they are open.
 bool modeOpen(const ToLevel_1& flow, int level, int mode);
@@ -40,6 +51,37 @@ class FightReady : public ComponentOf<FightReady> {
 
  private:
   void refresh();
+};
+
+// The watch-advert button: usable only while a hero is chosen to be paid and an advert is left to watch;
+// its line says why the pay grows from one advert to the next, or how to earn one when none is left.
+class AdvertButton : public ComponentOf<AdvertButton> {
+  TT_COMPONENT(AdvertButton)
+  ObjRef cam;
+  Ref<Text> why;
+  // Written again each time it shows: the language may have changed meanwhile.
+  void onEnable() override {
+    said_ = -1;
+    refresh();
+  }
+  void update() override { refresh(); }
+
+ private:
+  void refresh();
+  int said_ = -1;  // 0: how to earn one, 1: why the pay grows
+};
+
+// A short word on the Text on its object ("Saved") that shows for a moment when `show` is called, so a
+// press that changes nothing on screen still answers.
+class SavedNote : public ComponentOf<SavedNote> {
+  TT_COMPONENT(SavedNote)
+  float seconds = 1.5f;
+  void show();
+  void onDisable() override;
+  void update() override;
+
+ private:
+  float left_ = 0;
 };
 
 // Writes a hero's gold into the Text on its object: the given hero's, or with none given the current

@@ -58,9 +58,13 @@ void buildSettings(GameSceneParts& p) {
     };
   }
 
-  Button& save = button(s, sPanel, "Save", "Сохранить", "Save", {0.5f, 1}, {0, -315}, {320, 70},
+  Button& save = button(s, sPanel, "Save", "Сохранить", "Save", {0.5f, 1}, {-40, -315}, {320, 70},
                         {.fill = Color{60, 140, 80, 255}, .icon = Icon::Check, .fontSize = 26});
   save.onClick.push_back(op(hub, "SoundPlay", "saveVolume"));
+  Text& saved = dynamicText(s, sPanel, "Saved", {0.5f, 1}, {230, -315}, {180, 40}, 24, Color{140, 230, 140, 255}, true);
+  saved.alignment = TextAlign::Left;
+  saved.gameObject().addComponent<SavedNote>();
+  save.onClick.push_back(op(&saved.gameObject(), "SavedNote", "show"));
 
   auto confirm = [&](const std::string& name, const std::string& ru, const std::string& en, const char* opName) {
     GameObject& c = floatingPanel(s, *p.canvas, name, {0, 0}, {700, 300}, Color{30, 12, 16, 240});
@@ -87,10 +91,28 @@ void buildSettings(GameSceneParts& p) {
   delAll.onClick.push_back(Binding::setActive(askAll, true));
   Button& sQuit = button(s, sPanel, "Quit", "Выйти из игры", "Quit the game", {0.5f, 0}, {190, 60}, {340, 70},
                          {.fill = Color{70, 70, 90, 255}, .icon = Icon::Door, .fontSize = 24});
-  sQuit.onClick.push_back(op(hub, "GameQuit", "Quit"));
+  sQuit.onClick.push_back(op(hub, "SoundPlay", "saveVolume"));
+  p.quitButtons.push_back(&sQuit);
   Button& sBack = button(s, sPanel, "Back", "Назад", "Back", {0.5f, 0}, {-190, 60}, {340, 70}, {.icon = Icon::ArrowLeft, .fontSize = 24});
+  // Leaving keeps what the sliders show: the volumes are heard as they move, so they are what was chosen.
+  sBack.onClick.push_back(op(hub, "SoundPlay", "saveVolume"));
   sBack.onClick.push_back(showOnly({p.menu}, {p.settings}));
   p.back.settingsBack = &sBack.gameObject();
+}
+
+void buildQuitQuestion(GameSceneParts& p) {
+  Scene& s = p.s;
+  GameObject& ask = floatingPanel(s, *p.canvas, "ConfirmQuit", {0, 0}, {640, 280}, Color{30, 12, 16, 240});
+  label(s, ask, "Question", "Выйти из игры?", "Quit the game?", {0.5f, 1}, {0, -75}, {580, 70}, 34, palette::kText, true);
+  Button& yes = button(s, ask, "Yes", "Выйти", "Quit", {0.5f, 0}, {-140, 70}, {240, 76},
+                       {.fill = palette::kDanger, .icon = Icon::Door, .fontSize = 26});
+  yes.onClick.push_back(Binding::setActive(&ask, false));
+  yes.onClick.push_back(op(p.hub, "GameQuit", "Quit"));
+  Button& no = button(s, ask, "No", "Остаться", "Stay", {0.5f, 0}, {140, 70}, {240, 76}, {.icon = Icon::Close, .fontSize = 26});
+  no.onClick.push_back(Binding::setActive(&ask, false));
+  ask.setActive(false);
+  for (Button* b : p.quitButtons) b->onClick.push_back(Binding::setActive(&ask, true));
+  p.back.confirmations.push_back(&no.gameObject());
 }
 
 }  // namespace tt

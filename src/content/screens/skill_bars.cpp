@@ -90,6 +90,15 @@ Bar buildBar(GameSceneParts& p, bool wizard, const GameSceneParts::SkillScreen& 
         auto& button = o.addComponent<Button>();
         auto& skill = o.addComponent<Skills>();
         skill.hero = wizard ? p.wizard : p.warrior;
+        // Whether the hero can pay yet, a charge or a hold, a skill broken off: drawn over the picture.
+        GameObject& state = stretched(s, &o, "State");
+        auto& stateImage = state.addComponent<Image>();
+        stateImage.color = Color{0, 0, 0, 0};
+        stateImage.raycastTarget = false;
+        auto& view = state.addComponent<SkillButtonView>();
+        view.button = &o;
+        view.skill = n;
+        view.wizard = wizard;
         // The countdown: a dark sweep that empties clockwise, and the seconds left over it.
         GameObject& cd = stretched(s, &o, "Skill_" + std::to_string(n) + "_Cooldown");
         auto& fill = cd.addComponent<Image>();
@@ -105,6 +114,10 @@ Bar buildBar(GameSceneParts& p, bool wizard, const GameSceneParts::SkillScreen& 
         skill.cooldown_Text = &seconds;
         Text& cost = dynamicText(s, o, "Cost", {0.5f, 0}, {0, 2}, {80, 24}, 17, Color{255, 214, 120, 255}, true);
         skill.costText = &cost;
+        Text& said = dynamicText(s, o, "Said", {0.5f, 1}, {0, 20}, {150, 26}, 18, Color{255, 120, 100, 255}, true);
+        said.autoShrink = true;
+        said.wrap = false;
+        view.said = &said;
         auto& icon = o.addComponent<WarriorSkill_fastIcon>();
         icon.WarriorSkills = &bar;
         (wizard ? icon.Wizard_Skill : icon.Warrior_Skill)[static_cast<std::size_t>(n)] = true;

@@ -30,6 +30,7 @@ struct Words {
 struct SkillText {
   Words name;
   std::vector<Words> numbers;  // one caption per label of the entry, in its order
+  Words hint{"", ""};          // how it is used, for a skill whose button is held
 };
 
 const SkillText& skillText(bool wizard, int n) {
@@ -45,8 +46,12 @@ const SkillText& skillText(bool wizard, int n) {
   }};
   static const std::array<SkillText, 7> wizard_ = {{
       {},
-      {{"Метель", "Snowstorm"}, {{"Урон ×", "Damage ×"}, {"Перезарядка", "Cooldown"}}},
-      {{"Заряженный снаряд", "Charged bolt"}, {{"Урон ×", "Damage ×"}, {"Перезарядка", "Cooldown"}}},
+      {{"Метель", "Snowstorm"},
+       {{"Урон ×", "Damage ×"}, {"Перезарядка", "Cooldown"}},
+       {"Держите кнопку: метель длится, пока она нажата", "Hold the button: the storm lasts while it is held"}},
+      {{"Заряженный снаряд", "Charged bolt"},
+       {{"Урон ×", "Damage ×"}, {"Перезарядка", "Cooldown"}},
+       {"Копится 3 сек. и летит сам; удар по магу срывает заряд", "Charges for 3 s, then flies; a hit breaks the charge"}},
       {{"Лавовая склянка", "Lava flask"}, {{"Урон ×", "Damage ×"}, {"Перезарядка", "Cooldown"}, {"Лава горит, сек.", "Pool lasts, s"}}},
       {{"Оглушающий разряд", "Stunning blast"}, {{"Перезарядка", "Cooldown"}, {"Оглушение, сек.", "Stun, s"}}},
       {{"Сжигание маны", "Mana burn"}, {{"Перезарядка", "Cooldown"}, {"Сжигает ману", "Mana burnt"}}},
@@ -86,10 +91,20 @@ GameObject& entryCard(GameSceneParts& p, GameObject& screen, bool wizard, int n,
   };
   if (n != 1) shop.skill_In_Shop = &img;
 
-  label(s, c, "Name", words.name.ru, words.name.en, {0.5f, 0.5f}, {45, 105}, {290, 32}, 22, palette::kText, true)
+  label(s, c, "Name", words.name.ru, words.name.en, {0.5f, 0.5f}, {45, 108}, {290, 32}, 22, palette::kText, true)
       .autoShrink = true;
-  Text& level = label(s, c, "Level", "Не изучено", "Not learned", {0.5f, 0.5f}, {45, 75}, {290, 28}, 18, kGold);
+  Text& level = label(s, c, "Level", "Не изучено", "Not learned", {0.5f, 0.5f}, {45, 80}, {290, 26}, 18, kGold);
   shop.level_Text = &level;
+  // How far it can go: ten pips, those reached lit, and "N/10" beside them.
+  GameObject& pips = element(s, &c, "LevelPips", {0.5f, 0.5f}, {20, 56}, {150, 12});
+  auto& pipsImage = pips.addComponent<Image>();
+  pipsImage.color = Color{0, 0, 0, 0};
+  pipsImage.raycastTarget = false;
+  Text& ofTen = dynamicText(s, c, "LevelOfTen", {0.5f, 0.5f}, {132, 56}, {60, 18}, 14, palette::kDim, true);
+  ofTen.alignment = TextAlign::Left;
+  auto& levels = ofTen.gameObject().addComponent<SkillLevelPips>();
+  levels.entry = &c;
+  levels.pips = &pipsImage;
 
   // The numbers: a caption on the left, the value on the right; the cost first.
   float y = 33;
@@ -106,10 +121,20 @@ GameObject& entryCard(GameSceneParts& p, GameObject& screen, bool wizard, int n,
                        wizard ? Words{"Мана за раз", "Mana cost"} : Words{"Воля за раз", "Will cost"});
   const auto& specs = shop.labelSpecs();
   for (std::size_t i = 0; i < specs.size(); ++i) shop.labels[i] = &row(specs[i].name, words.numbers[i]);
+  if (*words.hint.ru) {
+    Text& hint = label(s, c, "Hint", words.hint.ru, words.hint.en, {0.5f, 0.5f}, {0, y - 16}, {370, 34}, 15,
+                       Color{170, 200, 255, 255});
+    hint.autoShrink = true;
+  }
 
   // Learn / upgrade, and the three quick slots.
   Button& up = button(s, c, "Upgrade", "", "", {0.5f, 0.5f}, {-85, -104}, {200, 52},
-                      {.fill = Color{40, 120, 70, 255}, .edge = Color{150, 230, 170, 255}, .radius = 12});
+                      {.fill = Color{40, 120, 70, 255}, .edge = Color{150, 230, 170, 255}, .radius = 12, .ownLabel = true});
+  // A skill at its tenth level is studied, not locked: its button wears no lock.
+  Image* upImage = up.gameObject().getComponent<Image>();
+  upImage->icon = [lockOf = upImage->icon, entry = Ref<Shop>(&shop)](Painter& pt, Vec2 centre, float size) {
+    if (lockOf && !(entry && entry->level >= kMaxSkillLevel)) lockOf(pt, centre, size);
+  };
   Text& upText = dynamicText(s, up.gameObject(), "Label", {0.5f, 0.5f}, {0, 0}, {190, 46}, 20, palette::kText, true);
   upText.autoShrink = true;
   shop.upgrade_button = &up;

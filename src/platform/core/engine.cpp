@@ -100,7 +100,8 @@ void Engine::render(Canvas& canvas) {
   canvas.clear(cam ? cam->background : Color{0, 0, 0, 255});
   if (cam && camObj->activeInHierarchy()) {
     const Vec2 cp = cam->viewCentre();
-    float scale = static_cast<float>(screenH_) / (2.0f * std::max(0.01f, cam->orthographicSize));
+    const float aspect = static_cast<float>(screenW_) / static_cast<float>(std::max(1, screenH_));
+    float scale = static_cast<float>(screenH_) / (2.0f * std::max(0.01f, cam->halfExtents(aspect).y));
     Affine2 view{scale, 0, 0, -scale, screenW_ * 0.5f - cp.x * scale, screenH_ * 0.5f + cp.y * scale};
     std::vector<std::pair<Drawable*, GameObject*>> list;
     for (auto& o : s.objects())

@@ -67,6 +67,8 @@ bool replaceFile(const std::string& path, const std::vector<unsigned char>& byte
   namespace fs = std::filesystem;
   const fs::path target(path);
   if (target.filename().empty()) return false;
+  // A folder that is not there yet is made, as "out/level1.png" leads one to expect.
+  if (std::error_code made; target.has_parent_path()) fs::create_directories(target.parent_path(), made);
   std::random_device seed;
   for (int attempt = 0; attempt < 20; ++attempt) {
     fs::path temp = target;

@@ -54,8 +54,12 @@ bool mapKey(const SDL_Keysym& k, Key& out) {
 
 }  // namespace
 
-std::unique_ptr<SdlHost> SdlHost::createWindow(std::string& error) {
-  return create(kWindowW, kWindowH, false, error);
+std::unique_ptr<SdlHost> SdlHost::createWindow(std::string& error, int w, int h) {
+  if (w <= 0 || h <= 0) {
+    w = kWindowW;
+    h = kWindowH;
+  }
+  return create(w, h, false, error);
 }
 
 std::unique_ptr<SdlHost> SdlHost::createOffscreen(int w, int h, std::string& error) {
@@ -88,8 +92,7 @@ std::unique_ptr<SdlHost> SdlHost::create(int w, int h, bool offscreen, std::stri
   host->videoAcquired_ = sdlAcquire(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (offscreen && !videoWasUp) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   auto noDisplay = [&](const char* what) {
-    error = std::string(offscreen ? "Offscreen video unavailable (SDL: " : "No display available (SDL: ") + what +
-            ")." + (offscreen ? "" : " Run headless instead: tentrials --headless --script FILE");
+    error = std::string(offscreen ? "Offscreen video unavailable (SDL: " : "No display available (SDL: ") + what + ").";
     return nullptr;
   };
   if (!host->videoAcquired_) return noDisplay(SDL_GetError());

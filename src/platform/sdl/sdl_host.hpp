@@ -24,9 +24,9 @@ class SdlGamepads;
 // gamepads, the app's lifecycle, and the app services that need the OS.
 class SdlHost {
  public:
-  // A 1280x720 resizable window with an accelerated, vsynced renderer (software if that fails).
-  // Null with a one-line error when there is no display.
-  static std::unique_ptr<SdlHost> createWindow(std::string& error);
+  // A resizable window (1280x720 unless a size is given) with an accelerated, vsynced renderer (software
+  // if that fails). Null with a one-line error when there is no display.
+  static std::unique_ptr<SdlHost> createWindow(std::string& error, int w = 0, int h = 0);
   // A w x h render target on SDL's offscreen video driver: screenshots with no display at all.
   static std::unique_ptr<SdlHost> createOffscreen(int w, int h, std::string& error);
   ~SdlHost();

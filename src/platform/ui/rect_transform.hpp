@@ -14,15 +14,23 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// Interface units: the reference height is 720 pixels and the reference width follows the screen's aspect,
-// so layouts scale with the height and stretch sideways on wide phones.
+// Interface units: layouts are made for a 1280x720 reference screen and scaled to fit the real one, so the
+// reference rectangle is never smaller than that: a wider phone stretches it sideways, a narrower screen
+// (a 4:3 tablet) makes it taller.
 constexpr float kReferenceHeight = 720.0f;
+constexpr float kReferenceWidth = 1280.0f;
 
 struct UiScreen {
   int width = 1280, height = 720;
-  float scale() const { return height > 0 ? static_cast<float>(height) / kReferenceHeight : 1.0f; }
+  float scale() const {
+    if (height <= 0 || width <= 0) return 1.0f;
+    float byHeight = static_cast<float>(height) / kReferenceHeight;
+    float byWidth = static_cast<float>(width) / kReferenceWidth;
+    return byHeight < byWidth ? byHeight : byWidth;
+  }
+  float referenceHeight() const { return static_cast<float>(height) / scale(); }
   float referenceWidth() const { return static_cast<float>(width) / scale(); }
-  Rect referenceRect() const { return {0, 0, referenceWidth(), kReferenceHeight}; }
+  Rect referenceRect() const { return {0, 0, referenceWidth(), referenceHeight()}; }
   Vec2 toReference(Vec2 windowPx) const {
     float s = scale();
     return {windowPx.x / s, (static_cast<float>(height) - windowPx.y) / s};

@@ -578,6 +578,14 @@ Rect UiSystem::screenRect(const RectTransform& rt) const {
   return s.toWindow(rt.rect(s));
 }
 
+std::vector<UiSystem::Shown> UiSystem::shown() const {
+  impl_->collect(screen());
+  std::vector<Shown> out;
+  out.reserve(impl_->elements.size());
+  for (const Element& e : impl_->elements) out.push_back({e.obj, e.rect, e.clipped, e.clip});
+  return out;
+}
+
 GameObject* UiSystem::elementAtReference(Vec2 ref) const {
   impl_->collect(screen());
   const Element* e = impl_->topAt(ref);

@@ -37,6 +37,16 @@ class UiSystem {
   Rect referenceRect(const RectTransform& rt) const;  // reference pixels, y up
   Rect screenRect(const RectTransform& rt) const;     // window pixels, y down
 
+  // Every interface element shown now, in the order it is drawn (later over earlier), with its
+  // rectangle in reference pixels: what a check of the layout walks.
+  struct Shown {
+    GameObject* obj;
+    Rect rect;
+    bool clipped = false;  // inside a scroll window: it shows only within `clip`
+    Rect clip;
+  };
+  std::vector<Shown> shown() const;
+
   // Hit tests. The element is the topmost one that takes touches at the point; the button is the one a
   // press there would reach (interactable or not), null when nothing or a non-button element takes it.
   GameObject* elementAtReference(Vec2 ref) const;
