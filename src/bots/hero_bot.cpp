@@ -69,7 +69,6 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
     learnedOf_ = ObjRef(boss);
   }
   if (v.fighting) {
-    learnJump(hero);
     const Vec3 me = gameObject().position(), it = boss->position();
     v.gap = std::abs(it.x - me.x);
     v.bossX = bossNowX_ = it.x;
@@ -200,8 +199,6 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
         // Stepped out from under with room to spare: he never stops exactly where he means to.
         v.verticalAt[static_cast<size_t>(i)] =
             firstVerticalBlowOn(fc, x - half - kStanceMargin, x + half + kStanceMargin);
-        const float top = firstBlowTop(fc, x - half, x + half);
-        v.blowTop[static_cast<size_t>(i)] = top < Threat::kNever ? top - groundY_ : Threat::kNever;
         v.threatsAt[static_cast<size_t>(i)] = movesOn(fc, x - half - kStanceMargin, x + half + kStanceMargin);
       }
     }
@@ -329,7 +326,18 @@ ThreatRead HeroBot::readThreats(const HeroControllerBase& hero, const GuardShape
   const Vec2 gravity = scene().physics().gravity();
   const float drag = hero.MHRB ? hero.MHRB->linearDrag : 0;
 
-  learnJump(hero);
+  // The jump as the bot makes it: held for its full climb, then falling back.
+  if (jumpRise_.empty()) {
+    const auto* rb = hero.MHRB.get();
+    const float g = gravity.y * (rb ? rb->gravityScale : 1), drag = rb ? rb->linearDrag : 0;
+    float y = 0, vy = 0;
+    for (float t = 0; t < 2.0f && (t == 0 || y > 0); t += kReadStep) {
+      if (t < std::min(kJumpHold, hero.JumpAccelerationTimer)) vy = hero.JumpVelocity.y;
+      vy = (vy + g * kReadStep) / (1 + kReadStep * drag);
+      y = std::max(0.0f, y + vy * kReadStep);
+      jumpRise_.push_back(y);
+    }
+  }
 
   // The missiles he has had time to see, and the bursts lying on the ground.
   std::vector<Track>& tracks = paths_;
@@ -484,26 +492,6 @@ ThreatRead HeroBot::readThreats(const HeroControllerBase& hero, const GuardShape
   return out;
 }
 
-void HeroBot::learnJump(const HeroControllerBase& hero) {
-  // The jump as the bot makes it: held for its full climb, then falling back.
-  if (!jumpRise_.empty()) return;
-  const auto* rb = hero.MHRB.get();
-  const float g = scene().physics().gravity().y * (rb ? rb->gravityScale : 1), drag = rb ? rb->linearDrag : 0;
-  float y = 0, vy = 0;
-  for (float t = 0; t < 2.0f && (t == 0 || y > 0); t += kReadStep) {
-    if (t < std::min(kJumpHold, hero.JumpAccelerationTimer)) vy = hero.JumpVelocity.y;
-    vy = (vy + g * kReadStep) / (1 + kReadStep * drag);
-    y = std::max(0.0f, y + vy * kReadStep);
-    jumpRise_.push_back(y);
-  }
-}
-
-float HeroBot::riseTo(float height) const {
-  for (std::size_t i = 0; i < jumpRise_.size(); ++i)
-    if (jumpRise_[i] >= height) return static_cast<float>(i) * kReadStep;
-  return -1;
-}
-
 float HeroBot::quietGap(float lo, float hi, float prefer, bool jumping) const {
   const std::vector<float>& map = jumping ? leapings_ : landings_;
   float best = prefer, bestDanger = 1e9f;
@@ -585,7 +573,6 @@ size_t sampleOf(float gap) {
 float FightView::blowIn(float gap) const { return blowAt[sampleOf(gap)]; }
 float FightView::verticalIn(float gap) const { return blowKnown ? verticalAt[sampleOf(gap)] : Threat::kNever; }
 float FightView::frontIn(float gap) const { return frontAt[sampleOf(gap)]; }
-float FightView::blowTopIn(float gap) const { return blowKnown ? blowTop[sampleOf(gap)] : Threat::kNever; }
 int FightView::threatsIn(float gap) const { return threatsKnown ? threatsAt[sampleOf(gap)] : 0; }
 
 float HeroBot::toldGap(float gap) const {
@@ -620,27 +607,15 @@ float HeroBot::safestGap(float from, float to, float prefer, float enough) const
 HeroBot::Guard HeroBot::guardByRhythm(float gap, float raise, bool onGround, bool guardUsable, bool allRound) const {
   constexpr float kJumpLead = 0.2f;   // feet over a knee-high wave, or out of a snap at the chest, in time
   constexpr float kLateJump = 0.06f;  // nearer than this, a jump would still be on its way up
-  constexpr float kClearance = 0.3f;  // the feet this far over the top of what passes under them
   const float in = blowNow(gap);
   Guard g;
   // Only a blow from a boss out of sight comes along the ground; a strike may come from above, and what
-  // comes down on the place or up out of it is no lower in the air. A blow that tells its top passes under
-  // the feet once they have risen over it.
-  float lead = kJumpLead, late = kLateJump;
-  const float top = view_.blowTopIn(toldGap(gap));
-  bool under = false;
-  if (top < Threat::kNever) {
-    const float rise = riseTo(top + kClearance);
-    under = rise >= 0;
-    if (under) lead = rise + 0.1f, late = rise;
-  }
-  const bool jumpable = (view_.bossVanish || under) && verticalNow(gap) > in + 1e-3f;
-  if (jumpable && onGround && in <= lead && in >= late && jumpSafe(gap)) g.jump = true;
-  // Up in time for the blow, and kept up while it lasts; a jump in the air is covered too, but for what
-  // passes under his feet.
-  const bool over = under && !onGround;
+  // comes down on the place or up out of it is no lower in the air.
+  const bool jumpable = view_.bossVanish && verticalNow(gap) > in + 1e-3f;
+  if (jumpable && onGround && in <= kJumpLead && in >= kLateJump && jumpSafe(gap)) g.jump = true;
+  // Up in time for the blow, and kept up while it lasts; a jump in the air is covered too.
   const float guarded = allRound ? in : frontNow(gap);
-  if (guardUsable && guarded < raise + 0.1f && !(g.jump && guarded > raise) && !over) g.shield = true;
+  if (guardUsable && guarded < raise + 0.1f && !(g.jump && guarded > raise)) g.shield = true;
   return g;
 }
 

@@ -80,8 +80,6 @@ struct FightView {
   // clear them) and for those from the boss's side alone.
   std::array<float, kBlowSamples> verticalAt{};
   std::array<float, kBlowSamples> frontAt{};
-  // And how high the next blow reaches over the ground there: kNever when it tells no top.
-  std::array<float, kBlowSamples> blowTop{};
   // And how many of its moves reach each of those distances, whenever they come.
   bool threatsKnown = false;
   std::array<int, kBlowSamples> threatsAt{};
@@ -97,7 +95,6 @@ struct FightView {
   float blowIn(float gap) const;
   float verticalIn(float gap) const;
   float frontIn(float gap) const;
-  float blowTopIn(float gap) const;
   int threatsIn(float gap) const;
 };
 
@@ -187,10 +184,6 @@ class HeroBot : public Component {
   // boss's side (a raised shield takes it), `falling` whether it comes down on him (a step aside clears it).
   float hitIn(const HeroControllerBase& h, const Plan& plan, bool* fromFront = nullptr,
               bool* falling = nullptr) const;
-  // The feet's rise through a full jump of this hero, frame by frame (made once).
-  void learnJump(const HeroControllerBase& hero);
-  // Seconds into a full jump until the feet are `height` over the ground; < 0 when they never are.
-  float riseTo(float height) const;
   // Where the middle of the hero's body was `ago` seconds back (as far back as the bot remembers).
   Vec2 heroCentreAgo(float ago) const;
   // The shared answer to what flies at the hero.
@@ -251,10 +244,8 @@ class HeroBot : public Component {
   // then where its next blow is furthest off (capped at `enough` seconds), then the nearest to `prefer`.
   float safestGap(float from, float to, float prefer, float enough) const;
   // Guarding by the rhythm: the boss's next blow at `gap` is near. A blow from a boss gone out of sight
-  // comes along the ground, and one that tells its top passes under a jump whose feet rise over it: either
-  // is jumped when a jump is in time (never one from above or below); otherwise the guard goes up (never
-  // over what passes under the feet), against blows from the boss's side alone when it is held in front
-  // (`allRound` false).
+  // comes along the ground and is jumped when a jump is in time (never one from above or below); otherwise
+  // the guard goes up, against blows from the boss's side alone when it is held in front (`allRound` false).
   struct Guard {
     bool shield = false, jump = false;
   };

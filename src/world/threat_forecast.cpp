@@ -49,16 +49,6 @@ float firstBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f, lo,
 float firstVerticalBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f, lo, hi, Side::Vertical); }
 float firstFrontBlowOn(const Forecast& f, float lo, float hi) { return firstOn(f, lo, hi, Side::Front); }
 
-float firstBlowTop(const Forecast& f, float lo, float hi) {
-  float first = Threat::kNever, top = Threat::kNever;
-  for (const Threat& t : f)
-    if (const float at = landsOn(t, lo, hi); at < first) {
-      first = at;
-      top = t.high;
-    }
-  return top;
-}
-
 int movesOn(const Forecast& f, float lo, float hi) {
   unsigned moves = 0;
   for (const Threat& t : f)

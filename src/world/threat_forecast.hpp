@@ -73,9 +73,6 @@ float firstBlowOn(const Forecast& f, float lo, float hi);
 // The same for the blows from above or below alone, and for those from the boss's side alone.
 float firstVerticalBlowOn(const Forecast& f, float lo, float hi);
 float firstFrontBlowOn(const Forecast& f, float lo, float hi);
-// How high the first of them reaches there (a world height): kNever when it tells no top, from the ground
-// up; a blow that tells its top may pass under a jump.
-float firstBlowTop(const Forecast& f, float lo, float hi);
 // How many of the boss's moves reach there, whenever they come.
 int movesOn(const Forecast& f, float lo, float hi);
 // Whether the forecast tells where the boss's blows land at all.
