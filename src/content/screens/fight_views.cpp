@@ -33,11 +33,11 @@ bool resultShown(const ObjRef& cam) {
 
 }  // namespace
 
-std::string fightTimeText(float seconds) {
+std::string fightTimeText(float seconds, bool russian) {
   char b[32];
   if (!(seconds >= 0)) seconds = 0;
   if (seconds < 60) {
-    std::snprintf(b, sizeof b, "%.1f s", static_cast<double>(seconds));
+    std::snprintf(b, sizeof b, russian ? "%.1f с" : "%.1f s", static_cast<double>(seconds));
   } else {
     const long whole = std::lround(std::floor(seconds));
     std::snprintf(b, sizeof b, "%ld:%02ld", whole / 60, whole % 60);
@@ -157,7 +157,7 @@ void ResultSummary::fill(const BossFight& boss, bool won) {
   if (mode >= 1 && mode <= 3) line += std::string(" · ") + (ru ? modeName(mode).ru : modeName(mode).en);
   setLabel(fight, line);
   auto* c = clock ? clock->getComponent<FightClock>() : nullptr;
-  setLabel(time, c ? fightTimeText(c->seconds) : std::string());
+  setLabel(time, c ? fightTimeText(c->seconds, ru) : std::string());
   HeroControllerBase* hero = currentHeroController(cam);
   HeroStats* stats = hero ? hero->heroStats() : nullptr;
   setLabel(health, stats ? ratioText(std::max(0.0f, std::round(stats->Health)), stats->MaxHealth) : RatioText{});

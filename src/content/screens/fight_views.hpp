@@ -62,7 +62,7 @@ class ResultSummary : public ComponentOf<ResultSummary> {
   std::string shownWord_;
 };
 
-// Formats seconds of a fight as a player reads a time: "42.5 s" under a minute, "1:05" from one on.
-std::string fightTimeText(float seconds);
+// Formats seconds of a fight as a player reads a time: "42.5 s" ("42.5 с") under a minute, "1:05" from one on.
+std::string fightTimeText(float seconds, bool russian);
 
 }  // namespace tt
