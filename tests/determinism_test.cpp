@@ -109,7 +109,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
       {3, 0x4b4e9729cbe14973ull},
       {5, 0x522df5545aefd3a3ull},
       {7, 0xdcf344a0eba2a386ull},
-      {10, 0xe839dad814193ef1ull},
+      {10, 0xdbffcb324e505dbcull},
 #endif
       {4, 0xb4a8dad52365b6acull},
       {6, 0x516dc69211b699c4ull},

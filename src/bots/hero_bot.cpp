@@ -71,7 +71,6 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
   if (v.fighting) {
     const Vec3 me = gameObject().position(), it = boss->position();
     v.gap = std::abs(it.x - me.x);
-    v.bossX = bossNowX_ = it.x;
     v.toward = it.x >= me.x ? 1.0f : -1.0f;
     if (const BoxCollider2D* b = bodyBox(*boss)) v.bossHalfWidth = b->size.x * 0.5f;
     // What the boss tells: its melee reach, what it winds up, its clock.
@@ -568,11 +567,6 @@ float FightView::verticalIn(float gap) const { return blowKnown ? verticalAt[sam
 float FightView::frontIn(float gap) const { return frontAt[sampleOf(gap)]; }
 int FightView::threatsIn(float gap) const { return threatsKnown ? threatsAt[sampleOf(gap)] : 0; }
 
-float HeroBot::toldGap(float gap) const {
-  if (!view_.bossDash) return gap;
-  return gap + (bossNowX_ - view_.bossX) * -view_.toward;
-}
-
 bool HeroBot::jumpSafe(float gap) const {
   // A strike within reach may sweep over the ground: a jump would meet it.
   return !(view_.bossStrike && gap < view_.bossReach + 1.0f);
@@ -583,7 +577,7 @@ float HeroBot::safestGap(float from, float to, float prefer, float enough) const
   int bestThreats = 1 << 20;
   to = std::min(to, view_.roomBehind);
   for (float g = from; g <= to + 1e-3f; g += FightView::kBlowStep) {
-    const int threats = view_.threatsIn(toldGap(g));
+    const int threats = view_.threatsIn(g);
     const float in = std::min(blowNow(g), enough);
     const bool better = threats < bestThreats ||
                         (threats == bestThreats && (in > bestIn + 1e-3f || (std::abs(in - bestIn) <= 1e-3f &&

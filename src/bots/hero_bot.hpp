@@ -35,7 +35,6 @@ struct FightView {
   enum Pose { Idle, Strike, Cast, Chase, BackOff, Stunned, Down, Dash, Vanish, Guard };
   bool fighting = false;      // a live boss is the hero's target and neither side is down
   float gap = 0;              // |boss x - hero x|
-  float bossX = 0;            // where the boss stood
   float toward = 1;           // +1 when the boss stands on the +x side of the hero, else -1
   float bossHalfWidth = 1;    // half the boss's body box
   float bossReach = 8;        // how far in front of its centre the boss's melee strike lands
@@ -228,12 +227,9 @@ class HeroBot : public Component {
   void releaseSkill(GameObject* button);
   // When the boss tells its rhythm: the seconds until its next blow at `gap` as the bot knows it now (what
   // it saw `reaction` ago, that much nearer).
-  float blowNow(float gap) const { return view_.blowIn(toldGap(gap)) - reaction; }
-  float verticalNow(float gap) const { return view_.verticalIn(toldGap(gap)) - reaction; }
-  float frontNow(float gap) const { return view_.frontIn(toldGap(gap)) - reaction; }
-  // A distance from the boss as it stands now, as a distance from where it stood when the bot saw its
-  // rhythm: a charging boss has come on since, and its blows land where it told them.
-  float toldGap(float gap) const;
+  float blowNow(float gap) const { return view_.blowIn(gap) - reaction; }
+  float verticalNow(float gap) const { return view_.verticalIn(gap) - reaction; }
+  float frontNow(float gap) const { return view_.frontIn(gap) - reaction; }
   // Out from under a blow from above or below: the distance between `from` and the arena's end behind the
   // hero, nearest `prefer`, where none lands within `horizon` seconds and no blow from the boss's side lands
   // before `guardIn`; `prefer` itself when none is.
@@ -261,7 +257,6 @@ class HeroBot : public Component {
   float poseTime_ = 0;
   float guardAtStrike_ = 0;
   float lastBossX_ = 0;
-  float bossNowX_ = 0;  // where the boss stands now (the view may be older)
   double lastBossTime_ = -1;
   float bossVelocity_ = 0;  // along x, from its motion
   bool charger_ = false;
