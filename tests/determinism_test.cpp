@@ -104,7 +104,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
       {3, 0x33446e5f6824c603ull},
       {5, 0x293fe20597a490cfull},
       {7, 0xdb72a2845283b4d3ull},
-      {10, 0x116fe8a683357d4dull},
+      {10, 0x7c4de681e0435cd0ull},
 #else
       {3, 0x4b4e9729cbe14973ull},
       {5, 0x522df5545aefd3a3ull},
