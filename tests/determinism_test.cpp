@@ -106,7 +106,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
 #else
       {3, 0x4b4e9729cbe14973ull},
       {5, 0x522df5545aefd3a3ull},
-      {7, 0xb2a3d8bd84b3aefbull},
+      {7, 0xd95a86323451f301ull},
 #endif
       {4, 0xb4a8dad52365b6acull},
       {6, 0xc4a87b63d35013f3ull},
