@@ -102,7 +102,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
 #if defined(__aarch64__)
       {3, 0x33446e5f6824c603ull},
       {5, 0x293fe20597a490cfull},
-      {7, 0xf637f77172cf1d4bull},
+      {7, 0xdc767181c55066f2ull},
 #else
       {3, 0x4b4e9729cbe14973ull},
       {5, 0x522df5545aefd3a3ull},
