@@ -1,5 +1,6 @@
 #pragma once
 // What the bots share besides the hero bot's reading: their timings and the measures of a body.
+#include <algorithm>
 #include <cmath>
 
 #include "enemies/boss_fight.hpp"
@@ -53,7 +54,8 @@ inline float pathEta(Vec2 p, Vec2 vel, float g, float r, Vec2 c, Vec2 halfBox) {
 // The solid box of an object (its body), or null.
 inline const BoxCollider2D* bodyBox(const GameObject& o) {
   for (auto& c : o.components())
-    if (auto* b = dynamic_cast<const BoxCollider2D*>(c.get()); b && !b->isTrigger) return b;
+    if (isKind<BoxCollider2D>(*c))
+      if (auto* b = static_cast<const BoxCollider2D*>(c.get()); !b->isTrigger) return b;
   return nullptr;
 }
 
@@ -72,5 +74,15 @@ inline float bladeReach(const WarriorController& w, float bossHalfWidth) {
 }
 
 inline BossFight* bossFrame(GameObject* boss) { return boss ? boss->getComponent<BossFight>() : nullptr; }
+
+// The arena's ends along x, from the boss's two side points whichever way round it names them (a boss
+// whose rules put RightPoint at the left end has them so); false without both.
+inline bool arenaEnds(const BossFight& f, float& lo, float& hi) {
+  if (!f.leftPoint || !f.RightPoint) return false;
+  const float a = f.leftPoint->position().x, b = f.RightPoint->position().x;
+  lo = std::min(a, b);
+  hi = std::max(a, b);
+  return true;
+}
 
 }  // namespace tt::bots
