@@ -193,12 +193,13 @@ void BM_FightFrameAllocations(benchmark::State& state) {
     botFrame();
     ++frames;
   }
-  double perFrame = static_cast<double>(count.count()) / static_cast<double>(std::max(frames, 1L));
+  // Taken once, before the figures below are built: their own strings would be counted too.
+  const std::uint64_t made = count.count();
+  double perFrame = static_cast<double>(made) / static_cast<double>(std::max(frames, 1L));
   state.counters["allocations_per_frame"] = perFrame;
   report(state, f);
   bench::report({"heap allocations per steady fight frame (bot fight)", bench::fixed(perFrame, 3),
-                 std::to_string(count.count()) + " in " + std::to_string(frames) + " frames", "0",
-                 count.count() == 0});
+                 std::to_string(made) + " in " + std::to_string(frames) + " frames", "0", made == 0});
 }
 BENCHMARK(BM_FightFrameAllocations)->Iterations(64 * 240);
 
@@ -234,11 +235,12 @@ void bench::bossFightAllocations(benchmark::State& state) {
     f.step();
     ++frames;
   }
-  const double perFrame = static_cast<double>(count.count()) / static_cast<double>(std::max(frames, 1L));
+  const std::uint64_t made = count.count();  // before the figures' own strings are made
+  const double perFrame = static_cast<double>(made) / static_cast<double>(std::max(frames, 1L));
   state.counters["allocations_per_frame"] = perFrame;
   bench::report({"heap allocations per steady fight frame, level " + std::to_string(level) +
                      (wizard ? ", wizard" : ", warrior"),
-                 bench::fixed(perFrame, 3), std::to_string(count.count()) + " in " + std::to_string(frames) + " frames",
-                 "0", count.count() == 0});
+                 bench::fixed(perFrame, 3), std::to_string(made) + " in " + std::to_string(frames) + " frames",
+                 "0", made == 0});
 }
 }  // namespace tt

@@ -137,7 +137,12 @@ class HeroBot : public Component {
   const FightView& view() const { return view_; }
 
  protected:
-  HeroBot() = default;
+  HeroBot() {
+    // Room for every missile a boss and the hero have in the air at once, so that a thick volley met late
+    // in a fight does not grow the lists mid-frame.
+    lastMissiles_.reserve(kTrackedMissiles);
+    missilesNow_.reserve(kTrackedMissiles);
+  }
   HeroBot(const HeroBot&) = default;
   // Reads the fight now and puts into view_ what the bot has had time to see.
   void readFight(const HeroControllerBase& hero);
@@ -299,6 +304,7 @@ class HeroBot : public Component {
     Vec3 at;
     double since = 0;
   };
+  static constexpr std::size_t kTrackedMissiles = 64;
   std::vector<TrackedMissile> lastMissiles_, missilesNow_;
   std::vector<float> jumpRise_;  // feet over the ground through a full jump, frame by frame
   float groundY_ = 0;            // where his feet last stood

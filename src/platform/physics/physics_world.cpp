@@ -1181,6 +1181,10 @@ void PhysicsWorld::addCollider(Collider2D& c) {
   rec->obj = &c.gameObject();
   c.rec_.set(rec.get());
   w.colliders.push_back(std::move(rec));
+  // The step's lists hold at most every collider: grown with the list here, not in a later step.
+  const std::size_t room = w.colliders.capacity();
+  for (auto* scratch : {&w.moving, &w.spanning, &w.wild, &w.sweep})
+    if (scratch->capacity() < room) scratch->reserve(room);
 }
 
 void PhysicsWorld::removeCollider(Collider2D& c) {
