@@ -61,7 +61,11 @@ void Scene::setLive(Component& c, bool on) {
 
 Scene::Scene(Engine& engine, int number)
     : engine_(engine), number_(number), physics_(std::make_unique<PhysicsWorld>(*this)),
-      ui_(std::make_unique<UiSystem>(*this)) {}
+      ui_(std::make_unique<UiSystem>(*this)) {
+  // Room for a frame's worth of objects going at once (a volley breaking up), so that the first such frame
+  // in a fight does not grow the list.
+  pendingDestroy_.reserve(64);
+}
 
 Scene::~Scene() {
   // Components may reach the physics world or the audio device while they go; keep both alive until then.
