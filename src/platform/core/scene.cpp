@@ -136,6 +136,7 @@ GameObject& Scene::copyObject(const GameObject& src, GameObject* parent) {
     ++o->anchor_->generation;
   } else {
     o = std::make_unique<GameObject>(*this, src.name);
+    o->husks_.reserve(src.components_.size());  // made with the copy, not at its first retirement
   }
   GameObject& copy = *o;
   copy.tag = src.tag;
