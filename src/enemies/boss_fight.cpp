@@ -204,6 +204,7 @@ void BossFight::frameTail(float dt) {
 void BossFight::payVictory() {
   setObjectActive(rewards, true);
   dead = true;
+  if (auto* flow = hubGet<ToLevel_1>(cam)) flow->fightDecided();
   int mode = currentMode();
   if (mode == 0) {
     setLabel(Win_Lose_Text, "Победа");
@@ -245,6 +246,7 @@ void BossFight::payVictory() {
 void BossFight::showDefeat() {
   mode_2_kills = 0;
   setObjectActive(rewards, true);
+  if (auto* flow = hubGet<ToLevel_1>(cam)) flow->fightDecided();
   setObjectActive(control, false);
   setLabel(reward_Text, "0");
   setLabel(reward_Rewards, "0");

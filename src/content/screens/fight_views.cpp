@@ -113,7 +113,9 @@ void FightClock::update() {
     levelTenOpen_ = flow && flow->level10Opened();
   }
   resultShown_ = shown;
-  if (boss && !shown) seconds += engine().time().deltaTime();
+  // The flow times the fight from its entry to its result; the panel and the saved best read the same.
+  if (auto* flow = hubGet<ToLevel_1>(cam)) seconds = flow->fightSeconds();
+  else if (boss && !shown) seconds += engine().time().deltaTime();
 }
 
 // ---- the result ---------------------------------------------------------------------------------
@@ -157,7 +159,8 @@ void ResultSummary::fill(const BossFight& boss, bool won) {
   if (mode >= 1 && mode <= 3) line += std::string(" · ") + (ru ? modeName(mode).ru : modeName(mode).en);
   setLabel(fight, line);
   auto* c = clock ? clock->getComponent<FightClock>() : nullptr;
-  setLabel(time, c ? fightTimeText(c->seconds) : std::string());
+  auto* flow = hubGet<ToLevel_1>(cam);
+  setLabel(time, flow ? fightTimeText(flow->fightSeconds()) : c ? fightTimeText(c->seconds) : std::string());
   HeroControllerBase* hero = currentHeroController(cam);
   HeroStats* stats = hero ? hero->heroStats() : nullptr;
   setLabel(health, stats ? ratioText(std::max(0.0f, std::round(stats->Health)), stats->MaxHealth) : RatioText{});
@@ -179,7 +182,6 @@ void ResultSummary::fill(const BossFight& boss, bool won) {
     news = ru ? "Попробуйте ещё раз: щит и прыжок спасают от ударов"
               : "Try again: the shield and a jump save you from blows";
   }
-  auto* flow = hubGet<ToLevel_1>(cam);
   if (won && flow && flow->level10Opened() && c && !c->levelTenWasOpen())
     news += ru ? ". Открыт уровень 10!" : ". Level 10 is open!";
   setLabel(opened, news);
