@@ -93,8 +93,8 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 // adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
 // has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
 // which x86-64's baseline lacks, so a body whose motion its solver integrates with other than round numbers
-// (the hero falling through the lake's air and water, the gnome's bombs) parts in the last bit; our own code
-// is built without contraction on both.
+// (the hero falling through the lake's air and water, the gnome's bombs, the lava golem's stone and bubbles)
+// parts in the last bit; our own code is built without contraction on both.
 const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
       {1, 0x8ffa9794ff6ca3b8ull},
@@ -102,9 +102,11 @@ const std::map<int, std::uint64_t>& storedTrails() {
 #if defined(__aarch64__)
       {3, 0x33446e5f6824c603ull},
       {5, 0x293fe20597a490cfull},
+      {7, 0xdb72a2845283b4d3ull},
 #else
       {3, 0x4b4e9729cbe14973ull},
       {5, 0x522df5545aefd3a3ull},
+      {7, 0xdcf344a0eba2a386ull},
 #endif
       {4, 0xb4a8dad52365b6acull},
       {6, 0x516dc69211b699c4ull},
