@@ -235,6 +235,7 @@ void BossFight::payVictory() {
   }
   // Any other stored value counts as neither won nor new: nothing is paid (kept as the rules read).
   if (pay) {
+    if (auto* flow = hubGet<ToLevel_1>(cam)) flow->keepWin(bossLevel(), mode);
     auto* heroes = hubGet<ChoesnHero>(cam);
     if (heroes && (heroes->isWarrior() || heroes->isWizard()))
       if (auto* purse = heroes->Hero->getComponent<HeroPurse>()) purse->creditGold(reward);

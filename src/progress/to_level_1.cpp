@@ -197,6 +197,7 @@ void ToLevel_1::DeleteLevels() {
     setInteractable(Level_Type_3[n], false);
     if (n >= 2) setInteractable(Level[n], false);
   }
+  clearBests(store);
   store.setInt(keys::kTitles, 0);
   store.commit();
   engine().time().setTimeScale(1);
@@ -255,6 +256,15 @@ void ToLevel_1::Again() {
 
 void ToLevel_1::fightDecided() {
   if (state_ == State::Fighting) enter(State::Result);
+}
+
+void ToLevel_1::keepWin(int level, int mode) {
+  auto* heroes = hubGet<ChoesnHero>(cam);
+  FightHero* hero = currentFightHero(cam);
+  // Only a fight the flow entered and timed, just decided, has a time to keep.
+  if (state_ != State::Result || !heroes || !hero || !(heroes->isWarrior() || heroes->isWizard())) return;
+  lastWin_ = Win{level, mode, heroes->isWizard(), {}};
+  lastWin_.news = keepBest(engine().store(), lastWin_.wizard, level, mode, fightSeconds(), hero->health());
 }
 
 float ToLevel_1::fightSeconds() const {

@@ -3,6 +3,7 @@
 
 #include "platform/audio/audio_device.hpp"
 #include "platform/core/game_object.hpp"
+#include "progress/best_results.hpp"
 
 namespace tt {
 
@@ -90,6 +91,16 @@ class ToLevel_1 : public ComponentOf<ToLevel_1> {
   float fightSeconds() const;
   // The boss's frame has shown the fight's result (won or lost) on the result panel.
   void fightDecided();
+  // The boss's frame pays a win of the level's mode: the fight's time and the hero's health left are
+  // kept where they beat his best. Called inside the pay's group, whose commit saves them with the gold.
+  void keepWin(int level, int mode);
+  // The last win kept in this scene: whose, where, and what it beat.
+  struct Win {
+    int level = 0, mode = 0;
+    bool wizard = false;
+    NewBest news;
+  };
+  const Win& lastWin() const { return lastWin_; }
 
   // Opens what a won mode opens: the same buttons the start-up opens for a level key holding 1.
   void openAfterWin(int level, int mode);
@@ -133,6 +144,7 @@ class ToLevel_1 : public ComponentOf<ToLevel_1> {
   bool lifting_ = false;
   bool liftAfterRetry_ = false;  // the retry's own lift (its reset), which the entry's black screen keeps
   float liftTime_ = 0;
+  Win lastWin_;
   double fightFrom_ = 0;      // the game time of the entry
   float fightSeconds_ = 0;    // the fight's time, once decided
 };
