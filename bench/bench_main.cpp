@@ -1,7 +1,12 @@
 // The one main of tentrials_bench: the benchmarks, then the table of start-up and frame figures.
 // `tentrials_bench --window-floor` instead opens a bare window through our SDL host and draws into it until
 // the frame probe ends it: the start-up benchmarks compare the game's window with it. `--window-fight N`
-// plays the fight of level N in a window instead (window_fight.cpp).
+// plays the fight of level N in a window instead (window_fight.cpp). `--profile-fight LEVEL HERO BOT FRAMES`
+// (HERO warrior or wizard, BOT on or off) plays that many frames of the goal's fight, set against the bare
+// step as the goal does, inside `tt::bench::profiledFrames`, for an instruction profile of just those:
+//   valgrind --tool=callgrind --toggle-collect='tt::bench::profiledFrames*' tentrials_bench --profile-fight 2 warrior off 2000
+// `tt::Engine::frame` is our frame there, `tt::bench::BareWorld::step` the floor's. `--profile-missiles
+// FRAMES` does the same for the frame with fifty missiles (`tt::bench::profiledRain*`).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -46,6 +51,10 @@ int main(int argc, char** argv) {
   tt::sdl::useGameAssets("");
   if (argc > 1 && std::strcmp(argv[1], "--window-floor") == 0) return windowFloor();
   if (argc > 2 && std::strcmp(argv[1], "--window-fight") == 0) return tt::bench::windowFight(std::atoi(argv[2]));
+  if (argc > 2 && std::strcmp(argv[1], "--profile-missiles") == 0) return tt::bench::profileMissiles(std::atoi(argv[2]));
+  if (argc > 5 && std::strcmp(argv[1], "--profile-fight") == 0)
+    return tt::bench::profileFight(std::atoi(argv[2]), std::strcmp(argv[3], "wizard") == 0,
+                                   std::strcmp(argv[4], "on") == 0, std::atoi(argv[5]));
   tt::bench::registerFightGoals();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

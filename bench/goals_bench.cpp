@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <random>
 
 #include "content/bosses/boss_catalog.hpp"
@@ -94,6 +95,13 @@ void BM_MissileFrameAgainstStep(benchmark::State& state) {
                  "<= 2.0x", r.ratio() <= 2.0});
 }
 BENCHMARK(BM_MissileFrameAgainstStep)->Unit(benchmark::kMicrosecond);
+
+[[gnu::noinline]] void profiledRain(MissileRain& rain, FrameRatio& r, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    rain.topUp();
+    r.add(rain.fight);
+  }
+}
 
 // Removes every hidden subtree (an object switched off under objects that are on) outside the trees that
 // hold `keep`, whatever it holds: the screens not shown, the shops, the levels not in play. Returns how
@@ -204,6 +212,19 @@ void BM_HiddenObjectsFight(benchmark::State& state) {
 BENCHMARK(BM_HiddenObjectsFight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int bench::profileMissiles(int frames) {
+  MissileRain rain;
+  if (!rain.fight.error.empty() || !rain.stone) return 1;
+  for (int i = 0; i < 64 * 4; ++i) {
+    rain.topUp();
+    rain.fight.step();
+  }
+  FrameRatio r;
+  profiledRain(rain, r, frames);
+  std::printf("%s\n", r.compared().c_str());
+  return 0;
+}
 
 // The bosses register themselves while the program starts, so the levels are known only in main.
 void bench::registerFightGoals() {

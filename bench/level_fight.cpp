@@ -1,6 +1,7 @@
 #include "level_fight.hpp"
 
 #include <chrono>
+#include <cstdio>
 
 #include "content/autoplay.hpp"
 #include "figures.hpp"
@@ -118,7 +119,9 @@ BareWorld::BareWorld(b2World& source, const PhysicsWorld& layers) : world_(sourc
   for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) copy(**it, layers);  // creation order
 }
 
-void BareWorld::step() { world_.Step(Time::kFixedStep, 8, 3); }
+// Out of line, so that an instruction profile tells the floor's steps from the copy's first one.
+[[gnu::noinline]] void BareWorld::step() { world_.Step(Time::kFixedStep, 8, 3); }
+[[gnu::noinline]] void BareWorld::settle() { world_.Step(Time::kFixedStep, 8, 3); }
 
 void BareWorld::copy(b2Body& src, const PhysicsWorld& layers) {
   b2BodyDef d;
@@ -174,7 +177,7 @@ void FrameRatio::add(LevelFight& f) {
   if (!bare_ || live.GetBodyCount() != copiedBodies_ || frames % 32 == 0) {
     bare_ = std::make_unique<BareWorld>(live, f.engine.scene().physics());
     copiedBodies_ = live.GetBodyCount();
-    bare_->step();  // the copy's first step makes its contacts; the live world has them already
+    bare_->settle();
     ++copies;
   }
   auto t2 = Clock::now();
@@ -199,6 +202,27 @@ void FrameRatio::count(benchmark::State& state) const {
   state.counters["steps_per_frame"] = static_cast<double>(rawSteps) / n;
   state.counters["ratio"] = ratio();
   state.counters["copies"] = static_cast<double>(copies);
+}
+
+}  // namespace tt::bench
+
+namespace tt::bench {
+
+// Not inlined: the profiler collects inside it by its name.
+[[gnu::noinline]] void profiledFrames(LevelFight& f, FrameRatio& r, int frames) {
+  for (int i = 0; i < frames; ++i) r.add(f);
+}
+
+int profileFight(int level, bool wizard, bool bot, int frames) {
+  LevelFight f(level, wizard, bot);
+  if (!f.error.empty()) {
+    std::fprintf(stderr, "%s\n", f.error.c_str());
+    return 1;
+  }
+  FrameRatio r;
+  profiledFrames(f, r, frames);
+  std::printf("%s\n", r.compared().c_str());
+  return 0;
 }
 
 }  // namespace tt::bench

@@ -58,6 +58,8 @@ class BareWorld {
  public:
   BareWorld(b2World& source, const PhysicsWorld& layers);
   void step();
+  // The copy's first step makes its contacts (the live world has them already): not part of the floor.
+  void settle();
   int bodyCount() const { return world_.GetBodyCount(); }
 
  private:
@@ -69,6 +71,11 @@ b2World& nativeWorld(Engine& engine);
 
 // The fight of a level in a window, for the memory benchmark (window_fight.cpp); its exit code.
 int windowFight(int level);
+
+// `--profile-fight`: `frames` frames of the goal's fight inside profiledFrames (bench_main.cpp); its exit code.
+int profileFight(int level, bool wizard, bool bot, int frames);
+// `--profile-missiles`: the same for the fight with fifty missiles in flight, inside profiledRain.
+int profileMissiles(int frames);
 
 // Registers the fight-frame and steady-frame allocation goals of every built level (goals_bench.cpp).
 void registerFightGoals();

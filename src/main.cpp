@@ -7,7 +7,9 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bots/campaign.hpp"
 #include "content/autoplay.hpp"
 #include "content/data_check.hpp"
 #include "content/game_content.hpp"
@@ -40,6 +42,10 @@ const char* kUsage =
     "  --hero warrior|wizard --level N --mode M --difficulty easy|normal|hard   the autoplay fight\n"
     "  --reaction SECONDS    the autoplay bot answers the boss's moves this late, as a player would (0 to 2)\n"
     "  --gear N              the autoplay hero first buys and wears piece N (1 to 15) of every slot in his shop\n"
+    "  --campaign            the bot plays a whole game from a fresh store, shopping between fights (headless;\n"
+    "                        with --hero, --difficulty, --reaction, default 0.3 s, and --seed)\n"
+    "  --campaigns K         K campaigns, over the seeds from --seed on, and a table over them\n"
+    "  --levels N            the campaign is levels 1 to N (default 10)\n"
     "  --seed N              seed of the random numbers (default 1)\n"
     "  --dt SECONDS          headless frame time, above 0 and at most 0.1 (default 0.015625 = 1/64 s)\n"
     "  --lang ru|en          override the system language\n"
@@ -51,12 +57,13 @@ const char* kUsage =
     "  --help                this text\n";
 
 struct Options {
-  bool headless = false, strict = false, autoplay = false, help = false;
+  bool headless = false, strict = false, autoplay = false, help = false, campaign = false;
   std::string script, lang, saveDir, dataDir, hero = "warrior", difficulty;
   unsigned long long seed = 1;
   float dt = 1.0f / 64.0f;
   float reaction = 0;
-  int scene = 0, level = 1, mode = 1, gear = 0;
+  bool reactionGiven = false;
+  int scene = 0, level = 1, mode = 1, gear = 0, campaigns = 1, levels = 10;
   int screenW = 1280, screenH = 720;
 };
 
@@ -90,6 +97,11 @@ Options parseArgs(int argc, char** argv) {
     if (a == "--headless") o.headless = true;
     else if (a == "--strict") o.strict = true;
     else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--campaign") o.campaign = true;
+    else if (a == "--campaigns") {
+      o.campaign = true;
+      o.campaigns = static_cast<int>(number(i, a, 1, 10000));
+    } else if (a == "--levels") o.levels = static_cast<int>(number(i, a, 1, 10));
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--script") {
       o.script = path(i, a);
@@ -142,11 +154,67 @@ Options parseArgs(int argc, char** argv) {
       float r = std::strtof(v.c_str(), &end);
       if (v.empty() || *end || !(r >= 0.0f && r <= 2.0f)) badArgument("--reaction expects seconds from 0 to 2, got '" + v + "'");
       o.reaction = r;
+      o.reactionGiven = true;
     } else badArgument("unknown argument '" + a + "'");
   }
   if (o.autoplay && !o.script.empty()) badArgument("--autoplay and --script cannot be used together");
-  if (!o.headless && (!o.script.empty() || o.autoplay)) o.headless = true;
+  if (o.campaign && (o.autoplay || !o.script.empty()))
+    badArgument("--campaign cannot be used together with --autoplay or --script");
+  if (o.campaign && o.gear) badArgument("--gear belongs to --autoplay: a campaign buys its own gear");
+  if (o.campaign && !o.saveDir.empty() && o.campaigns > 1)
+    badArgument("--campaigns plays each campaign from a fresh store of its own: give no --save-dir");
+  if (!o.headless && (!o.script.empty() || o.autoplay || o.campaign)) o.headless = true;
   return o;
+}
+
+// Campaigns, each from a fresh store in a folder of its own (the given one for a single campaign) and a
+// fresh game seeded by its number: one line a fight and a summary each, then a table over them all.
+int runCampaigns(const Options& opt, tt::GameContent& content) {
+  using namespace tt;
+  CampaignOptions co;
+  co.wizard = opt.hero == "wizard";
+  co.difficulty = opt.difficulty.empty() ? "normal" : opt.difficulty;
+  if (opt.reactionGiven) co.reaction = opt.reaction;
+  co.levels = opt.levels;
+  std::vector<CampaignResult> runs;
+  for (int k = 0; k < opt.campaigns; ++k) {
+    const unsigned long long seed = opt.seed + static_cast<unsigned long long>(k);
+    std::string saveDir = opt.saveDir;
+    std::unique_ptr<sdl::RunFolder> folder;
+    if (saveDir.empty()) {
+      std::string why;
+      folder = sdl::RunFolder::create(why);
+      if (!folder) {
+        std::fprintf(stderr, "tentrials: %s\n", why.c_str());
+        return 1;
+      }
+      saveDir = folder->path();
+    }
+    auto opened = SqlitePrefs::open(saveDir, "progress.db", keys::savedKinds());
+    NullAudioDevice audio(NullAudioDevice::Remember::Nothing);
+    LocalAdService ads;
+    GameApp app;
+    app.languageOverride = opt.lang;
+    app.systemLanguageFn = [] { return sdl::SdlHost::systemLanguage(); };
+    app.openUrlFn = [](const std::string&) { return true; };
+    Engine engine(*opened.store, audio, ads, app, seed);
+    app.engine = &engine;
+    engine.setScreenSize(opt.screenW, opt.screenH);
+    content.registerScenes(engine);
+    engine.onMessage = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
+    if (!opened.message.empty()) engine.message(opened.message);
+    engine.loadScene(0);
+    Console console(engine, opt.dt, {});
+    content.attachConsole(engine, console);
+    if (opt.campaigns > 1) std::cout << "campaign " << k + 1 << " of " << opt.campaigns << ", seed " << seed << "\n";
+    runs.push_back(runCampaign(engine, console, co, &std::cout));
+    std::cout.flush();
+    opened.store->commit();
+  }
+  if (opt.campaigns > 1) printCampaignTable(runs, co, std::cout);
+  for (const CampaignResult& r : runs)
+    if (!r.won) return 1;
+  return 0;
 }
 
 }  // namespace
@@ -175,6 +243,8 @@ int main(int argc, char** argv) {
     sdl::SdlHost::startFailed("tentrials: bad data file: " + bad);
     return 3;
   }
+
+  if (opt.campaign) return runCampaigns(opt, *content);
 
   std::unique_ptr<sdl::SdlHost> host;
   std::unique_ptr<AudioDevice> audio;

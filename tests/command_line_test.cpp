@@ -34,6 +34,10 @@ TEST(CommandLine, BadArgumentsStopWithTheArgumentNamedAndExitCodeTwo) {
       {"--headless --data ''", "--data needs a path, got an empty one"},
       {"--autoplay --script x.txt", "--autoplay and --script cannot be used together"},
       {"--script x.txt --autoplay", "--autoplay and --script cannot be used together"},
+      {"--campaign --autoplay", "--campaign cannot be used together with --autoplay or --script"},
+      {"--campaign --gear 3", "--gear belongs to --autoplay"},
+      {"--campaigns 2 --save-dir " + shellQuoted(f.path()), "--campaigns plays each campaign from a fresh store"},
+      {"--campaigns 0", "--campaigns"},
   };
   for (const Case& c : cases) {
     BinaryRun r = runBinary(c.args, "quit\n");

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
 
 #include "content/rigs/missile_templates.hpp"
 #include "platform/core/scene.hpp"
@@ -176,6 +181,50 @@ TEST(ThreatForecast, BlowsFromAboveOrBelowAreReadApartFromThoseFromTheBossesSide
     EXPECT_FLOAT_EQ(firstBlowOn(f, c.lo, c.hi), c.any);
     EXPECT_FLOAT_EQ(firstVerticalBlowOn(f, c.lo, c.hi), c.vertical);
     EXPECT_FLOAT_EQ(firstFrontBlowOn(f, c.lo, c.hi), c.front);
+  }
+}
+
+// The bots read the blows at a hundred places a frame in one pass: the same numbers, to the bit, as one
+// reading per place, whichever way the places run and whatever the blows (waves either way and over
+// before they arrive, blows from above, moves told twice, blows that cover nothing, places on their edges).
+TEST(ThreatForecast, BlowsReadAlongARowAreThoseReadAtEachPlace) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> at(-12, 12), width(-1, 6), when(0, 3);
+  std::uniform_int_distribution<int> move(0, 40), kind(0, 9);
+  for (int round = 0; round < 300; ++round) {
+    Forecast f;
+    const int threats = round % 37;
+    for (int k = 0; k < threats; ++k) {
+      Threat t;
+      const int pick = kind(random);
+      t.kind = pick == 0 ? Threat::Kind::Attack : pick == 1 ? Threat::Kind::Flight : Threat::Kind::Blow;
+      t.from = pick == 2 ? Threat::kNever : when(random);
+      t.move = move(random);
+      if (pick != 3) {  // unplaced: read nowhere
+        t.x0 = std::round(at(random) * 4) / 4;  // on the places' own grid now and then
+        t.x1 = t.x0 + (k % 5 == 0 ? std::round(width(random)) : width(random));
+      }
+      if (pick == 4) t.sweep = (k % 2 ? 1.0f : -1.0f) * (1 + when(random) * 3);
+      if (pick == 4 || k % 3 == 0) t.until = t.from + when(random);
+      t.vertical = k % 4 == 1;
+      f.add(t);
+    }
+    const float x0 = std::round(at(random) * 8) / 8;
+    const float half = round % 2 ? 0.5f : 0.3f + when(random) * 0.2f, margin = round % 4 < 2 ? 0.25f : 0.35f;
+    const float step = (round % 3 == 0 ? -0.25f : round % 3 == 1 ? 0.25f : 0.0f);
+    std::array<float, 112> first{}, front{}, vertical{};
+    std::array<int, 112> moves{};
+    readBlowsAlong(f, x0, step, half, margin, {first, front, vertical, moves});
+    auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      const float x = x0 - step * static_cast<float>(i);
+      const float lo = x - half, hi = x + half;
+      ASSERT_TRUE(same(first[i], firstBlowOn(f, lo, hi))) << "round " << round << ", place " << i;
+      ASSERT_TRUE(same(front[i], firstFrontBlowOn(f, lo, hi))) << "round " << round << ", place " << i;
+      ASSERT_TRUE(same(vertical[i], firstVerticalBlowOn(f, lo - margin, hi + margin)))
+          << "round " << round << ", place " << i;
+      ASSERT_EQ(moves[i], movesOn(f, lo - margin, hi + margin)) << "round " << round << ", place " << i;
+    }
   }
 }
 

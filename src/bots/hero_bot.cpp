@@ -191,15 +191,8 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
     constexpr float kStanceMargin = 0.35f;
     if (tellsBlows(fc)) {
       v.blowKnown = v.threatsKnown = true;
-      for (int i = 0; i < FightView::kBlowSamples; ++i) {
-        const float x = it.x - v.toward * FightView::kBlowStep * static_cast<float>(i);
-        v.blowAt[static_cast<size_t>(i)] = firstBlowOn(fc, x - half, x + half);
-        v.frontAt[static_cast<size_t>(i)] = firstFrontBlowOn(fc, x - half, x + half);
-        // Stepped out from under with room to spare: he never stops exactly where he means to.
-        v.verticalAt[static_cast<size_t>(i)] =
-            firstVerticalBlowOn(fc, x - half - kStanceMargin, x + half + kStanceMargin);
-        v.threatsAt[static_cast<size_t>(i)] = movesOn(fc, x - half - kStanceMargin, x + half + kStanceMargin);
-      }
+      readBlowsAlong(fc, it.x, v.toward * FightView::kBlowStep, half, kStanceMargin,
+                     {v.blowAt, v.frontAt, v.verticalAt, v.threatsAt});
     }
     // The arena's end behind the hero: the boss's side point on his side.
     if (GameObject* end = (v.toward > 0 ? frame->leftPoint : frame->RightPoint).get())

@@ -3,6 +3,7 @@
 // it winds up, each missile in flight, a burst lying on the ground): when, where along the ground, how high
 // and how much. The bots plan from this alone.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "platform/core/game_object.hpp"
@@ -75,6 +76,15 @@ float firstVerticalBlowOn(const Forecast& f, float lo, float hi);
 float firstFrontBlowOn(const Forecast& f, float lo, float hi);
 // How many of the boss's moves reach there, whenever they come.
 int movesOn(const Forecast& f, float lo, float hi);
+// The readings for a hero of half width `half` standing at each of a row of places, the i-th at
+// x0 - step * i: first and front over his stretch, vertical and moves over it widened by `margin` on both
+// sides (he never stops exactly where he means to). The same numbers as one reading per place, in one pass
+// over the threats.
+struct BlowsAlong {
+  std::span<float> first, front, vertical;
+  std::span<int> moves;
+};
+void readBlowsAlong(const Forecast& f, float x0, float step, float half, float margin, const BlowsAlong& out);
 // Whether the forecast tells where the boss's blows land at all.
 bool tellsBlows(const Forecast& f);
 

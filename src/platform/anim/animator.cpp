@@ -88,11 +88,21 @@ bool Animator::accepts(std::string_view name, bool isFloat) const {
 template <class V>
 std::pair<const std::string, V>* Animator::entryFor(Recent<V>& recent, std::string_view name, bool isFloat) {
   // Literals sit close together: mix all the address bits before picking a slot.
-  std::uint64_t key = (reinterpret_cast<std::uintptr_t>(name.data()) ^ name.size()) * 0x9E3779B97F4A7C15ull;
-  auto& slot = recent.slots[(key >> 40) % recent.slots.size()];
-  if (slot.data == name.data() && slot.size == name.size() && std::string_view(slot.text, slot.size) == name) {
-    if (!slot.entry) accepts(name, isFloat);  // tells the unknown-name handler again
-    return slot.entry;
+  auto home = [&](const char* data, std::size_t size, std::size_t count) {
+    const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(data) ^ size) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(key >> 40) & (count - 1);
+  };
+  auto& slots = recent.slots;
+  if (!slots.empty()) {
+    for (std::size_t i = home(name.data(), name.size(), slots.size());; i = (i + 1) & (slots.size() - 1)) {
+      auto& slot = slots[i];
+      if (!slot.data) break;
+      if (slot.data == name.data() && std::string_view(slot.text) == name) {
+        // An unknown name: the handler is told again, as the first time.
+        if (!slot.entry && unknownNameHandler()) unknownNameHandler()(*this, name, isFloat);
+        return slot.entry;
+      }
+    }
   }
   std::pair<const std::string, V>* entry = nullptr;
   if (accepts(name, isFloat)) {
@@ -101,11 +111,21 @@ std::pair<const std::string, V>* Animator::entryFor(Recent<V>& recent, std::stri
     else
       entry = &state_.floatEntry(name);
   }
-  if (name.size() <= sizeof slot.text) {
-    slot.data = name.data();
-    slot.size = name.size();
-    std::memcpy(slot.text, name.data(), name.size());
-    slot.entry = entry;
+  if (recent.used < kMaxRecent && name.data()) {
+    if ((recent.used + 1) * 2 > slots.size()) {
+      std::vector<typename Recent<V>::Slot> bigger(std::max<std::size_t>(16, slots.size() * 2));
+      for (auto& s : slots)
+        if (s.data) {
+          std::size_t i = home(s.data, s.text.size(), bigger.size());
+          while (bigger[i].data) i = (i + 1) & (bigger.size() - 1);
+          bigger[i] = std::move(s);
+        }
+      slots.swap(bigger);
+    }
+    std::size_t i = home(name.data(), name.size(), slots.size());
+    while (slots[i].data) i = (i + 1) & (slots.size() - 1);
+    slots[i] = {name.data(), std::string(name), entry};
+    ++recent.used;
   }
   return entry;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/anim/anim_state.hpp"
 #include "platform/core/game_object.hpp"
@@ -39,24 +40,28 @@ class Animator : public ComponentOf<Animator> {
   static UnknownNameHandler& unknownNameHandler();
 
  private:
-  // Controllers set the same few parameters every frame, by name: the entry each name reached last is
-  // kept in a small table, checked against the name's own characters before it is used.
+  // Controllers set the same few parameters every frame, by name: the entry each name reached is kept in
+  // a small open table keyed by where the name's characters lie, checked against the characters
+  // themselves before it is used. It grows with the names met (up to kMaxRecent), so every name a
+  // controller sets stays found.
   template <class V>
   struct Recent {
     struct Slot {
-      const char* data = nullptr;
-      std::size_t size = 0;
-      char text[24] = {};
+      const char* data = nullptr;  // null: empty
+      std::string text;
       std::pair<const std::string, V>* entry = nullptr;  // null: the name is not accepted
     };
-    std::array<Slot, 16> slots{};
+    std::vector<Slot> slots;  // a power of two long, at most half full
+    std::size_t used = 0;
     Recent() = default;
     Recent(const Recent&) {}  // entries belong to the copied-from state
     Recent& operator=(const Recent&) {
-      slots = {};
+      slots.clear();
+      used = 0;
       return *this;
     }
   };
+  static constexpr std::size_t kMaxRecent = 256;
   template <class V>
   std::pair<const std::string, V>* entryFor(Recent<V>& recent, std::string_view name, bool isFloat);
   bool accepts(std::string_view name, bool isFloat) const;

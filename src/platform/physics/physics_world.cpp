@@ -468,7 +468,11 @@ struct PhysicsWorld::Impl {
     void EndContact(b2Contact* k) override { w->solidContact(*k, false); }
   } solidContacts;
   // Per-step scratch, kept for its capacity so that a settled scene steps without allocating.
-  std::vector<ColliderRec*> moving, triggers;
+  std::vector<ColliderRec*> moving, spanning, wild;
+  // The colliders with fixtures in the order of their boxes' left edges, and the membership count it was
+  // made at (bumped whenever a collider comes, goes, or gains or loses its fixture).
+  std::vector<ColliderRec*> sweep;
+  std::uint64_t sweepVersion = 0, membership = 1;
   std::vector<Event> events;
   std::vector<Component*> recipients;
   std::vector<GameObject*> walk;
@@ -523,6 +527,7 @@ struct PhysicsWorld::Impl {
       b->body->DestroyFixture(r.fixture);
       r.fixture = nullptr;
       b->massDirty = true;
+      ++membership;
     }
     r.body = nullptr;
     if (--b->users == 0 && !b->comp) eraseBody(b);
@@ -578,6 +583,7 @@ struct PhysicsWorld::Impl {
     fd.filter = filterFor(r);
     fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&r);
     r.fixture = body->CreateFixture(&fd);
+    ++membership;
     r.retest = true;
     r.body->massDirty = true;
   }
@@ -762,13 +768,34 @@ struct PhysicsWorld::Impl {
     return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
   }
 
+  // Tests one pair of colliders in the world for a trigger overlap, as of now: the trigger first; of two
+  // triggers, the older.
+  void testTriggerPair(ColliderRec& x, ColliderRec& y) {
+    if (x.body == y.body || (!x.isTrigger && !y.isTrigger)) return;
+    if (!b2TestOverlap(x.bounds, y.bounds)) return;
+    ColliderRec* t = &x;
+    ColliderRec* u = &y;
+    if (!t->isTrigger || (u->isTrigger && u->id < t->id)) std::swap(t, u);
+    if (!((matrix[t->layer] >> u->layer) & 1u)) return;  // recorded layers are in range
+    if (!shapesOverlap(*t->fixture->GetShape(), t->body->body->GetTransform(), *u->fixture->GetShape(),
+                       u->body->body->GetTransform()))
+      return;
+    mark(t, u, true, true);
+  }
+
+  static bool plainBounds(const b2AABB& b) {
+    return std::isfinite(b.lowerBound.x) && std::isfinite(b.upperBound.x) && std::isfinite(b.lowerBound.y) &&
+           std::isfinite(b.upperBound.y);
+  }
+
   // Trigger overlaps are tested here rather than left to Box2D, which pairs nothing without a dynamic
   // body (zones must see static walls, kinematic bosses and other triggers too) and decides a sensor's
   // touching only at the start of the next step. Only pairs with a side that moved, or whose fixture
-  // changed, are tested again: the others keep what they were.
+  // changed, are tested again: the others keep what they were. The candidates come from one sweep along
+  // x over the colliders kept in order of their boxes' left edges (nearly sorted from step to step).
   void updateTriggers() {
     moving.clear();
-    triggers.clear();
+    bool anyTrigger = false;
     for (auto& r : colliders) {
       r->moved = false;
       if (!r->fixture) {
@@ -776,7 +803,7 @@ struct PhysicsWorld::Impl {
         r->retest = true;
         continue;
       }
-      if (r->isTrigger) triggers.push_back(r.get());
+      anyTrigger = anyTrigger || r->isTrigger;
       const b2Transform& xf = r->body->body->GetTransform();
       if (!r->retest && sameTransform(xf, r->testedAt)) continue;
       r->retest = false;
@@ -785,37 +812,47 @@ struct PhysicsWorld::Impl {
       r->bounds = boundsOf(*r);
       moving.push_back(r.get());
     }
-    if (triggers.empty() || moving.empty()) {
-      for (auto& p : touching)
-        if (p.trigger && (p.ra->moved || p.rb->moved)) p.now = false;
-      return;
-    }
     for (auto& p : touching)
       if (p.trigger && (p.ra->moved || p.rb->moved)) p.now = false;
-    for (ColliderRec* m : moving) {
-      auto test = [&](ColliderRec& o) {
-        if (&o == m || !o.fixture || o.body == m->body) return;
-        if (!m->isTrigger && !o.isTrigger) return;
-        if (o.moved && o.id < m->id) return;  // o's own turn tests the pair
-        if (!b2TestOverlap(m->bounds, o.bounds)) return;
-        // The trigger first; of two triggers, the older.
-        ColliderRec* t = m;
-        ColliderRec* u = &o;
-        if (!t->isTrigger || (u->isTrigger && u->id < t->id)) std::swap(t, u);
-        if (!((matrix[t->layer] >> u->layer) & 1u)) return;  // recorded layers are in range
-        if (!shapesOverlap(*t->fixture->GetShape(), t->body->body->GetTransform(), *u->fixture->GetShape(),
-                           u->body->body->GetTransform()))
-          return;
-        mark(t, u, true, true);
-      };
-      // A few are cheaper to walk than to query.
-      if (!m->isTrigger && triggers.size() <= kWalkTriggers) {
-        for (ColliderRec* o : triggers) test(*o);
-      } else if (m->isTrigger && colliders.size() <= kWalkAllColliders) {
-        for (auto& o : colliders) test(*o);
-      } else {
-        queryAabb(m->bounds, test);
-      }
+    if (!anyTrigger || moving.empty()) return;
+    // The order, made again when colliders came or went or lost their fixtures, else kept and mended.
+    if (sweepVersion != membership) {
+      sweepVersion = membership;
+      sweep.clear();
+      for (auto& r : colliders)
+        if (r->fixture) sweep.push_back(r.get());
+    }
+    std::size_t plain = 0;  // colliders whose box is not a number are tested against all others
+    wild.clear();
+    for (ColliderRec* r : sweep) {
+      if (plainBounds(r->bounds))
+        sweep[plain++] = r;
+      else
+        wild.push_back(r);
+    }
+    sweep.resize(plain);
+    auto before = [](const ColliderRec* a, const ColliderRec* b) {
+      return a->bounds.lowerBound.x < b->bounds.lowerBound.x ||
+             (a->bounds.lowerBound.x == b->bounds.lowerBound.x && a->id < b->id);
+    };
+    for (std::size_t i = 1; i < sweep.size(); ++i)
+      for (std::size_t j = i; j > 0 && before(sweep[j], sweep[j - 1]); --j) std::swap(sweep[j], sweep[j - 1]);
+    spanning.clear();  // those whose boxes reach the current left edge
+    for (ColliderRec* c : sweep) {
+      const float left = c->bounds.lowerBound.x;
+      std::size_t k = 0;
+      for (ColliderRec* a : spanning)
+        if (a->bounds.upperBound.x >= left) spanning[k++] = a;
+      spanning.resize(k);
+      for (ColliderRec* a : spanning)
+        if (a->moved || c->moved) testTriggerPair(*a, *c);
+      spanning.push_back(c);
+    }
+    for (ColliderRec* w : wild) {
+      for (auto& o : colliders)
+        if (o.get() != w && o->fixture && (w->moved || o->moved) && (plainBounds(o->bounds) || o->id < w->id))
+          testTriggerPair(*w, *o);
+      sweep.push_back(w);  // kept in the order, to be sorted in when its box is a number again
     }
   }
 
@@ -849,6 +886,18 @@ struct PhysicsWorld::Impl {
     auto it = std::lower_bound(touching.begin(), touching.end(), key);
     if (it == touching.end() || !(*it == key)) return;
     (e.selfIsA ? it->toldA : it->toldB) = true;
+  }
+
+  // Whether any component would hear a callback of this collider with the hook `bit`, as deliver finds
+  // them: on its object or, for a solid contact of a child collider, on its body's object (a component
+  // not started yet counts, as deliver starts it), or the trigger's forward target.
+  static bool hears(const ColliderRec& r, bool trigger, unsigned bit) {
+    auto may = [bit](const GameObject& o) { return (o.componentHooks() & bit) || !o.allStarted(); };
+    const GameObject& own = r.comp->gameObject();
+    if (may(own)) return true;
+    if (!trigger) return r.owner && r.owner != &own && may(*r.owner);
+    const Component* f = r.comp->triggerForwardTarget();
+    return f && &f->gameObject() != &own;
   }
 
   void deliver(const Event& e) {
@@ -899,6 +948,7 @@ struct PhysicsWorld::Impl {
     for (auto& p : exitsNow) exits(p.trigger, p.a, p.b, p.toldA, p.toldB);
     for (auto& p : touching)
       if (p.reported && !p.now) exits(p.trigger, sideOf(*p.ra), sideOf(*p.rb), p.toldA, p.toldB);
+    const unsigned stayBits[2] = {kCollisionStayHook, kTriggerStayHook};
     for (auto& p : touching) {
       if (!p.now) continue;
       Side a = sideOf(*p.ra), b = sideOf(*p.rb);
@@ -907,8 +957,10 @@ struct PhysicsWorld::Impl {
         events.push_back({Phase::Enter, p.trigger, a, b, true});
         events.push_back({Phase::Enter, p.trigger, b, a, false});
       }
-      events.push_back({Phase::Stay, p.trigger, a, b, true});
-      events.push_back({Phase::Stay, p.trigger, b, a, false});
+      // A pair at rest is told again every step, but only to a side that would hear it.
+      const unsigned stay = stayBits[p.trigger ? 1 : 0];
+      if (hears(*p.ra, p.trigger, stay)) events.push_back({Phase::Stay, p.trigger, a, b, true});
+      if (hears(*p.rb, p.trigger, stay)) events.push_back({Phase::Stay, p.trigger, b, a, false});
     }
     touching.erase(std::remove_if(touching.begin(), touching.end(), [](const Pair& p) { return !p.now; }),
                    touching.end());
@@ -1107,6 +1159,7 @@ void PhysicsWorld::removeBody(RigidBody2D& rb) {
     if (c->body == rec) {
       c->body = nullptr;
       c->fixture = nullptr;  // destroyed with the body
+      ++w.membership;
       c->needsResolve = true;
     }
   w.eraseBody(rec);
@@ -1140,6 +1193,7 @@ void PhysicsWorld::removeCollider(Collider2D& c) {
   auto it = std::find_if(w.colliders.begin(), w.colliders.end(), [rec](auto& p) { return p.get() == rec; });
   w.spareColliders.push_back(std::move(*it));
   w.colliders.erase(it);
+  ++w.membership;
 }
 
 }  // namespace tt
