@@ -46,6 +46,7 @@ const char* kUsage =
     "                        with --hero, --difficulty, --reaction, default 0.3 s, and --seed)\n"
     "  --campaigns K         K campaigns, over the seeds from --seed on, and a table over them\n"
     "  --levels N            the campaign is levels 1 to N (default 10)\n"
+    "  --buys all|gear|skills|nothing   what the campaign's shopping may buy (default all)\n"
     "  --seed N              seed of the random numbers (default 1)\n"
     "  --dt SECONDS          headless frame time, above 0 and at most 0.1 (default 0.015625 = 1/64 s)\n"
     "  --lang ru|en          override the system language\n"
@@ -58,7 +59,7 @@ const char* kUsage =
 
 struct Options {
   bool headless = false, strict = false, autoplay = false, help = false, campaign = false;
-  std::string script, lang, saveDir, dataDir, hero = "warrior", difficulty;
+  std::string script, lang, saveDir, dataDir, hero = "warrior", difficulty, buys = "all";
   unsigned long long seed = 1;
   float dt = 1.0f / 64.0f;
   float reaction = 0;
@@ -102,6 +103,11 @@ Options parseArgs(int argc, char** argv) {
       o.campaign = true;
       o.campaigns = static_cast<int>(number(i, a, 1, 10000));
     } else if (a == "--levels") o.levels = static_cast<int>(number(i, a, 1, 10));
+    else if (a == "--buys") {
+      o.buys = value(i, a);
+      if (o.buys != "all" && o.buys != "gear" && o.buys != "skills" && o.buys != "nothing")
+        badArgument("--buys expects all, gear, skills or nothing, got '" + o.buys + "'");
+    }
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--script") {
       o.script = path(i, a);
@@ -176,6 +182,8 @@ int runCampaigns(const Options& opt, tt::GameContent& content) {
   co.difficulty = opt.difficulty.empty() ? "normal" : opt.difficulty;
   if (opt.reactionGiven) co.reaction = opt.reaction;
   co.levels = opt.levels;
+  co.buyGear = opt.buys == "all" || opt.buys == "gear";
+  co.buySkills = opt.buys == "all" || opt.buys == "skills";
   std::vector<CampaignResult> runs;
   for (int k = 0; k < opt.campaigns; ++k) {
     const unsigned long long seed = opt.seed + static_cast<unsigned long long>(k);

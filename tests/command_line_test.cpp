@@ -38,6 +38,7 @@ TEST(CommandLine, BadArgumentsStopWithTheArgumentNamedAndExitCodeTwo) {
       {"--campaign --gear 3", "--gear belongs to --autoplay"},
       {"--campaigns 2 --save-dir " + shellQuoted(f.path()), "--campaigns plays each campaign from a fresh store"},
       {"--campaigns 0", "--campaigns"},
+      {"--campaign --buys armour", "--buys expects all, gear, skills or nothing, got 'armour'"},
   };
   for (const Case& c : cases) {
     BinaryRun r = runBinary(c.args, "quit\n");

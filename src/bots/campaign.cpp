@@ -196,7 +196,7 @@ SkillShop* Campaign::skillEntry(int n) const {
 
 std::vector<ShopStep> Campaign::steps(const HeroModel& now) const {
   std::vector<ShopStep> out;
-  for (int slot = 0; slot < EquipmentPiece::kSlots; ++slot) {
+  for (int slot = 0; o_.buyGear && slot < EquipmentPiece::kSlots; ++slot) {
     const std::vector<EquipmentPiece*> pieces = slotPieces(slot);
     const EquipmentPiece* worn = nullptr;
     for (EquipmentPiece* p : pieces)
@@ -230,7 +230,7 @@ std::vector<ShopStep> Campaign::steps(const HeroModel& now) const {
       out.push_back(s);
     }
   }
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; o_.buySkills && n <= 6; ++n) {
     SkillShop* entry = skillEntry(n);
     if (!entry || entry->level < 0 || entry->level >= kMaxSkillLevel) continue;
     const SkillLevelRow* row = entry->table.row(entry->level + 1);
@@ -567,8 +567,9 @@ void printCampaignSummary(const CampaignResult& r, bool wizard, std::ostream& ou
 
 void printCampaignTable(const std::vector<CampaignResult>& runs, const CampaignOptions& o, std::ostream& out) {
   char text[256];
-  std::snprintf(text, sizeof text, "%s, %s, reaction %.2f s, %zu campaigns\n", o.wizard ? "wizard" : "warrior",
-                o.difficulty.c_str(), o.reaction, runs.size());
+  const char* buys = o.buyGear && o.buySkills ? "" : o.buyGear ? ", buying gear only" : o.buySkills ? ", buying skills only" : ", buying nothing";
+  std::snprintf(text, sizeof text, "%s, %s, reaction %.2f s%s, %zu campaigns\n", o.wizard ? "wizard" : "warrior",
+                o.difficulty.c_str(), o.reaction, buys, runs.size());
   out << text << "level mode | won | tries mean (max) | win s median (min-max) | stalls\n";
   for (int mode = 1; mode <= 3; ++mode)
     for (int level = 1; level <= o.levels; ++level) {

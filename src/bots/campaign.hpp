@@ -20,6 +20,8 @@ struct CampaignOptions {
   int levels = 10;            // the campaign is the levels 1 to this
   double fightLimit = 600;    // seconds of game time; a longer fight is a stall, left through the pause
   int patience = 12;          // losses of one fight in a row (replays between them included) before stuck
+  // What the shopping may buy: both, to play the game; one or neither, to measure what the other adds.
+  bool buyGear = true, buySkills = true;
 };
 
 // One fight of a campaign.

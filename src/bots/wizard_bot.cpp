@@ -206,15 +206,17 @@ bool WizardBot::castSkill(WizardController& w, float arrival, float reserve) {
     SkillButton* skill = b ? skillButtonOn(b.object()) : nullptr;
     return skill && skillReady(b.object(), true) && st->Mana - skill->cost >= reserve;
   };
-  // The stun lands best as the boss sets off (a chase or a back-off ends in a swing or a throw): it buys
-  // seconds of casting with no shield to pay for. The others spend what the fireballs run on, so they
+  // The stun lands best as the boss sets off (a chase or a back-off ends in a swing or a throw) or winds
+  // up a swing or a spell, which it breaks off: it buys seconds of casting with no shield to pay for. A
+  // boss that never runs (the gnome, the dragon in its water) is stunned that way or not at all. The others spend what the fireballs run on, so they
   // are worth it only from mana that would otherwise fill up unused: the guard undone only from full
   // mana, so that the fireballs it helps can still be paid; the mana burn on a boss that has mana; the
   // pool, which lies in front of the wizard, for a boss close enough to step into it; the charge when its
   // missile outweighs the fireballs cast meanwhile.
   GameObject* pick = nullptr;
   const bool surplus = st->Mana >= st->MaxMana * 0.75f;
-  if (!v.bossStunned && (v.bossChase || v.bossBackOff) && affordable(w.Skill_4)) pick = w.Skill_4.object();
+  if (!v.bossStunned && (v.bossChase || v.bossBackOff || v.bossStrike || v.bossCast) && affordable(w.Skill_4))
+    pick = w.Skill_4.object();
   else if (!surplus) return false;
   else if (!v.guardOpened && st->Mana >= st->MaxMana * 0.95f && affordable(w.Skill_6)) pick = w.Skill_6.object();
   else if (v.bossHasMana && affordable(w.Skill_5)) pick = w.Skill_5.object();
