@@ -8,7 +8,9 @@
 #include "content/views.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "game_scene.hpp"
+#include "look_shots.hpp"
 #include "heroes/warrior_stats.hpp"
+#include "platform/anim/animator.hpp"
 #include "platform/render/drawable.hpp"
 #include "platform/ui/rect_transform.hpp"
 
@@ -90,7 +92,37 @@ TEST(ResultPanel, ADefeatSaysSoAndTheRussianGameNeedsNoMeaningLine) {
   EXPECT_EQ(g.text("Canvas/Rewards/Meaning"), "");
   EXPECT_EQ(g.text("Canvas/Rewards/Fight"), "Уровень 1: Голем · Обычный бой");
   EXPECT_EQ(g.text("Canvas/Rewards/Health"), "0/100");
+  const std::string time = g.text("Canvas/Rewards/Time");
+  EXPECT_EQ(time.substr(time.size() - 3), " с") << "seconds in the player's language: " << time;
   EXPECT_EQ(g.text("Canvas/Rewards/Opened").rfind("Попробуйте ещё раз", 0), 0u);
+}
+
+TEST(ResultPanel, ABossStillSwingingAtTheFallenHeroUnderItTellsNoBlow) {
+  Fight g;
+  g.enter();
+  CharacterView* view = g.golem().getComponentInChildren<CharacterView>();
+  Animator* anim = g.golem().getComponentInChildren<Animator>();
+  ASSERT_TRUE(view && anim);
+  auto white = [&] {  // the alert's "!": nothing else on the golem is near white
+    int n = 0;
+    for (const Color& c : looktest::shootWorld([&](Painter& p) { view->draw(p); }).colors)
+      n += c.r > 250 && c.g > 245 && c.b > 225;
+    return n;
+  };
+  auto untilItSwings = [&] {
+    for (int i = 0; i < 64 * 12 && !anim->state().getBool("Attack"); ++i) g.f.frames(1);
+    g.f.frames(4);  // inside the wind-up
+    return anim->state().getBool("Attack");
+  };
+  g.warrior().getComponent<WarriorStats>()->Health = 1e6f;  // it comes and swings at him
+  ASSERT_TRUE(untilItSwings());
+  EXPECT_GT(white(), 0) << "a swing in the fight is told";
+  g.warrior().getComponent<WarriorStats>()->Health = 0;
+  g.f.frames(64 * 2);
+  ASSERT_TRUE(g.find("Canvas/Rewards")->activeSelf());
+  // It comes on over the fallen hero, under the panel.
+  ASSERT_TRUE(untilItSwings());
+  EXPECT_EQ(white(), 0) << "the alert goes with the fight";
 }
 
 TEST(ResultPanel, AWinAgainSaysTheModeWasWonBeforeAndTheRetryClockStartsOver) {

@@ -32,16 +32,23 @@ TEST(SkillButtonView, AButtonTheHeroCannotPayYetShowsHowMuchIsGatheredAndItsCost
   EXPECT_NE(costOf(g, 2).color, red) << "the cost turns back from red once it can be paid";
 }
 
-TEST(SkillButtonView, TheCooldownCountsDownInWholeSecondsRoundedUp) {
-  SkillFight g(false, {2});
+TEST(SkillButtonView, TheCooldownCountsDownInWholeSecondsRoundedUpUncoveredByTheBusyCover) {
+  SkillFight g(false, {2, 3});
   g.golemAt(6);
   g.hero->getComponent<WarriorStats>()->Will = 100;
   g.frames(1);
   ASSERT_TRUE(g.use(2));
+  g.frames(2);
+  Image* busy = g.skill(3).SkillCollider.get();
+  ASSERT_TRUE(busy && busy->gameObject().activeInHierarchy()) << "the hero is throwing";
+  EXPECT_GT(busy->color.a, 0) << "a skill that is not cooling is darkened while the hero is busy";
   for (int i = 0; i < 200 && !g.skill(2).On_cooldown; ++i) g.frames(1);
   ASSERT_TRUE(g.skill(2).On_cooldown);
   auto seconds = [&] { return g.skill(2).cooldown_Text->text; };
   g.frames(2);
+  Image* cover = g.skill(2).SkillCollider.get();
+  ASSERT_TRUE(cover && cover->gameObject().activeInHierarchy()) << "the cover still takes the presses";
+  EXPECT_EQ(cover->color.a, 0) << "and draws nothing over the seconds";
   EXPECT_EQ(seconds(), std::to_string(static_cast<int>(std::ceil(g.skill(2).cooldown_On_Text + SkillFight::kDt))));
   for (int i = 0; i < 64 * 12 && g.skill(2).On_cooldown; ++i) {
     g.frames(1);

@@ -624,6 +624,10 @@ TEST_F(UiTest, SlideAnimatorMovesBetweenShownAndHiddenOverItsDuration) {
   for (int i = 0; i < 32; ++i) frame();
   EXPECT_EQ(copy.getComponent<RectTransform>()->anchoredPosition, (Vec2{0, 100}));
   EXPECT_EQ(rt.anchoredPosition, (Vec2{0, -500}));
+  // A 4:3 screen is 960 reference pixels high: out of view is further down there.
+  engine.setScreenSize(1024, 768);
+  frame();
+  EXPECT_EQ(rt.anchoredPosition, (Vec2{0, 100 - 800}));
 }
 
 TEST_F(UiTest, AFadingBlackScreenBlocksTouchesOnlyWhileVisible) {

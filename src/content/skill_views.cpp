@@ -143,6 +143,12 @@ void SkillButtonView::update() {
     costShown_ = cost;
     sb->costText->color = cost ? Color{255, 214, 120, 255} : Color{255, 110, 100, 255};
   }
+  // The busy cover, still up while the skill cools, would darken the seconds and the cost under it: the
+  // sweep says as much. It keeps taking the presses.
+  if (Image* cover = sb->SkillCollider.get()) {
+    if (coverAlpha_ < 0) coverAlpha_ = cover->color.a;
+    cover->color.a = sb->On_cooldown ? 0 : static_cast<unsigned char>(coverAlpha_);
+  }
 }
 
 void SkillButtonView::draw(Painter& p, Vec2 c, float size) const {

@@ -40,7 +40,8 @@ class SkillEffectView : public ComponentOf<SkillEffectView, Drawable> {
 // child stretched over the button): a ring of the will or mana gathered towards the cost while the hero
 // cannot pay yet, with the picture greyed and the cost in red; a gold rim once he can; the charge filling
 // round the charged bolt and a glow round a held snowstorm; and, when a hit breaks a skill off before it
-// went, a red flash with "Interrupted!" on the label it names.
+// went, a red flash with "Interrupted!" on the label it names. The busy cover over the button draws only
+// while the skill is not cooling.
 class SkillButtonView : public ComponentOf<SkillButtonView> {
   TT_COMPONENT(SkillButtonView)
   ObjRef button;      // carries the skill's button component
@@ -69,6 +70,7 @@ class SkillButtonView : public ComponentOf<SkillButtonView> {
   bool wasGoing_ = false;
   float interruptedFor_ = 0;
   int costShown_ = -1;  // 0 red, 1 gold
+  int coverAlpha_ = -1;  // the busy cover's own, read once
 };
 
 // How far a skill's entry has gone of its ten levels: a row of ten pips, those reached lit, and "N/10"

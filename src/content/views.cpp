@@ -132,11 +132,15 @@ void CharacterView::draw(Painter& p) {
         }
   }
   if (kind == Kind::Boss)
-    if (auto* frame = gameObject().getComponent<BossFight>(); frame && frame->lookState(shown_)) {
-      // Kept from frame to frame and written in place: drawing it costs no new entries.
-      for (const auto& [name, on] : st->bools()) shown_.setBool(name, on);
-      for (const auto& [name, value] : st->floats()) shown_.setFloat(name, value);
-      st = &shown_;
+    if (auto* frame = gameObject().getComponent<BossFight>()) {
+      // A boss still swinging at a fallen hero, under the result panel, threatens nobody.
+      in.warn = !frame->heroLost();
+      if (frame->lookState(shown_)) {
+        // Kept from frame to frame and written in place: drawing it costs no new entries.
+        for (const auto& [name, on] : st->bools()) shown_.setBool(name, on);
+        for (const auto& [name, value] : st->floats()) shown_.setFloat(name, value);
+        st = &shown_;
+      }
     }
   switch (kind) {
     case Kind::Warrior: look::drawWarrior(p, *st, in); break;

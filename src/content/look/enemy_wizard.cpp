@@ -288,9 +288,9 @@ void drawEnemyWizard(Painter& p, const AnimState& a, const PoseInput& in) {
   if (shield) drawShieldBubble(p, since, t);
   // Each cast is told before it lets go: the alert over his hat closes in, in the spell's colour.
   const Vec2 overHat{0.0f, 5.9f};
-  if (fire && since < kFireBallRelease) drawWindUpAlert(p, overHat, since / kFireBallRelease, kFire, t);
-  if (sky && since < kMeteorsFall) drawWindUpAlert(p, overHat, since / kMeteorsFall, rgb(255, 110, 40), t);
-  if (ice && since < kVolleyStart) drawWindUpAlert(p, overHat, since / kVolleyStart, kIce, t);
+  if (in.warn && fire && since < kFireBallRelease) drawWindUpAlert(p, overHat, since / kFireBallRelease, kFire, t);
+  if (in.warn && sky && since < kMeteorsFall) drawWindUpAlert(p, overHat, since / kMeteorsFall, rgb(255, 110, 40), t);
+  if (in.warn && ice && since < kVolleyStart) drawWindUpAlert(p, overHat, since / kVolleyStart, kIce, t);
 }
 
 void drawIceShard(Painter& p, float radius, float age) {

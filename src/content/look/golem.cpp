@@ -117,7 +117,7 @@ void drawGolem(Painter& p, const AnimState& a, const PoseInput& in) {
   // The swing is told before it lands: the cracks run hot while the fists go up, a mark glows where they
   // will come down, and the alert over its head closes in.
   float slamWarn = -1;
-  if (b == GolemBody::Slam) {
+  if (b == GolemBody::Slam && in.warn) {
     const float st = in.stateTime >= 0 ? in.stateTime : 0.2f;
     if (st < kSlamLands) slamWarn = st / kSlamLands;
   }

@@ -295,7 +295,7 @@ void drawLavaGolem(Painter& p, const AnimState& a, const PoseInput& in) {
   }
   if (f.stun) drawStunStars(p, {0.1f, 7.1f - r.sink}, t);
   // The swing and the stone are told before they let go, over its brow, clear of the raised arms and boulder.
-  if (in.stateTime >= 0) {
+  if (in.stateTime >= 0 && in.warn) {
     const Vec2 overHead{1.8f, 8.6f - r.sink};
     if (f.on("Attack") && in.stateTime < kSwingBlow)
       drawWindUpAlert(p, overHead, in.stateTime / kSwingBlow, rgb(255, 110, 40), t);

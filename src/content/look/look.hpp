@@ -18,6 +18,7 @@ struct PoseInput {
   bool hasShield = true; // shield / staff in the hand now
   float stateTime = -1;  // seconds since the current action flag turned on (a boss swing or throw); < 0 unknown
   int held = 0;          // the warrior's hand while his sword is put away: 1 a dagger, 2 a flask
+  bool warn = true;      // a boss tells its blows on their way; not once the fight is lost, when none is aimed
   // What the hero wears (the heroes only). A weapon slot at 0 draws no weapon, whatever hasWeapon says.
   WornGear gear = starterGear();
 };

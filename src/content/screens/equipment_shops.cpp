@@ -231,6 +231,7 @@ void numbersPanel(GameSceneParts& p, bool wizard, ShopParts& out) {
 constexpr float kEntryHeight = 154;
 constexpr Vec2 kListAt{-180, -180};  // the top of the lists, from the top middle of the screen
 constexpr Vec2 kListSize{560, 460};
+constexpr float kListBottom = kReferenceHeight + kListAt.y - kListSize.y;  // above the Back button
 
 // One entry: the piece's shop component over its looks, its buttons and the hero's objects that show it.
 template <class Piece>
@@ -398,6 +399,13 @@ void shopFor(GameSceneParts& p, bool wizard, ShopParts& out) {
                                                          "WizardBracersShop"};
     GameObject& list = element(s, &root, (wizard ? kWizardLists : kWarriorLists)[slot], {0.5f, 1},
                                {kListAt.x, kListAt.y - kListSize.y * 0.5f}, kListSize);
+    // A taller screen (a 4:3 tablet) shows more of the list rather than the same three entries over a gap.
+    auto& lrt = *list.getComponent<RectTransform>();
+    lrt.anchorMin = {0.5f, 0};
+    lrt.anchorMax = {0.5f, 1};
+    lrt.pivot = {0.5f, 1};
+    lrt.anchoredPosition = kListAt;
+    lrt.sizeDelta = {kListSize.x, -(-kListAt.y + kListBottom)};
     auto& window = list.addComponent<Image>();
     window.color = Color{14, 18, 30, 215};
     window.shape = ImageShape::RoundedRect;

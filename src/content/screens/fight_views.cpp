@@ -35,11 +35,11 @@ bool resultShown(const ObjRef& cam) {
 
 }  // namespace
 
-std::string fightTimeText(float seconds) {
+std::string fightTimeText(float seconds, bool russian) {
   char b[32];
   if (!(seconds >= 0)) seconds = 0;
   if (seconds < 60) {
-    std::snprintf(b, sizeof b, "%.1f s", static_cast<double>(seconds));
+    std::snprintf(b, sizeof b, russian ? "%.1f с" : "%.1f s", static_cast<double>(seconds));
   } else {
     const long whole = std::lround(std::floor(seconds));
     std::snprintf(b, sizeof b, "%ld:%02ld", whole / 60, whole % 60);
@@ -50,7 +50,8 @@ std::string fightTimeText(float seconds) {
 std::string bestText(const BestResult& best, bool russian, bool justSet) {
   if (!best.known()) return {};
   const char* word = justSet ? (russian ? "Новый рекорд: " : "New best: ") : (russian ? "Рекорд: " : "Best: ");
-  return word + fightTimeText(static_cast<float>(best.milliseconds) / 1000.0f) + " · ♥ " + std::to_string(best.health);
+  return word + fightTimeText(static_cast<float>(best.milliseconds) / 1000.0f, russian) + " · ♥ " +
+         std::to_string(best.health);
 }
 
 // ---- the banner ---------------------------------------------------------------------------------
@@ -169,7 +170,7 @@ void ResultSummary::fill(const BossFight& boss, bool won) {
   setLabel(fight, line);
   auto* c = clock ? clock->getComponent<FightClock>() : nullptr;
   auto* flow = hubGet<ToLevel_1>(cam);
-  setLabel(time, flow ? fightTimeText(flow->fightSeconds()) : c ? fightTimeText(c->seconds) : std::string());
+  setLabel(time, flow ? fightTimeText(flow->fightSeconds(), ru) : c ? fightTimeText(c->seconds, ru) : std::string());
   HeroControllerBase* hero = currentHeroController(cam);
   HeroStats* stats = hero ? hero->heroStats() : nullptr;
   setLabel(health, stats ? ratioText(std::max(0.0f, std::round(stats->Health)), stats->MaxHealth) : RatioText{});

@@ -66,10 +66,10 @@ class ResultSummary : public ComponentOf<ResultSummary> {
 
 struct BestResult;
 // A hero's best of a level's mode as the cards and the result panel show it: "Best: 42.5 s · ♥ 87"
-// ("Рекорд: ..."; "New best: ..." / "Новый рекорд: ..." for one just set); empty when he has not won it.
+// ("Рекорд: 42.5 с · ..."; "New best: ..." / "Новый рекорд: ..." for one just set); empty when he has not won it.
 std::string bestText(const BestResult& best, bool russian, bool justSet = false);
 
-// Formats seconds of a fight as a player reads a time: "42.5 s" under a minute, "1:05" from one on.
-std::string fightTimeText(float seconds);
+// Formats seconds of a fight as a player reads a time: "42.5 s" ("42.5 с") under a minute, "1:05" from one on.
+std::string fightTimeText(float seconds, bool russian);
 
 }  // namespace tt

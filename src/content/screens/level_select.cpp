@@ -44,7 +44,7 @@ Names bossNames(int level) {
 
 // A message panel with its own OK button.
 Image& messagePanel(Scene& s, GameObject& canvas, const std::string& name, const std::string& ru, const std::string& en) {
-  GameObject& p = floatingPanel(s, canvas, name, {0, -40}, {640, 220}, Color{40, 24, 60, 245});
+  GameObject& p = floatingPanel(s, canvas, name, {0, -40}, {640, 220}, Color{40, 24, 60, 252});
   label(s, p, "Text", ru, en, {0.5f, 1}, {0, -65}, {580, 90}, 28, palette::kText, true);
   Button& ok = button(s, p, "Ok", "Понятно", "OK", {0.5f, 0}, {0, 50}, {220, 66}, {.icon = Icon::Check, .fontSize = 24});
   ok.onClick.push_back(Binding::setActive(&p, false));

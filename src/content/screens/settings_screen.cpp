@@ -67,7 +67,7 @@ void buildSettings(GameSceneParts& p) {
   save.onClick.push_back(op(&saved.gameObject(), "SavedNote", "show"));
 
   auto confirm = [&](const std::string& name, const std::string& ru, const std::string& en, const char* opName) {
-    GameObject& c = floatingPanel(s, *p.canvas, name, {0, 0}, {700, 300}, Color{30, 12, 16, 240});
+    GameObject& c = floatingPanel(s, *p.canvas, name, {0, 0}, {700, 300}, Color{30, 12, 16, 252});
     label(s, c, "Question", ru, en, {0.5f, 1}, {0, -80}, {640, 110}, 30, palette::kText, true);
     Button& yes = button(s, c, "Yes", "Стереть", "Erase", {0.5f, 0}, {-150, 70}, {240, 76},
                          {.fill = palette::kDanger, .icon = Icon::Trash, .fontSize = 26});
@@ -102,7 +102,7 @@ void buildSettings(GameSceneParts& p) {
 
 void buildQuitQuestion(GameSceneParts& p) {
   Scene& s = p.s;
-  GameObject& ask = floatingPanel(s, *p.canvas, "ConfirmQuit", {0, 0}, {640, 280}, Color{30, 12, 16, 240});
+  GameObject& ask = floatingPanel(s, *p.canvas, "ConfirmQuit", {0, 0}, {640, 280}, Color{30, 12, 16, 252});
   label(s, ask, "Question", "Выйти из игры?", "Quit the game?", {0.5f, 1}, {0, -75}, {580, 70}, 34, palette::kText, true);
   Button& yes = button(s, ask, "Yes", "Выйти", "Quit", {0.5f, 0}, {-140, 70}, {240, 76},
                        {.fill = palette::kDanger, .icon = Icon::Door, .fontSize = 26});

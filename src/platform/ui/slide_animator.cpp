@@ -47,6 +47,12 @@ bool SlideAnimator::readTarget(bool current) const {
   return current;
 }
 
+Vec2 SlideAnimator::hiddenPosition() const {
+  const UiScreen screen{engine().screenWidth(), engine().screenHeight()};
+  return shownPosition + Vec2{hiddenOffset.x * screen.referenceWidth() / kReferenceWidth,
+                              hiddenOffset.y * screen.referenceHeight() / kReferenceHeight};
+}
+
 void SlideAnimator::snap(bool shown) {
   target_ = shown;
   t_ = shown ? 1.0f : 0.0f;

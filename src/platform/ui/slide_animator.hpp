@@ -12,6 +12,8 @@ class Animator;
 class SlideAnimator : public ComponentOf<SlideAnimator> {
   TT_COMPONENT(SlideAnimator)
   Vec2 shownPosition;
+  // For the 1280x720 reference screen: a taller or wider one (a 4:3 tablet) moves it as much further, so
+  // what slides out of view stays out of it.
   Vec2 hiddenOffset{0, -720};
   // When set, the RectTransform's position at scene load becomes shownPosition (copies keep theirs).
   bool captureShown = true;
@@ -25,7 +27,7 @@ class SlideAnimator : public ComponentOf<SlideAnimator> {
   // 0 fully hidden .. 1 fully shown (before easing).
   float progress() const { return t_; }
   bool showing() const { return target_; }
-  Vec2 hiddenPosition() const { return shownPosition + hiddenOffset; }
+  Vec2 hiddenPosition() const;
   // Jumps to the end state at once.
   void snap(bool shown);
 
