@@ -110,6 +110,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
 #endif
       {4, 0xb4a8dad52365b6acull},
       {6, 0x516dc69211b699c4ull},
+      {8, 0x785929ad4d665b66ull},
   };
   return hashes;
 }

@@ -156,6 +156,13 @@ TEST(ThreatForecast, BlowsAreReadWhereAndWhenTheyLand) {
   back.threats[0].until = 1.5f;
   EXPECT_EQ(firstBlowOn(back, -9, -7), Threat::kNever) << "it is over two units short of it";
   EXPECT_NEAR(firstBlowOn(back, -4, -3), 0.5f + 2 / 4.0f, 1e-5f);
+  // One that sets off from rest gathers pace up to its sweep: 4 a second reached after 0.5 s and 1 unit.
+  back.threats[0].until = Threat::kNever;
+  back.threats[0].gathers = 8;
+  EXPECT_NEAR(firstBlowOn(back, -2, -1.25f), 0.5f + 0.25f, 1e-5f) << "a quarter unit on, from rest";
+  EXPECT_NEAR(firstBlowOn(back, -9, -7), 0.5f + 0.5f + 5 / 4.0f, 1e-5f);
+  back.threats[0].pace = 2;  // already under way at half its speed
+  EXPECT_NEAR(firstBlowOn(back, -9, -7), 0.5f + 0.25f + 5.25f / 4.0f, 1e-5f);
 }
 
 TEST(ThreatForecast, BlowsFromAboveOrBelowAreReadApartFromThoseFromTheBossesSide) {

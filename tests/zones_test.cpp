@@ -2,10 +2,12 @@
 // lava pool against a boss that turns them aside, and the pool's life.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/content_tables.hpp"
-#include "content/rigs/skill_templates.hpp"
+#include "content/rigs/missile_templates.hpp"
 #include "enemies/enemy_stats.hpp"
 #include "hero_fixture.hpp"
 #include "platform/physics/box_collider_2d.hpp"
@@ -14,6 +16,7 @@
 #include "test_support.hpp"
 #include "world/lava_enter.hpp"
 #include "world/snowstorm_enter.hpp"
+#include "world/stone_destroyed.hpp"
 #include "world/thorn.hpp"
 #include "world/zone_skill.hpp"
 
@@ -58,9 +61,10 @@ struct ThornScene {
   testing::TestEngine te;
   GameObject* hub = nullptr;
   GameObject* tmpl = nullptr;
+  GameObject* hurt = nullptr;  // what each thorn raises where it stands, when the chain hurts
   int raised = 0;  // thorns heard rising
 
-  explicit ThornScene(bool wall, float startX = 0) {
+  explicit ThornScene(bool wall, float startX = 0, bool hurts = false) {
     te.build([&](Scene& s) {
       hub = &test::fightHub(s);
       test::fightGround(s);
@@ -70,7 +74,13 @@ struct ThornScene {
         w.setPosition({5.5f, 5, 0});
         w.addComponent<BoxCollider2D>().size = {1, 10};
       }
-      tmpl = &buildThornTemplate(s, hub, test::namedClip("thorn_rise"), ContentTables::dataFolder().skills);
+      if (hurts) {
+        hurt = &s.create("Hurt");
+        hurt->addComponent<StoneDestroyed>();
+        hurt->setActive(false);
+      }
+      tmpl = &buildThornTemplate(s, hub, test::namedClip("thorn_rise"), ContentTables::dataFolder().skills, "thorn",
+                                 nullptr, hurt);
     });
     GameObject& first = te.scene().instantiate(*tmpl, {startX, 0, 0}, {});
     first.setActive(true);
@@ -94,6 +104,26 @@ TEST(ThornChain, RunsAlongTheGroundOneThornAtATimeAndStopsAtAWall) {
   EXPECT_EQ(g.heard(), 5);
   g.te.frames(64);
   EXPECT_EQ(liveThorns(g.te.scene()), 0) << "each sinks back after its life";
+}
+
+TEST(ThornChain, EveryThornItRaisesBringsItsOwnHurtWhereItRises) {
+  ThornScene g(true, 0, true);
+  g.te.frames(48);  // the fifth has risen at the wall, none has sunk back yet
+  std::vector<float> thornsAt, hurtsAt;
+  for (auto& o : g.te.scene().objects()) {
+    if (o->destroyed() || !o->activeSelf()) continue;
+    if (o->getComponent<Thorn>()) thornsAt.push_back(o->position().x);
+    if (auto* a = o->getComponent<StoneDestroyed>()) {
+      hurtsAt.push_back(o->position().x);
+      EXPECT_EQ(a->cam.get(), g.hub) << "handed the hub of the thorn that raised it";
+    }
+  }
+  // The first thorn's hurt is its creator's to place; each thorn after it brings its own.
+  ASSERT_EQ(thornsAt.size(), 5u);
+  thornsAt.erase(std::min_element(thornsAt.begin(), thornsAt.end()));
+  std::sort(thornsAt.begin(), thornsAt.end());
+  std::sort(hurtsAt.begin(), hurtsAt.end());
+  EXPECT_EQ(hurtsAt, thornsAt);
 }
 
 TEST(ThornChain, AThornRaisedTouchingAWallRaisesNothing) {

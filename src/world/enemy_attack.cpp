@@ -30,6 +30,8 @@ bool Missile::forecast(Threat& out) const {
   if (auto* c = o.getComponent<CircleCollider2D>()) {
     out.radius = c->radius;
     out.rolls = !c->isTrigger;
+    // Where it hurts: its circle, which may sit off its origin (a spike's over the ground it rises from).
+    if (c->offset.x != 0 || c->offset.y != 0) out.pos = o.transformPoint({c->offset.x, c->offset.y, 0}).xy();
   }
   // Seen from its first frame: how long it has flown, by its lifetime's clock.
   const auto* life = o.getComponent<ObjectDestroyed>();

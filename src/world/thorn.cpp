@@ -3,6 +3,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/physics/collider_2d.hpp"
 #include "shell/sound_play.hpp"
+#include "world/enemy_attack.hpp"
 
 namespace tt {
 
@@ -14,7 +15,9 @@ void Thorn::reflect(TypeBuilder<Thorn>& b) {
       .field("isSpawn", &Thorn::isSpawn)
       .field("inWall", &Thorn::inWall)
       .field("sound", &Thorn::sound)
-      .privateField("link", &Thorn::link_);
+      .field("damage", &Thorn::damage)
+      .privateField("link", &Thorn::link_)
+      .privateField("raised", &Thorn::raised_);
 }
 TT_REGISTER(Thorn)
 
@@ -27,10 +30,24 @@ void Thorn::update() {
   TimerSpawn = 0;
   isSpawn = true;
   if (!thorn || !thornSpawn || link_ + 1 >= kMaxLinks) return;
-  GameObject& next = scene().instantiate(*thorn, thornSpawn->position(), gameObject().eulerAngles());
+  const Vec3 at = thornSpawn->position(), turn = gameObject().eulerAngles();
+  GameObject& next = scene().instantiate(*thorn, at, turn);
   if (auto* t = next.getComponent<Thorn>()) t->link_ = link_ + 1;
+  raised_ = &next;
   // Templates are kept switched off so that they never run; the raised thorn must.
   next.setActive(true);
+  if (!damage) return;
+  GameObject& hurt = scene().instantiate(*damage, at, turn);
+  if (auto* attack = hurt.getComponent<EnemyAttack>(); attack && cam) attack->cam = cam;
+  hurt.setActive(true);
+}
+
+void Thorn::sinkChain() {
+  for (Thorn* t = this; t;) {
+    GameObject* next = t->raised();
+    scene().destroy(&t->gameObject());
+    t = next ? next->getComponent<Thorn>() : nullptr;
+  }
 }
 
 void Thorn::onTriggerStay(Collider2D& other) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "platform/core/reflection.hpp"
 #include "platform/core/scene.hpp"
@@ -12,12 +13,22 @@ namespace {
 
 bool blowCovers(const Threat& t, float lo, float hi) { return t.x1 > t.x0 && hi > t.x0 && lo < t.x1; }
 
+// Seconds a wave takes to run `distance` at `speed`, or gathering pace at `gathers` from `pace` up to it.
+float runFor(float distance, float speed, float gathers, float pace) {
+  if (gathers <= 0 || pace >= speed) return distance / speed;
+  pace = std::max(0.0f, pace);
+  const float speedUp = (speed - pace) / gathers, speedUpRun = 0.5f * (pace + speed) * speedUp;
+  if (distance <= speedUpRun) return (std::sqrt(pace * pace + 2 * gathers * distance) - pace) / gathers;
+  return speedUp + (distance - speedUpRun) / speed;
+}
+
 // A wave reaches only what lies ahead of where it sets off (or where it stands then).
 bool waveReaches(const Threat& t, float lo, float hi) { return t.sweep > 0 ? hi > t.x0 : lo < t.x1; }
 
 // When a wave that reaches lo..hi gets there.
 float waveArrives(const Threat& t, float lo, float hi) {
-  return t.from + (t.sweep > 0 ? std::max(0.0f, lo - t.x1) / t.sweep : std::max(0.0f, t.x0 - hi) / -t.sweep);
+  const float ahead = t.sweep > 0 ? std::max(0.0f, lo - t.x1) : std::max(0.0f, t.x0 - hi);
+  return t.from + runFor(ahead, std::abs(t.sweep), t.gathers, t.pace);
 }
 
 enum class Side { Any, Vertical, Front };

@@ -28,6 +28,10 @@ struct Threat {
   // A Blow whose place runs along the ground at this speed (units per second, signed along x) from where
   // `x0..x1` lies at `from`, until `until`: a wave. It reaches only what lies ahead of it.
   float sweep = 0;
+  // A wave that gathers pace at this rate (units per second squared) from `pace` at `from` up to its sweep,
+  // as a body pushed into a charge does; 0 runs at its sweep from the start.
+  float gathers = 0;
+  float pace = 0;
   // A Blow's move, the same number each time it is told: how many of the boss's moves reach a place.
   int move = 0;
   // A Flight.

@@ -6,8 +6,11 @@
 #include "content/look/enemy_wizard.hpp"
 #include "content/look/ghost.hpp"
 #include "content/look/look.hpp"
+#include "content/rigs/rig_parts.hpp"
+#include "content/skill_views.hpp"
 #include "platform/core/config.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/box_collider_2d.hpp"
 #include "platform/physics/circle_collider_2d.hpp"
 #include "platform/physics/rigid_body_2d.hpp"
 #include "world/bomb_inst.hpp"
@@ -15,6 +18,7 @@
 #include "world/collision_layers.hpp"
 #include "world/electric_bomb_exp.hpp"
 #include "world/small_components.hpp"
+#include "world/thorn.hpp"
 
 namespace tt {
 
@@ -230,6 +234,37 @@ GameObject& buildCogwheelTemplate(Scene& scene, const ObjRef& cam, AudioClip bre
   c.pereodicSound = std::move(rollSound);
   c.pereodicSoundCicle = shape.soundCycle;
   return o;
+}
+
+GameObject& buildThornTemplate(Scene& scene, const ObjRef& cam, const AudioClip& sound, const Config& cfg,
+                               const std::string& section, GameObject* parent, GameObject* damage, bool drawn) {
+  const ConfigSection sec{cfg, section};
+  auto one = [&](const char* name) -> GameObject& {
+    GameObject& t = scene.create(name, parent);
+    t.setActive(false);
+    auto& box = t.addComponent<BoxCollider2D>();
+    box.isTrigger = true;
+    box.size = sec.vec("size");
+    box.offset = {0, box.size.y * 0.5f};
+    auto& thorn = t.addComponent<Thorn>();
+    thorn.cam = cam;
+    thorn.sound = sound;
+    thorn.damage = damage;
+    thorn.thornSpawn = &rigChild(scene, t, "ThornSpawn", {sec.num("spacing"), 0});
+    if (drawn) {
+      auto& view = t.addComponent<SkillEffectView>();
+      view.kind = SkillEffectView::Kind::Thorn;
+      view.size = box.size;
+      view.order = 14;
+    }
+    addLifetime(t, sec.num("lifetime"));
+    return t;
+  };
+  GameObject& a = one("Thorn");
+  GameObject& b = one("NextThorn");
+  a.getComponent<Thorn>()->thorn = &b;
+  b.getComponent<Thorn>()->thorn = &a;
+  return a;
 }
 
 }  // namespace tt

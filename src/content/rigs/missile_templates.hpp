@@ -62,4 +62,14 @@ GameObject& buildBombTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSo
 GameObject& buildCogwheelTemplate(Scene& scene, const ObjRef& cam, AudioClip breakSound, AudioClip rollSound,
                                   const MissileShape& shape, GameObject* parent = nullptr);
 
+// A chain of thorns along the ground: two templates raising each other (a thorn's next-thorn template must
+// lie outside its own tree, or a copy would copy itself), each a trigger of `<section>.size` standing on
+// its base that raises the next one `<section>.spacing` in front of it (along its own +x) and sinks back
+// after `<section>.lifetime`, with a copy of `damage` where each rises when one is given. `cam` is carried
+// by the templates, so every raised thorn is heard. Drawn as a plain spike unless `drawn` is false (its
+// thrower gives it a look of its own). Returns the first.
+GameObject& buildThornTemplate(Scene& scene, const ObjRef& cam, const AudioClip& sound, const Config& cfg,
+                               const std::string& section, GameObject* parent = nullptr, GameObject* damage = nullptr,
+                               bool drawn = true);
+
 }  // namespace tt

@@ -19,7 +19,6 @@
 #include "world/lava_enter.hpp"
 #include "world/small_components.hpp"
 #include "world/snowstorm_enter.hpp"
-#include "world/thorn.hpp"
 
 namespace tt {
 
@@ -265,37 +264,6 @@ WizardSkillParts buildWizardSkillParts(Scene& s, WizardController& ctrl, const O
   parts.lavaPool = &pool;
   for (GameObject* t : {&pool, &splash, &flask}) layers::setLayer(*t, layers::kHeroProjectile);
   return parts;
-}
-
-GameObject& buildThornTemplate(Scene& s, const ObjRef& cam, const AudioClip& sound, const Config& cfg,
-                               GameObject* parent) {
-  // Two templates raising each other: a thorn's next-thorn template must lie outside its own tree, or a
-  // copy would copy itself.
-  auto one = [&](const char* name) -> GameObject& {
-    GameObject& t = s.create(name, parent);
-    t.setActive(false);
-    auto& box = t.addComponent<BoxCollider2D>();
-    box.isTrigger = true;
-    box.size = cfg.vec2("thorn.size");
-    box.offset = {0, box.size.y * 0.5f};
-    auto& thorn = t.addComponent<Thorn>();
-    thorn.cam = cam;
-    thorn.sound = sound;
-    thorn.thornSpawn = &rigChild(s, t, "ThornSpawn", {cfg.num("thorn.spacing"), 0});
-    auto& view = t.addComponent<SkillEffectView>();
-    view.kind = Kind::Thorn;
-    view.size = box.size;
-    view.order = 14;
-    auto& life = t.addComponent<ObjectDestroyed>();
-    life.LifeTime = cfg.num("thorn.lifetime");
-    life.TimerOn = true;
-    return t;
-  };
-  GameObject& a = one("Thorn");
-  GameObject& b = one("NextThorn");
-  a.getComponent<Thorn>()->thorn = &b;
-  b.getComponent<Thorn>()->thorn = &a;
-  return a;
 }
 
 }  // namespace tt

@@ -44,10 +44,4 @@ struct WizardSkillParts {
 WizardSkillParts buildWizardSkillParts(Scene& s, WizardController& ctrl, const ObjRef& cam, const Config& skills,
                                        const SoundBank* sounds);
 
-// A thorn of a chain (switched off): a trigger that raises the next thorn `spacing` in front of it (along
-// its own +x) and sinks back after its lifetime. `cam` is carried by the template, so every raised thorn
-// is heard.
-GameObject& buildThornTemplate(Scene& s, const ObjRef& cam, const AudioClip& sound, const Config& skills,
-                               GameObject* parent = nullptr);
-
 }  // namespace tt
