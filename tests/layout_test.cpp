@@ -116,6 +116,11 @@ class Played {
   }
   Scene& scene() { return game_.f.scene(); }
   Engine& engine() { return game_.f.engine; }
+  // The screen turned or the window sized, and a frame for the game to follow it, as it would.
+  void resize(int w, int h) {
+    game_.f.engine.setScreenSize(w, h);
+    game_.f.frames(1);
+  }
   bool inFight() {
     ObjRef hub(scene().mainCamera());
     GameObject* fight = scene().find("Canvas/Fight");
@@ -260,6 +265,16 @@ std::vector<std::string> layoutFaults(Scene& s, Canvas& canvas) {
   }
   std::vector<std::string> faults;
   auto name = [](const Item& it) { return "'" + it.obj->path() + "'"; };
+  // What a slide has put away must be out of view, even under a shade (which a player sees through).
+  for (const Item& it : all) {
+    if (it.kind == Item::Panel || !overlaps(it.rect, screen, 0)) continue;
+    for (const GameObject* o = it.obj; o; o = o->parent())
+      if (auto* slide = o->getComponent<SlideAnimator>(); slide && !slide->fade) {
+        if (!slide->showing() && slide->progress() == 0)
+          faults.push_back(name(it) + " is slid away by '" + o->path() + "' yet shows at " + rectText(it.rect));
+        break;
+      }
+  }
   for (const Item* it : shown) {
     if (it->kind == Item::Panel) continue;
     if (!inside(it->rect, screen))
@@ -371,7 +386,7 @@ TEST(Layout, EveryScreenAndPanelTheButtonsReachLaysOutCleanlyAtEveryShapeInBothL
           continue;
         }
         for (const Shape& shape : kShapes) {
-          g.engine().setScreenSize(shape.w, shape.h);
+          g.resize(shape.w, shape.h);
           for (const std::string& f : layoutFaults(g.scene(), canvas))
             ADD_FAILURE() << shape.name << " " << language << ", " << start.name << ", " << wayText(way) << ":\n  " << f;
         }
