@@ -6,7 +6,7 @@
 // step as the goal does, inside `tt::bench::profiledFrames`, for an instruction profile of just those:
 //   valgrind --tool=callgrind --toggle-collect='tt::bench::profiledFrames*' tentrials_bench --profile-fight 2 warrior off 2000
 // `tt::Engine::frame` is our frame there, `tt::bench::BareWorld::step` the floor's. `--profile-missiles
-// FRAMES` does the same for the frame with fifty missiles (`tt::bench::profiledRain*`).
+// FRAMES` does the same for the frame with fifty missiles (`--toggle-collect='*profiledRain*'`).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

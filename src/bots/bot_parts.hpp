@@ -53,7 +53,8 @@ inline float pathEta(Vec2 p, Vec2 vel, float g, float r, Vec2 c, Vec2 halfBox) {
 // The solid box of an object (its body), or null.
 inline const BoxCollider2D* bodyBox(const GameObject& o) {
   for (auto& c : o.components())
-    if (auto* b = dynamic_cast<const BoxCollider2D*>(c.get()); b && !b->isTrigger) return b;
+    if (isKind<BoxCollider2D>(*c))
+      if (auto* b = static_cast<const BoxCollider2D*>(c.get()); !b->isTrigger) return b;
   return nullptr;
 }
 

@@ -624,7 +624,63 @@ Vec2 HeroBot::heroCentreAgo(float ago) const {
   return seen_.count ? seen_.at(0).second.heroCentre : gameObject().position().xy();
 }
 
-float HeroBot::hitIn(const HeroControllerBase& h, const Plan& plan, bool* fromFront, bool* falling) const {
+namespace {
+
+constexpr float kFlightStep = 0.02f;  // hitIn's step: the physics step
+
+// Where a missile seen at `m` has got to `dt` seconds on; false once it has broken on the ground.
+bool flown(const SeenMissile& m, float dt, float groundY, Vec2& p) {
+  const bool rolling = m.rolls && std::abs(m.vel.y) < 1.0f;
+  p = m.pos + m.vel * dt;
+  if (!rolling) p.y -= 0.5f * m.gravity * dt * dt;
+  if (p.y - m.radius < groundY) {
+    if (!m.rolls) return false;
+    p.y = groundY + m.radius;
+  }
+  return true;
+}
+
+// The hero's run: the drag on his body and his top speed, Speed pushed every 0.02 s physics step against
+// the drag.
+struct Run {
+  float drag, top;
+};
+Run runOf(const HeroControllerBase& h) {
+  const RigidBody2D* rb = h.MHRB.get();
+  const float drag = rb ? std::max(0.1f, rb->linearDrag) : 6.0f;
+  return {drag, h.Speed * 0.02f * h.forceScale / drag};
+}
+
+// Whether the missile is coming down at `dt` seconds on.
+bool comingDown(const SeenMissile& m, float dt) { return !m.rolls && m.gravity > 0 && m.vel.y - m.gravity * dt < 0; }
+
+}  // namespace
+
+void HeroBot::followFlights(const HeroControllerBase& h, Flights& f) const {
+  const FightView& v = view_;
+  // However he moves, the hero runs along x no faster than he does now or than his top speed (the drag
+  // brakes a faster start, a jump's push is straight up); with room for rounding. A missile farther off
+  // than that at a step cannot touch him then, whatever the plan.
+  const RigidBody2D* rb = h.MHRB.get();
+  const float speed = std::max(std::abs(rb ? rb->velocity().x : 0.0f), runOf(h).top) * 1.01f;
+  const float x0 = gameObject().position().x, half = halfWidthOf(gameObject());
+  f.steps = 0;
+  f.lastNear = -1;
+  for (float t = kFlightStep; t <= kHorizon && f.steps < Flights::kSteps; t += kFlightStep, ++f.steps) {
+    const float tau = reaction + t;
+    const float reach = half + speed * (t + kFlightStep) + 0.01f;
+    for (int i = 0; i < v.missileCount; ++i) {
+      const SeenMissile& m = v.missiles[static_cast<size_t>(i)];
+      Flights::At& a = f.at[static_cast<size_t>(f.steps)][static_cast<size_t>(i)];
+      a.flying = flown(m, tau, v.groundY, a.p);
+      a.dropping = a.flying && comingDown(m, tau);
+      if (a.flying && !(std::abs(a.p.x - x0) > reach + m.radius)) f.lastNear = f.steps;
+    }
+  }
+}
+
+float HeroBot::hitIn(const HeroControllerBase& h, const Plan& plan, const Flights* flights, bool* fromFront,
+                     bool* falling) const {
   const FightView& v = view_;
   if (fromFront) *fromFront = false;
   if (falling) *falling = false;
@@ -634,10 +690,8 @@ float HeroBot::hitIn(const HeroControllerBase& h, const Plan& plan, bool* fromFr
   const float bottom = hull ? hull->offset.y - hull->size.y * 0.5f : 0.0f;
   const float top = hull ? hull->offset.y + hull->size.y * 0.5f : 3.0f;
   const RigidBody2D* rb = h.MHRB.get();
-  const float drag = rb ? std::max(0.1f, rb->linearDrag) : 6.0f;
+  const auto [drag, runTop] = runOf(h);
   const float fall = rb ? -scene().physics().gravity().y * rb->gravityScale : 59.0f;
-  // The run's top speed: Speed pushed every 0.02 s physics step against the drag.
-  const float runTop = h.Speed * 0.02f * h.forceScale / drag;
   const Vec3 me = gameObject().position();
   float x = me.x, y = me.y;
   Vec2 vel = rb ? rb->velocity() : Vec2{};
@@ -667,10 +721,13 @@ float HeroBot::hitIn(const HeroControllerBase& h, const Plan& plan, bool* fromFr
 
   // The hero moves as the physics moves him, one 0.02 s step at a time: gravity, then the body's drag,
   // then the step; a held jump resets his velocity before every step, from the step after the press.
-  constexpr float kStep = 0.02f;
+  constexpr float kStep = kFlightStep;
   const float damp = 1.0f / (1.0f + kStep * drag);
   const float pressDelay = 1.0f / 64;
-  for (float t = kStep; t <= kHorizon; t += kStep) {
+  int step = 0;
+  for (float t = kStep; t <= kHorizon; t += kStep, ++step) {
+    // Past the last step a missile could touch him at, only a shot can.
+    if (flights && shotCount == 0 && step < flights->steps && step > flights->lastNear) break;
     if (!jumped && t >= plan.jumpAt + pressDelay) {
       jumped = true;  // only from the ground
       if (onGround) {
@@ -702,25 +759,20 @@ float HeroBot::hitIn(const HeroControllerBase& h, const Plan& plan, bool* fromFr
       if (falling) *falling = dropping;
       return true;
     };
-    // Where a missile seen at `m` has got to `dt` seconds on; false once it has broken on the ground.
-    auto flown = [&](const SeenMissile& m, float dt, Vec2& p) {
-      const bool rolling = m.rolls && std::abs(m.vel.y) < 1.0f;
-      p = m.pos + m.vel * dt;
-      if (!rolling) p.y -= 0.5f * m.gravity * dt * dt;
-      if (p.y - m.radius < v.groundY) {
-        if (!m.rolls) return false;
-        p.y = v.groundY + m.radius;
-      }
-      return true;
-    };
     // The missiles, where they have got to since they were seen.
-    const float tau = reaction + t;
-    for (int i = 0; i < v.missileCount; ++i) {
-      const SeenMissile& m = v.missiles[static_cast<size_t>(i)];
-      Vec2 p;
-      if (!flown(m, tau, p)) continue;
-      const bool dropping = !m.rolls && m.gravity > 0 && m.vel.y - m.gravity * tau < 0;
-      if (touches(p, m.radius, dropping)) return t;
+    if (flights && step < flights->steps) {
+      const auto& now = flights->at[static_cast<size_t>(step)];
+      for (int i = 0; i < v.missileCount; ++i) {
+        const Flights::At& a = now[static_cast<size_t>(i)];
+        if (a.flying && touches(a.p, v.missiles[static_cast<size_t>(i)].radius, a.dropping)) return t;
+      }
+    } else {
+      const float tau = reaction + t;
+      for (int i = 0; i < v.missileCount; ++i) {
+        const SeenMissile& m = v.missiles[static_cast<size_t>(i)];
+        Vec2 p;
+        if (flown(m, tau, v.groundY, p) && touches(p, m.radius, comingDown(m, tau))) return t;
+      }
     }
     for (int i = 0; i < shotCount; ++i) {
       Shot& s = shots[static_cast<size_t>(i)];
@@ -739,7 +791,7 @@ float HeroBot::hitIn(const HeroControllerBase& h, const Plan& plan, bool* fromFr
         }
       }
       Vec2 p;
-      if (!flown(s.m, t - s.at, p)) continue;
+      if (!flown(s.m, t - s.at, v.groundY, p)) continue;
       // An aimed shot is given room to spare: where it passes is the guess least sure.
       const float r = s.m.radius + (s.caught ? 0.6f : s.aimed ? 0.1f : 0.0f);
       if (touches(p, r, false)) return t;
@@ -760,13 +812,17 @@ HeroBot::Evasion HeroBot::evade(const HeroControllerBase& h) const {
   Evasion e;
   const Plan stay{}, away{-1, 0, -1}, toward{-1, 0, 1};
   bool falling = false, awayFalling = false, towardFalling = false;
-  e.hitIn = hitIn(h, stay, &e.fromFront, &falling);
-  const float awayHit = hitIn(h, away, nullptr, &awayFalling), towardHit = hitIn(h, toward, nullptr, &towardFalling);
+  Flights& flights = flights_;
+  flights.steps = 0;
+  if (view_.missileCount > 0) followFlights(h, flights);
+  e.hitIn = hitIn(h, stay, &flights, &e.fromFront, &falling);
+  const float awayHit = hitIn(h, away, &flights, nullptr, &awayFalling),
+              towardHit = hitIn(h, toward, &flights, nullptr, &towardFalling);
   // Never walk in under something coming down; shots are jumped wherever the hero is.
   e.awaySafe = !(awayFalling && awayHit < std::min(e.hitIn, kHorizon));
   e.towardSafe = !(towardFalling && towardHit < std::min(e.hitIn, kHorizon));
   if (e.hitIn > kHorizon) return e;
-  auto clears = [&](float at, float hold) { return hitIn(h, Plan{at, hold, 0}) > kHorizon; };
+  auto clears = [&](float at, float hold) { return hitIn(h, Plan{at, hold, 0}, &flights, nullptr, nullptr) > kHorizon; };
   if (h.OnGround) {
     for (float hold : {kHop, kJumpHold}) {
       if (!clears(0, hold)) continue;
@@ -795,7 +851,7 @@ HeroBot::Evasion HeroBot::evade(const HeroControllerBase& h) const {
   if (e.unavoidable && h.OnGround && e.hitIn <= kJumpWhen) {
     float best = e.hitIn + kPutOff;
     for (float hold : {kHop, kJumpHold}) {
-      const float hit = hitIn(h, Plan{0, hold, 0});
+      const float hit = hitIn(h, Plan{0, hold, 0}, &flights, nullptr, nullptr);
       if (hit > best) {
         best = hit;
         e.jump = true;

@@ -178,11 +178,25 @@ class HeroBot : public Component {
     int run = 0;         // toward the boss (+1), away (-1)
   };
   static constexpr float kHorizon = 1.2f;  // seconds looked ahead
+  // Where each missile seen has got to at each of hitIn's steps, whatever the plan: an evasion weighs a
+  // score of plans against the same flights, so they are followed once.
+  struct Flights {
+    struct At {
+      Vec2 p;
+      bool flying = false, dropping = false;
+    };
+    static constexpr int kSteps = 64;  // hitIn's steps over the horizon, with room
+    std::array<std::array<At, FightView::kMissiles>, kSteps> at{};
+    int steps = 0;
+    int lastNear = -1;  // the last step at which one may be near enough to touch the hero
+  };
+  void followFlights(const HeroControllerBase& h, Flights& f) const;
   // Seconds until the first missile (seen, or announced by a wind-up) would touch the hero if he kept to
   // `plan` from now; more than kHorizon when none would. `fromFront` tells whether that one arrives from the
   // boss's side (a raised shield takes it), `falling` whether it comes down on him (a step aside clears it).
-  float hitIn(const HeroControllerBase& h, const Plan& plan, bool* fromFront = nullptr,
-              bool* falling = nullptr) const;
+  // `flights`: the missiles' flights as followFlights found them this frame.
+  float hitIn(const HeroControllerBase& h, const Plan& plan, const Flights* flights = nullptr,
+              bool* fromFront = nullptr, bool* falling = nullptr) const;
   // Where the middle of the hero's body was `ago` seconds back (as far back as the bot remembers).
   Vec2 heroCentreAgo(float ago) const;
   // The shared answer to what flies at the hero.
@@ -250,6 +264,7 @@ class HeroBot : public Component {
   FightView view_;
 
  private:
+  mutable Flights flights_;  // evade's, kept for its room
   float jumpHeld_ = 0;
   float jumpHold_ = 0;  // how long the jump under way is held
   bool jumping_ = false;
