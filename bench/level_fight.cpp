@@ -5,12 +5,13 @@
 
 #include "content/autoplay.hpp"
 #include "figures.hpp"
+#include "progress/to_level_1.hpp"
 
 namespace tt::bench {
 
 std::vector<PrefsStore::Entry> levelsWon(int below) {
   std::vector<PrefsStore::Entry> save{{"DLevelChose", false, 1, 0}};
-  for (int l = 1; l < below; ++l) save.push_back({"Level_" + std::to_string(l) + "_Type_1", false, 1, 0});
+  for (const auto& [l, m] : winsOpening(below)) save.push_back({levelKey(l, m), false, 1, 0});
   return save;
 }
 

@@ -25,6 +25,7 @@
 #include "progress/to_level_1.hpp"
 #include "recording_canvas.hpp"
 #include "shared_sounds.hpp"
+#include "world/enemy_attack.hpp"
 
 namespace tt::test {
 namespace {
@@ -41,10 +42,11 @@ std::string levelName(const ::testing::TestParamInfo<int>& info) {
   return std::string(bossDefinition(info.param)->controller);
 }
 
-// Every level before `level` won in mode 1, and the first-run difficulty answered.
+// What opens `level` won (mode 1 of every level before it; for level 10 every mode), and the first-run
+// difficulty answered.
 testing::SavedKeys opened(int level, bool modeOneWon = false) {
   testing::SavedKeys keys = {{"DLevelChose", 1}};
-  for (int n = 1; n < level; ++n) keys.push_back({levelKey(n, 1), 1});
+  for (const auto& [n, m] : winsOpening(level)) keys.push_back({levelKey(n, m), 1});
   if (modeOneWon) keys.push_back({levelKey(level, 1), 1});
   return keys;
 }
@@ -79,6 +81,16 @@ struct LevelGame : testing::ConsoleGame {
     press(card() + "Play");
     f.frames(64, kDt);
   }
+  // The boss's blows and everything it throws made harmless, so the hero lives through its kills whatever
+  // it does meanwhile (the later bosses hit for more than a hero in his starter gear has).
+  void harmless() {
+    stats().Damage = 0;
+    for (auto& o : f.scene().objects())
+      if (auto* d = o->getComponent<difficultyLevel>())
+        for (const PresetRow& row : d->rows)
+          if (!row.boss && row.object)
+            if (auto* attack = row.object->getComponent<EnemyAttack>()) attack->StoneDamage = 0;
+  }
   // Past the boss's opening pause, then its health run out: whatever guards it, the fight is over.
   void kill() {
     f.frames(64 * 2, kDt);
@@ -106,7 +118,8 @@ TEST_P(EveryBoss, ModeOneWonThroughTheResultPanelPaysSavesAndOpensWhatItOpens) {
   EXPECT_EQ(hero->getComponent<HeroControllerBase>()->enemy.get(), &g.boss());
   EXPECT_FLOAT_EQ(g.stats().MaxHealth, presetValue(def().presetRow, "MaxHealth", difficultyLevel::kNormal));
   g.kill();
-  for (int i = 0; i < 64 * 3 && !g.resultShown(); ++i) g.f.frames(1, kDt);
+  // The result comes after the boss's victory pause, 3.5 s at most.
+  for (int i = 0; i < 64 * 5 && !g.resultShown(); ++i) g.f.frames(1, kDt);
   ASSERT_TRUE(g.resultShown());
   EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
   EXPECT_EQ(g.text("Canvas/Rewards/reward_Text"), std::to_string(bossRewards(level()).mode1));
@@ -129,6 +142,7 @@ TEST_P(EveryBoss, ModeOneWonThroughTheResultPanelPaysSavesAndOpensWhatItOpens) {
 TEST_P(EveryBoss, ModeTwoTakesThreeKillsAndModeThreeEntersWithOneHealthPoint) {
   LevelGame g(level(), true);
   g.enter("WizardCard", 2);
+  g.harmless();
   for (int kill = 1; kill <= 2; ++kill) {
     g.kill();
     EXPECT_EQ(g.text("Canvas/Fight/Mode2Kills"), std::to_string(kill) + "/3");
@@ -137,7 +151,7 @@ TEST_P(EveryBoss, ModeTwoTakesThreeKillsAndModeThreeEntersWithOneHealthPoint) {
     EXPECT_FALSE(g.resultShown());
   }
   g.kill();
-  for (int i = 0; i < 64 * 3 && !g.resultShown(); ++i) g.f.frames(1, kDt);
+  for (int i = 0; i < 64 * 5 && !g.resultShown(); ++i) g.f.frames(1, kDt);
   ASSERT_TRUE(g.resultShown());
   EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
   EXPECT_EQ(g.text("Canvas/Rewards/reward_Text"), std::to_string(bossRewards(level()).mode2));
@@ -146,8 +160,9 @@ TEST_P(EveryBoss, ModeTwoTakesThreeKillsAndModeThreeEntersWithOneHealthPoint) {
   g.toMenu();
   g.enter("WizardCard", 3);
   EXPECT_FLOAT_EQ(g.heroStats().Health, 1);
+  g.harmless();
   g.kill();
-  for (int i = 0; i < 64 * 3 && !g.resultShown(); ++i) g.f.frames(1, kDt);
+  for (int i = 0; i < 64 * 5 && !g.resultShown(); ++i) g.f.frames(1, kDt);
   ASSERT_TRUE(g.resultShown());
   EXPECT_EQ(g.text("Canvas/Rewards/Win_Lose_Text"), "Победа");
   EXPECT_EQ(g.text("Canvas/Rewards/reward_Text"), std::to_string(bossRewards(level()).mode3));
@@ -200,7 +215,7 @@ TEST_P(BareBoss, MissingItsPartsItStillRunsItsCourse) {
     moves.erase(rest);
   EXPECT_FALSE(moves.empty()) << "it did something besides waiting";
   boss->stats()->Health = 0;
-  frames(64 * 2);
+  frames(64 * 4);  // past the longest victory pause
   EXPECT_TRUE(boss->dead) << "paid, with no result panel to show it on";
   boss->resetFight(true);
   EXPECT_TRUE(boss->idleFlag());

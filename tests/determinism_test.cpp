@@ -63,7 +63,7 @@ int fightGear(int level) { return level >= 6 ? 15 : testing::gearByThen(level); 
 
 FightTrail playLevel(int level, std::uint64_t seed) {
   testing::SavedKeys keys;
-  for (int n = 1; n < level; ++n) keys.push_back({levelKey(n, 1), 1});
+  for (const auto& [n, m] : winsOpening(level)) keys.push_back({levelKey(n, m), 1});
   testing::GameScene g(keys, 1);
   g.f.engine.random().seed(seed);
   Console console(g.f.engine, 1.0f / 64, {});
@@ -93,8 +93,9 @@ TEST(Determinism, TheSameSeedAndInputsPlayTheSameFightTwice) {
 // adds its level's. One hash serves both machines where their fights agree. Where they cannot, each machine
 // has its own: Debian's Box2D for arm64 is compiled with floating-point contraction (fused multiply-adds),
 // which x86-64's baseline lacks, so a body whose motion its solver integrates with other than round numbers
-// (the hero falling through the lake's air and water, the gnome's bombs, the lava golem's stone and bubbles)
-// parts in the last bit; our own code is built without contraction on both.
+// (the hero falling through the lake's air and water, the gnome's bombs, the lava golem's stone and bubbles,
+// the god's pushed body and its sparks) parts in the last bit; our own code is built without contraction on
+// both.
 const std::map<int, std::uint64_t>& storedTrails() {
   static const std::map<int, std::uint64_t> hashes = {
       {1, 0x8ffa9794ff6ca3b8ull},
@@ -103,10 +104,12 @@ const std::map<int, std::uint64_t>& storedTrails() {
       {3, 0x33446e5f6824c603ull},
       {5, 0x293fe20597a490cfull},
       {7, 0xdb72a2845283b4d3ull},
+      {10, 0x7c4de681e0435cd0ull},
 #else
       {3, 0x4b4e9729cbe14973ull},
       {5, 0x522df5545aefd3a3ull},
       {7, 0xdcf344a0eba2a386ull},
+      {10, 0xdbffcb324e505dbcull},
 #endif
       {4, 0xb4a8dad52365b6acull},
       {6, 0x516dc69211b699c4ull},

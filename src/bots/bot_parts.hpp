@@ -1,5 +1,6 @@
 #pragma once
 // What the bots share besides the hero bot's reading: their timings and the measures of a body.
+#include <algorithm>
 #include <cmath>
 
 #include "enemies/boss_fight.hpp"
@@ -73,5 +74,15 @@ inline float bladeReach(const WarriorController& w, float bossHalfWidth) {
 }
 
 inline BossFight* bossFrame(GameObject* boss) { return boss ? boss->getComponent<BossFight>() : nullptr; }
+
+// The arena's ends along x, from the boss's two side points whichever way round it names them (a boss
+// whose rules put RightPoint at the left end has them so); false without both.
+inline bool arenaEnds(const BossFight& f, float& lo, float& hi) {
+  if (!f.leftPoint || !f.RightPoint) return false;
+  const float a = f.leftPoint->position().x, b = f.RightPoint->position().x;
+  lo = std::min(a, b);
+  hi = std::max(a, b);
+  return true;
+}
 
 }  // namespace tt::bots

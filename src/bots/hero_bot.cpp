@@ -194,9 +194,8 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
       readBlowsAlong(fc, it.x, v.toward * FightView::kBlowStep, half, kStanceMargin,
                      {v.blowAt, v.frontAt, v.verticalAt, v.threatsAt});
     }
-    // The arena's end behind the hero: the boss's side point on his side.
-    if (GameObject* end = (v.toward > 0 ? frame->leftPoint : frame->RightPoint).get())
-      v.roomBehind = std::abs(it.x - end->position().x) - half;
+    // The arena's end behind the hero: the end on his side of the boss.
+    if (float lo = 0, hi = 0; arenaEnds(*frame, lo, hi)) v.roomBehind = std::abs(it.x - (v.toward > 0 ? lo : hi)) - half;
   } else {
     lastBossTime_ = -1;
     bossVelocity_ = 0;
@@ -451,8 +450,10 @@ ThreatRead HeroBot::readThreats(const HeroControllerBase& hero, const GuardShape
   if (first < ThreatRead::kNone) {
     float lo = -1e9f, hi = 1e9f;
     if (BossFight* f = bossFrame(hero.enemy.get())) {
-      if (f->leftPoint) lo = f->leftPoint->position().x + hullHalf.x;
-      if (f->RightPoint) hi = f->RightPoint->position().x - hullHalf.x;
+      if (float a = 0, b = 0; arenaEnds(*f, a, b)) {
+        lo = a + hullHalf.x;
+        hi = b - hullHalf.x;
+      }
       const float bossX = f->gameObject().position().x;
       const BoxCollider2D* b = bodyBox(f->gameObject());
       const float keep = (b ? b->size.x * 0.5f : 1.0f) + hullHalf.x + 0.3f;
@@ -502,8 +503,9 @@ float HeroBot::farEnd(const HeroControllerBase& hero, float half) const {
   BossFight* f = bossFrame(hero.enemy.get());
   if (!f) return 1e9f;
   const float bossX = f->gameObject().position().x;
-  const ObjRef& end = gameObject().position().x < bossX ? f->leftPoint : f->RightPoint;
-  return end ? std::abs(bossX - end->position().x) - half - 0.5f : 1e9f;
+  float lo = 0, hi = 0;
+  if (!arenaEnds(*f, lo, hi)) return 1e9f;
+  return std::abs(bossX - (gameObject().position().x < bossX ? lo : hi)) - half - 0.5f;
 }
 
 float HeroBot::stopGap(const HeroControllerBase& hero) const {

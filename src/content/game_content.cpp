@@ -146,6 +146,9 @@ void GameContent::buildGameScene(Scene& s) {
   buildAdvertCorner(p);
 
   GameObject& canvas = *p.canvas;
+  // The bosses' own panels, over every screen.
+  for (const BuiltBoss& built : p.bosses)
+    if (built.overlay) built.overlay(s, canvas);
   // Black screen: fades in and out over the transitions.
   GameObject& black = stretched(s, &canvas, "BlackScreen");
   auto& bi = black.addComponent<Image>();

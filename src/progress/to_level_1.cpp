@@ -47,6 +47,17 @@ FieldInfo readOnly(const char* name, FieldKind kind, bool isPrivate, std::functi
 }
 }  // namespace
 
+std::vector<std::pair<int, int>> winsOpening(int level) {
+  std::vector<std::pair<int, int>> wins;
+  if (level == ToLevel_1::kLevels) {
+    for (int n = 1; n < level; ++n)
+      for (int m = 1; m <= 3; ++m) wins.emplace_back(n, m);
+  } else {
+    for (int n = 1; n < level && n < ToLevel_1::kLevels; ++n) wins.emplace_back(n, 1);
+  }
+  return wins;
+}
+
 void ToLevel_1::reflect(TypeBuilder<ToLevel_1>& b) {
   using T = ToLevel_1;
   b.field("cam", &T::cam)

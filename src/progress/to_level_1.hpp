@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/audio_device.hpp"
 #include "platform/core/game_object.hpp"
@@ -154,6 +157,9 @@ const char* stateName(ToLevel_1::State s);
 
 // The saved key of a level's mode: "Level_<n>_Type_<m>".
 std::string levelKey(int level, int mode);
+// The wins (level, mode) that open a level's card the way a player gets there: mode 1 of every level
+// before it; level 10 opens only once every mode of levels 1 to 9 is won.
+std::vector<std::pair<int, int>> winsOpening(int level);
 
 
 }  // namespace tt

@@ -13,8 +13,9 @@
 //  - src/content/bosses/gorilla_rig.{hpp,cpp}: its rig, built from BossRigOptions.
 //  - src/content/bosses/gorilla_boss.cpp: registerBoss({...}): its level, its preset row ("gorilla") and
 //    whether that row sets MaxMana, its controller's name, its names in both languages, its builder (which
-//    returns its attack templates by their preset rows, "gorrilaEarthStomp"), its ground line if its rules
-//    fix where it stands. Registered with a builder, its level has a fight; until then it is still to come.
+//    returns its attack templates by their preset rows, "gorrilaEarthStomp", and any panel of its own over
+//    the screens), its ground line if its rules fix where it stands. Registered with a builder, its level
+//    has a fight; until then it is still to come.
 //  - src/content/look/gorilla.cpp: registerBossLook(6, {...}): its figure, its level card's emblem, its
 //    level's place (backdrop, ground colours); already there with the portrait, to be extended. A missile
 //    with a look of its own: `look = none` in its missiles.cfg section and a view component beside its rig
@@ -30,6 +31,7 @@
 // course, its preset rows read in every preset, its look drawing every flag its animator declares, its clips
 // and tune in the bank; the wiring test checks its difficulty rows reach their objects. The determinism
 // test plays its fight too: add its level's trail hash to tests/determinism_test.cpp (the failure prints it).
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -79,6 +81,9 @@ struct BuiltBoss {
   // Where the hero enters the level, when the arena wants him elsewhere than left of its centre (a boss
   // that stands at the left end).
   std::optional<Vec3> heroStart;
+  // Panels of its own over the screens (the closing titles), built on the canvas once every screen is up:
+  // over them all, under the black screen. Null: none.
+  std::function<void(Scene&, GameObject& canvas)> overlay;
 };
 
 // What a boss sounds like: its own clips, made with the bank, and its level's tune.
