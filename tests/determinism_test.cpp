@@ -103,16 +103,16 @@ const std::map<int, std::uint64_t>& storedTrails() {
 #if defined(__aarch64__)
       {3, 0x33446e5f6824c603ull},
       {5, 0x293fe20597a490cfull},
-      {7, 0xdb72a2845283b4d3ull},
+      {7, 0xdc767181c55066f2ull},
       {10, 0x7c4de681e0435cd0ull},
 #else
       {3, 0x4b4e9729cbe14973ull},
       {5, 0x522df5545aefd3a3ull},
-      {7, 0xdcf344a0eba2a386ull},
+      {7, 0xd95a86323451f301ull},
       {10, 0xdbffcb324e505dbcull},
 #endif
       {4, 0xb4a8dad52365b6acull},
-      {6, 0x516dc69211b699c4ull},
+      {6, 0xc4a87b63d35013f3ull},
       {8, 0x785929ad4d665b66ull},
   };
   return hashes;

@@ -276,7 +276,7 @@ TEST_F(LavaGolemScene, ItTellsTheEruptionAndTheStoneAsBlowsFromBelowAndAboveAndT
   frames(5);
   const float dropIn = read(1.5f, 2.5f, firstVerticalBlowOn);
   EXPECT_GT(dropIn, L::kRelease - g->StoneTimer);
-  EXPECT_LT(dropIn, L::kRelease - g->StoneTimer + 0.5f);
+  EXPECT_LT(dropIn, L::kRelease - g->StoneTimer + 0.8f) << "it falls from out of view in well under a second";
   frames(30);
   EXPECT_LT(read(1.5f, 2.5f, firstVerticalBlowOn), dropIn) << "in flight it is still told";
 

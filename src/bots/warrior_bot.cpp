@@ -24,6 +24,44 @@ float WarriorBot::guardedHealth() const {
   return (w->stats() ? w->stats()->Health : 0) + (w->shieldStats() ? w->shieldStats()->Health : 0);
 }
 
+float WarriorBot::quietLeft(const WarriorController& w, float seenNext) {
+  // A stagger keeps a blow's contact from counting twice: hits nearer than this are one blow.
+  constexpr float kOneBlow = 0.4f;
+  // What he sees is past the blow that landed once its next blow is this far off.
+  constexpr float kPast = 0.05f;
+  const double now = engine().time().time();
+  if (quietOf_.get() != w.enemy.get()) {
+    quietOf_ = ObjRef(w.enemy.get());
+    quiet_ = -1;
+    quietSeen_ = 0;
+    lastHit_ = -1;
+    lastOnShield_ = measuring_ = false;
+    lastBody_ = lastShield_ = 0;
+  }
+  auto learn = [this](float q, bool told) {
+    quiet_ = quiet_ < 0 ? q : std::min(quiet_, q);
+    if (told) ++quietSeen_;
+  };
+  const float body = w.stats() ? w.stats()->Health : 0, shield = w.shieldStats() ? w.shieldStats()->Health : 0;
+  const bool bodyHit = body < lastBody_, shieldHit = shield < lastShield_;
+  lastBody_ = body;
+  lastShield_ = shield;
+  const float since = static_cast<float>(now - lastHit_);
+  if ((bodyHit || shieldHit) && (lastHit_ < 0 || since > kOneBlow)) {
+    // A blow came before the one he saw told: the quiet was shorter.
+    if (lastOnShield_ && lastHit_ >= 0) learn(since, false);
+    lastHit_ = now;
+    lastOnShield_ = measuring_ = shieldHit && !bodyHit;
+    return -1;
+  }
+  if (measuring_ && seenNext > kPast) {
+    measuring_ = false;
+    learn(since + seenNext, true);
+  }
+  if (!lastOnShield_ || quietSeen_ < 2) return -1;
+  return quiet_ - since;
+}
+
 void WarriorBot::update() {
   playFrame<WarriorController>([this](WarriorController& w) { decide(w); });
 }
@@ -58,7 +96,15 @@ void WarriorBot::decideByRhythm(WarriorController& w) {
   // before the next blow: in reach a skill strike when one is ready, from anywhere the axes.
   const bool skillRunning = w.Skill_1_Use || w.Skill_2_Use || w.Skill_3_Use || w.Skill_4_Use || w.Skill_5_Use ||
                             w.Skill_6_Use;
-  const bool fits = !swinging && !skillRunning && blow > swing + raise + 0.05f;
+  bool fits = !swinging && !skillRunning && blow > swing + raise + 0.05f;
+  // A blow just taken on the shield is seen over a reaction late, and the pause after it may be too short
+  // for a whole swing by then; a player who has learned how long that pause lasts lowers the shield as the
+  // blow lands. Only while what he sees is still that blow: once he sees past it, the forecast rules.
+  const float quiet = quietLeft(w, blow);
+  if (!fits && !swinging && !skillRunning && quiet >= 0 && blow < 0.05f && verticalNow(v.gap) > quiet) {
+    const float lowering = std::max(0.0f, -w.shieldFloat) / WarriorController::kShieldBack;
+    fits = quiet > lowering + swing + raise + 0.05f;
+  }
   bool wantSwing = false, lowerShield = false;
   if (fits && inReach) {
     if (w.shieldFloat < 0) lowerShield = true;

@@ -68,8 +68,11 @@ void WizardBot::decideByRhythm(WizardController& w) {
   // would root him and cost its mana); the shield takes it only when there is not.
   constexpr float kOutFromUnder = 1.0f;
   const float under = verticalNow(v.gap);
-  if (under < kOutFromUnder || verticalNow(stance) < kOutFromUnder)
-    stance = outFromUnder(nearest, stance, kOutFromUnder, 0);
+  // Out from under what is about to land where he stands by the shortest way (a spot nearer the stance
+  // may lie the far side of it, or in the path of what it throws out); from under what threatens the
+  // stance alone, to the nearest clear spot to it.
+  if (under < kOutFromUnder) stance = outFromUnder(nearest, v.gap, kOutFromUnder, 0);
+  else if (verticalNow(stance) < kOutFromUnder) stance = outFromUnder(nearest, stance, kOutFromUnder, 0);
   const bool stepsOut = under < kOutFromUnder && std::abs(stance - v.gap) / kRunSpeed + 0.05f < under &&
                         frontNow(v.gap) > kShieldRaise + 0.1f;
 
