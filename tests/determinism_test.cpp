@@ -114,6 +114,7 @@ const std::map<int, std::uint64_t>& storedTrails() {
       {4, 0xb4a8dad52365b6acull},
       {6, 0xc4a87b63d35013f3ull},
       {8, 0x785929ad4d665b66ull},
+      {9, 0xbea8e6ca5f2fd5f4ull},
   };
   return hashes;
 }

@@ -69,13 +69,14 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
     learnedOf_ = ObjRef(boss);
   }
   if (v.fighting) {
-    const Vec3 me = gameObject().position(), it = boss->position();
+    // What the boss tells: its melee reach, what it winds up, its clock; and where its body stands.
+    frame->forecast(forecast_);
+    const Forecast& fc = forecast_;
+    bodyX_ = fc.bodyX < Threat::kNever ? fc.bodyX : boss->position().x;
+    const Vec3 me = gameObject().position(), it{bodyX_, boss->position().y, boss->position().z};
     v.gap = std::abs(it.x - me.x);
     v.toward = it.x >= me.x ? 1.0f : -1.0f;
     if (const BoxCollider2D* b = bodyBox(*boss)) v.bossHalfWidth = b->size.x * 0.5f;
-    // What the boss tells: its melee reach, what it winds up, its clock.
-    frame->forecast(forecast_);
-    const Forecast& fc = forecast_;
     v.bossReach = fc.meleeReach;
     // A boss that never strikes in melee reaches only as far as its body.
     v.bossMelee = v.bossReach >= 0;
@@ -247,6 +248,10 @@ void HeroBot::readFight(const HeroControllerBase& hero) {
   view_.trackedHeading = tracked.trackedHeading;
 }
 
+float HeroBot::bodyX(const GameObject& boss) const {
+  return view_.fighting && learnedOf_.get() == &boss ? bodyX_ : boss.position().x;
+}
+
 bool HeroBot::skillReady(GameObject* o, bool blockerLags) const {
   if (!o || !o->activeInHierarchy()) return false;
   auto* b = o->getComponent<Button>();
@@ -360,7 +365,7 @@ ThreatRead HeroBot::readThreats(const HeroControllerBase& hero, const GuardShape
   // Where the missiles seen for the first time will come down, by distance from the boss.
   counted_.erase(std::remove_if(counted_.begin(), counted_.end(), [](const ObjRef& r) { return !r; }), counted_.end());
   if (GameObject* boss = hero.enemy.get()) {
-    const float bossX = boss->position().x;
+    const float bossX = bodyX(*boss);
     for (const Ref<ThreatSource>& source : sources) {
       const ThreatSource* src = source.get();
       Threat t;
@@ -454,7 +459,7 @@ ThreatRead HeroBot::readThreats(const HeroControllerBase& hero, const GuardShape
         lo = a + hullHalf.x;
         hi = b - hullHalf.x;
       }
-      const float bossX = f->gameObject().position().x;
+      const float bossX = bodyX(f->gameObject());
       const BoxCollider2D* b = bodyBox(f->gameObject());
       const float keep = (b ? b->size.x * 0.5f : 1.0f) + hullHalf.x + 0.3f;
       if (bossX > feet.x) hi = std::min(hi, bossX - keep);
@@ -502,7 +507,7 @@ float HeroBot::quietGap(float lo, float hi, float prefer, bool jumping) const {
 float HeroBot::farEnd(const HeroControllerBase& hero, float half) const {
   BossFight* f = bossFrame(hero.enemy.get());
   if (!f) return 1e9f;
-  const float bossX = f->gameObject().position().x;
+  const float bossX = bodyX(f->gameObject());
   float lo = 0, hi = 0;
   if (!arenaEnds(*f, lo, hi)) return 1e9f;
   return std::abs(bossX - (gameObject().position().x < bossX ? lo : hi)) - half - 0.5f;

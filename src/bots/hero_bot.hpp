@@ -165,6 +165,8 @@ class HeroBot : public Component {
   float quietGap(float lo, float hi, float prefer, bool jumping = false) const;
   // The most damage any of the boss's missiles has carried so far (what a guard had better keep in hand).
   float hardestHit() const { return hardestHit_; }
+  // Where the middle of the boss's body stands along x: where its forecast says, else on its place.
+  float bodyX(const GameObject& boss) const;
   // How far from the boss the arena's end on the hero's side lies, less his half width (far off without one).
   float farEnd(const HeroControllerBase& hero, float half) const;
   // The gap to the boss where a run would stop if let go now (the drag brakes it).
@@ -272,6 +274,7 @@ class HeroBot : public Component {
   float poseTime_ = 0;
   float guardAtStrike_ = 0;
   float lastBossX_ = 0;
+  float bodyX_ = 0;  // where the fighting boss's body stood when last read
   double lastBossTime_ = -1;
   float bossVelocity_ = 0;  // along x, from its motion
   bool charger_ = false;

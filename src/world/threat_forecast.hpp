@@ -57,6 +57,9 @@ struct Forecast {
   static constexpr int kMax = 40;
   float meleeReach = -1;  // < 0: it has no melee blow
   float facing = 0;       // +1 toward +x, -1, 0 unknown
+  // Where the middle of its body stands along x, for a boss whose body does not stand on its place (one
+  // placed by the foot it stamps with); kNever: on its place.
+  float bodyX = Threat::kNever;
   std::array<Threat, kMax> threats{};
   int count = 0;
 
@@ -64,6 +67,7 @@ struct Forecast {
     count = 0;
     meleeReach = -1;
     facing = 0;
+    bodyX = Threat::kNever;
   }
   void add(const Threat& t) {
     if (count < kMax) threats[static_cast<std::size_t>(count++)] = t;
