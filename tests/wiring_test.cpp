@@ -100,6 +100,12 @@ TEST(Wiring, EveryDifficultyRowReachesWhatItWritesAndEveryBuiltBossHasItsRows) {
     EXPECT_TRUE(rows.insert(r.name).second) << r.name << " twice";
   }
   for (const BossDefinition* def : bossDefinitions()) EXPECT_TRUE(rows.count(def->presetRow)) << def->presetRow;
+  // With every boss built, no row of the presets file may be left for a boss to come.
+  ASSERT_NE(dl->presets, nullptr);
+  for (const auto& [key, entry] : dl->presets->entries) {
+    std::string row = key.substr(0, key.find('.'));
+    EXPECT_TRUE(rows.count(row)) << dl->presets->file << ":" << entry.line << ": " << row << " reaches no object";
+  }
 }
 
 TEST(Wiring, EverySoundFieldHoldsAClipSoThatAMisspeltNameIsCaught) {
