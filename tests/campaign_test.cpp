@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -21,6 +22,28 @@ std::vector<std::string> linesOf(const std::string& text) {
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) out.push_back(l);
   return out;
+}
+
+// Every fight of a whole game comes after the wins that open its level, each once: the last level needs
+// every mode before it, which a plain "mode 1 of each level first" order never reaches.
+TEST(Campaign, TheOrderPlaysEveryFightOnceAfterTheWinsThatOpenIt) {
+  for (int levels : {1, 2, 9, ToLevel_1::kLevels}) {
+    SCOPED_TRACE(levels);
+    const auto order = campaignOrder(levels);
+    EXPECT_EQ(order.size(), static_cast<std::size_t>(levels * 3));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const auto [level, mode] = order[i];
+      auto before = [&](std::pair<int, int> f) {
+        return std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i), f) != order.begin() + static_cast<std::ptrdiff_t>(i);
+      };
+      EXPECT_FALSE(before(order[i])) << level << "/" << mode << " twice";
+      for (auto w : winsOpening(level)) EXPECT_TRUE(before(w)) << level << "/" << mode << " before " << w.first << "/" << w.second;
+      if (mode > 1) EXPECT_TRUE(before({level, 1})) << level << "/" << mode;
+    }
+  }
+  // Mode 1 of the levels that open one by one still comes first.
+  const auto ten = campaignOrder(ToLevel_1::kLevels);
+  for (int l = 1; l < ToLevel_1::kLevels; ++l) EXPECT_EQ(ten[static_cast<std::size_t>(l - 1)], std::pair(l, 1));
 }
 
 // Two levels from a fresh store: every level-mode won in the campaign's order, a line a fight that

@@ -20,6 +20,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "progress/choesn_hero.hpp"
+#include "progress/to_level_1.hpp"
 #include "progress/save_keys.hpp"
 #include "skills/load_skills.hpp"
 #include "skills/skill_button.hpp"
@@ -441,6 +442,27 @@ void Campaign::line(const CampaignFight& c, int tryNumber) {
   *out_ << "\n";
 }
 
+}  // namespace
+
+std::vector<std::pair<int, int>> campaignOrder(int levels) {
+  std::vector<std::pair<int, int>> order;
+  auto add = [&](int level, int mode) {
+    if (std::find(order.begin(), order.end(), std::pair{level, mode}) == order.end()) order.emplace_back(level, mode);
+  };
+  for (int l = 1; l <= levels; ++l) {
+    for (auto [level, mode] : winsOpening(l))
+      if (level <= levels) add(level, mode);
+    add(l, 1);
+  }
+  for (int l = 1; l <= levels; ++l) {
+    add(l, 2);
+    add(l, 3);
+  }
+  return order;
+}
+
+namespace {
+
 CampaignResult Campaign::run() {
   if (std::string e = play_.enterGame(o_.difficulty); !e.empty()) {
     fail(e);
@@ -448,11 +470,7 @@ CampaignResult Campaign::run() {
   }
   screen_ = Screen::Menu;
   std::vector<Fight> order;
-  for (int l = 1; l <= o_.levels; ++l) order.push_back({l, 1});
-  for (int l = 1; l <= o_.levels; ++l) {
-    order.push_back({l, 2});
-    order.push_back({l, 3});
-  }
+  for (auto [level, mode] : campaignOrder(o_.levels)) order.push_back({level, mode});
   const double started = engine_.time().time();
   auto goldNow = [&]() -> long long {
     GameObject* me = hero();

@@ -1,11 +1,12 @@
 #pragma once
 // The campaign: a whole game played from a fresh store the way a player plays it. Mode 1 of every level
-// in turn, then modes 2 and 3 of every level; after each fight the hero's gold goes through his real shop
+// in turn, then modes 2 and 3 of every level (the last level after every mode before it); after each fight the hero's gold goes through his real shop
 // and skill screens by the plain policy of campaign_policy.hpp; a lost fight is retried, and an earlier
 // fight is replayed for gold only when the step the policy wants next cannot be paid for.
 #include <array>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tt {
@@ -45,6 +46,10 @@ struct CampaignResult {
   std::array<int, 7> skillLevels{}; // 1..6
   std::vector<int> slots;           // the skills in the quick slots at the end
 };
+
+// The order of the fights: mode 1 of each level in turn, then modes 2 and 3; a level that opens only after
+// other wins (the last one needs every mode before it) has those fights played first.
+std::vector<std::pair<int, int>> campaignOrder(int levels);
 
 // Plays the campaign in the engine's game, from its start screen (a fresh store), writing one line a
 // fight and a summary to `out` (nothing when null).

@@ -102,7 +102,7 @@ MenuPlay::FightEnd MenuPlay::playFight(int level, int mode, float reaction, doub
   } else {
     if (std::string e = click("Canvas/HeroChoice/ToLevels"); !e.empty()) return fail(e);
     if (std::string e = click("Canvas/LevelSelect/Level_" + n); !e.empty()) {
-      if (e == "locked") return fail("level " + n + " is locked: win mode 1 of level " + std::to_string(level - 1) + " first");
+      if (e == "locked") return fail("level " + n + " is locked: not every win that opens it is won yet");
       return fail(e);
     }
     const std::string chooser = "Canvas/Level_" + n + "_Type/Level_" + n + "_Type_" + m + "_Chose";
