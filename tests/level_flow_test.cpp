@@ -436,6 +436,135 @@ TEST_F(LevelFlow, EnteringAgainWithinTwoSecondsOfTheReturnKeepsTheLevel) {
   EXPECT_EQ(hero->enemy.get(), golemObj);
 }
 
+// The flow is one state: a move asked for while another's black screen is still coming in is refused
+// (the one under way goes on), and a move asked for after a switch first finishes what that switch
+// still had to do. Each row starts from a state reached the way a player gets there.
+using State = ToLevel_1::State;
+enum class Ask { Enter, Retry, Return };
+struct FlowMove {
+  const char* name;
+  State from;
+  Ask ask;
+  State now;      // right after the request
+  State settled;  // two seconds later
+};
+
+class LevelFlowMoves : public LevelFlow, public ::testing::WithParamInterface<FlowMove> {
+ protected:
+  void reach(State s, bool liftPending) {
+    switch (s) {
+      case State::Menu: chooseLevelOne(1); break;
+      case State::Entering:
+        chooseLevelOne(1);
+        press("Canvas/Level_1_Type/Play");
+        frames(5);
+        break;
+      case State::Fighting:
+        if (liftPending) {
+          chooseLevelOne(1);
+          press("Canvas/Level_1_Type/Play");
+          frames(kHalfSecond + 2);  // entered, the black screen still held
+        } else {
+          enterLevelOne();
+        }
+        break;
+      case State::Result:
+        enterLevelOne();
+        frames(64 * 4);
+        heroStats->Health = 0;
+        frames(64 + 8);
+        break;
+      case State::Retrying:
+      case State::Returning:
+      case State::Leaving:
+        enterLevelOne();
+        if (s == State::Retrying) flow->ToLevel_1_Again_BlackScreen();
+        else flow->ToLevel_1_ToMenu_BlackScreen();
+        frames(s == State::Leaving ? kHalfSecond + 2 : 5);
+        break;
+    }
+  }
+};
+
+TEST_P(LevelFlowMoves, AMoveIsTakenOrRefusedByTheStateItFinds) {
+  const FlowMove& m = GetParam();
+  const bool liftPending = std::string(m.name).find("BlackScreenHeld") != std::string::npos;
+  reach(m.from, liftPending);
+  ASSERT_EQ(flow->state(), m.from) << stateName(flow->state());
+  switch (m.ask) {
+    case Ask::Enter: flow->ToLevel_1_BlackScreen(); break;
+    case Ask::Retry: flow->ToLevel_1_Again_BlackScreen(); break;
+    case Ask::Return: flow->ToLevel_1_ToMenu_BlackScreen(); break;
+  }
+  EXPECT_EQ(flow->state(), m.now) << stateName(flow->state());
+  if (m.from == State::Leaving && m.now == State::Entering) {
+    EXPECT_TRUE(at(warrior, flow->characterMenuPlace)) << "the way back is finished first";
+    EXPECT_FALSE(hero->enemy);
+    EXPECT_TRUE(golemObj->getComponent<ObjectOff>()->enabled());
+  }
+  // A move's black screen stays in until its own switch: no lift left over from the entry cuts it short.
+  if (m.now == State::Retrying || m.now == State::Returning) {
+    frames(kHalfSecond - 1);
+    expectBlack(true);
+  }
+  frames(4 * kHalfSecond);
+  EXPECT_EQ(flow->state(), m.settled) << stateName(flow->state());
+  expectBlack(false);
+  if (m.settled == State::Fighting) expectInLevel(heroStats->MaxHealth);
+  if (m.settled == State::Menu) {
+    EXPECT_TRUE(at(warrior, flow->characterMenuPlace));
+    EXPECT_FALSE(hero->enemy);
+    EXPECT_FALSE(shown(flow->control));
+    EXPECT_EQ(music(), "menu_music");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LevelFlowMoves,
+    ::testing::Values(FlowMove{"EnterFromTheMenu", State::Menu, Ask::Enter, State::Entering, State::Fighting},
+                      FlowMove{"ReturnWhileEntering", State::Entering, Ask::Return, State::Entering, State::Fighting},
+                      FlowMove{"RetryWhileEntering", State::Entering, Ask::Retry, State::Entering, State::Fighting},
+                      FlowMove{"RetryInTheFight", State::Fighting, Ask::Retry, State::Retrying, State::Fighting},
+                      FlowMove{"ReturnInTheFight", State::Fighting, Ask::Return, State::Returning, State::Menu},
+                      FlowMove{"RetryWithTheBlackScreenHeld", State::Fighting, Ask::Retry, State::Retrying,
+                               State::Fighting},
+                      FlowMove{"ReturnWithTheBlackScreenHeld", State::Fighting, Ask::Return, State::Returning,
+                               State::Menu},
+                      FlowMove{"RetryOnTheResult", State::Result, Ask::Retry, State::Retrying, State::Fighting},
+                      FlowMove{"ReturnOnTheResult", State::Result, Ask::Return, State::Returning, State::Menu},
+                      FlowMove{"ReturnWhileRetrying", State::Retrying, Ask::Return, State::Retrying, State::Fighting},
+                      FlowMove{"EnterWhileReturning", State::Returning, Ask::Enter, State::Returning, State::Menu},
+                      FlowMove{"RetryWhileReturning", State::Returning, Ask::Retry, State::Returning, State::Menu},
+                      FlowMove{"EnterWhileLeaving", State::Leaving, Ask::Enter, State::Entering, State::Fighting}),
+    [](const ::testing::TestParamInfo<FlowMove>& i) { return std::string(i.param.name); });
+
+TEST_F(LevelFlow, TheFightsTimeRunsFromTheEntryToTheResultAndLeavesOutThePause) {
+  chooseLevelOne(1);
+  press("Canvas/Level_1_Type/Play");
+  frames(kHalfSecond);
+  ASSERT_EQ(flow->state(), State::Fighting);
+  EXPECT_EQ(flow->fightSeconds(), 0);
+  frames(64 * 4);
+  EXPECT_FLOAT_EQ(flow->fightSeconds(), 4);
+  flow->Pause();
+  frames(64);
+  flow->UnPause();
+  EXPECT_FLOAT_EQ(flow->fightSeconds(), 4) << "a pause stops the fight's clock";
+  heroStats->Health = 0;
+  frames(64 + 8);
+  ASSERT_EQ(flow->state(), State::Result);
+  const float decided = flow->fightSeconds();
+  EXPECT_GE(decided, 5);
+  EXPECT_LT(decided, 5.2f);
+  frames(64);
+  EXPECT_EQ(flow->fightSeconds(), decided) << "held while the result shows";
+  const TypeInfo* type = TypeRegistry::instance().find("ToLevel_1");
+  ASSERT_TRUE(type);
+  EXPECT_EQ(type->field("state")->get(*flow), "result");
+  EXPECT_FALSE(type->field("blackScreen")->set(*flow, "true", {}).empty()) << "the state decides the flags";
+  EXPECT_EQ(type->field("blackScreen")->get(*flow), "false");
+}
+
 }  // namespace
 }  // namespace tt
 

@@ -204,6 +204,7 @@ void BossFight::frameTail(float dt) {
 void BossFight::payVictory() {
   setObjectActive(rewards, true);
   dead = true;
+  if (auto* flow = hubGet<ToLevel_1>(cam)) flow->fightDecided();
   int mode = currentMode();
   if (mode == 0) {
     setLabel(Win_Lose_Text, "Победа");
@@ -234,6 +235,7 @@ void BossFight::payVictory() {
   }
   // Any other stored value counts as neither won nor new: nothing is paid (kept as the rules read).
   if (pay) {
+    if (auto* flow = hubGet<ToLevel_1>(cam)) flow->keepWin(bossLevel(), mode);
     auto* heroes = hubGet<ChoesnHero>(cam);
     if (heroes && (heroes->isWarrior() || heroes->isWizard()))
       if (auto* purse = heroes->Hero->getComponent<HeroPurse>()) purse->creditGold(reward);
@@ -245,6 +247,7 @@ void BossFight::payVictory() {
 void BossFight::showDefeat() {
   mode_2_kills = 0;
   setObjectActive(rewards, true);
+  if (auto* flow = hubGet<ToLevel_1>(cam)) flow->fightDecided();
   setObjectActive(control, false);
   setLabel(reward_Text, "0");
   setLabel(reward_Rewards, "0");

@@ -27,6 +27,17 @@ inline std::string level(int levelNumber, int mode) {
   return "Level_" + std::to_string(levelNumber) + "_Type_" + std::to_string(mode);
 }
 
+// A hero's best win of a level's mode, kept beside the mode's own key: the fastest, in whole milliseconds
+// of game time from the entry to the result ("WarriorLevel_3_Type_2_BestTime", "WizardLevel_3_Type_2_BestTime"),
+// and the most health left, in whole points ("WarriorLevel_3_Type_2_BestHealth"). 0 or missing: no win yet;
+// the level reset writes 0 to them with the level keys.
+inline std::string bestTime(bool wizard, int levelNumber, int mode) {
+  return (wizard ? "Wizard" : "Warrior") + level(levelNumber, mode) + "_BestTime";
+}
+inline std::string bestHealth(bool wizard, int levelNumber, int mode) {
+  return (wizard ? "Wizard" : "Warrior") + level(levelNumber, mode) + "_BestHealth";
+}
+
 // A hero's skill (1..6): the quick slot it sits in, "WarriorSkill_<n>" / "WizardSkill_<n>" (0 none, 1..3),
 // and its learned level, "WarriorSkill_<n>_Level" / "WizardSkill_<n>_Level" (0 not learned, 1..10).
 inline std::string skillSlot(bool wizard, int skill) {

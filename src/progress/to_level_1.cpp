@@ -19,6 +19,34 @@ namespace tt {
 
 std::string levelKey(int level, int mode) { return keys::level(level, mode); }
 
+const char* stateName(ToLevel_1::State s) {
+  switch (s) {
+    case ToLevel_1::State::Menu: return "menu";
+    case ToLevel_1::State::Entering: return "entering";
+    case ToLevel_1::State::Fighting: return "fighting";
+    case ToLevel_1::State::Result: return "result";
+    case ToLevel_1::State::Retrying: return "retrying";
+    case ToLevel_1::State::Returning: return "returning";
+    case ToLevel_1::State::Leaving: return "leaving";
+  }
+  return "?";
+}
+
+namespace {
+// A field the console and the inspector read, and nobody sets.
+FieldInfo readOnly(const char* name, FieldKind kind, bool isPrivate, std::function<std::string(const ToLevel_1&)> get) {
+  FieldInfo f;
+  f.name = name;
+  f.kind = kind;
+  f.isPrivate = isPrivate;
+  f.get = [get = std::move(get)](const Component& c) { return get(static_cast<const ToLevel_1&>(c)); };
+  f.set = [](Component&, std::string_view, const ValueContext&) -> std::string {
+    return "the level flow's state decides it: it is read only";
+  };
+  return f;
+}
+}  // namespace
+
 std::vector<std::pair<int, int>> winsOpening(int level) {
   std::vector<std::pair<int, int>> wins;
   if (level == ToLevel_1::kLevels) {
@@ -56,17 +84,33 @@ void ToLevel_1::reflect(TypeBuilder<ToLevel_1>& b) {
     b.fieldAt<ObjRef>("LEVEL_" + s, [n](T& t) -> ObjRef& { return t.LEVEL[n]; });
   }
   b.field("camSize", &T::camSize)
-      .field("blackScreenAnim", &T::blackScreenAnim)
-      .privateField("blackScreenTimer", &T::blackScreenTimer)
-      .privateField("blackScreen", &T::blackScreen)
-      .privateField("blackScreenDelay", &T::blackScreenDelay)
-      .field("blackScreenToMenuTimer", &T::blackScreenToMenuTimer)
-      .field("blackScreenToMenu", &T::blackScreenToMenu)
-      .field("blackScreenToMenuDelay", &T::blackScreenToMenuDelay)
-      .privateField("blackScreenAgainTimer", &T::blackScreenAgainTimer)
-      .privateField("blackScreenAgain", &T::blackScreenAgain)
-      .privateField("blackScreenAgainDelay", &T::blackScreenAgainDelay)
-      .field("ChosingLevel", &T::ChosingLevel)
+      .field("blackScreenAnim", &T::blackScreenAnim);
+  // The black screen's flags and timers of each move, read from the flow's state: one state decides
+  // them, so none is set on its own.
+  b.custom(readOnly("state", FieldKind::String, false, [](const T& t) { return std::string(stateName(t.state_)); }));
+  auto flag = [&](const char* name, bool isPrivate, bool (*on)(const T&)) {
+    b.custom(readOnly(name, FieldKind::Bool, isPrivate, [on](const T& t) { return std::string(on(t) ? "true" : "false"); }));
+  };
+  auto timer = [&](const char* name, bool isPrivate, float (*at)(const T&)) {
+    b.custom(readOnly(name, FieldKind::Float, isPrivate, [at](const T& t) { return formatFloat(at(t)); }));
+  };
+  using S = State;
+  timer("blackScreenTimer", true, [](const T& t) {
+    return t.state_ == S::Entering ? t.stateTime_ : t.lifting_ && !t.liftAfterRetry_ ? t.liftTime_ : 0.0f;
+  });
+  flag("blackScreen", true, [](const T& t) { return t.state_ == S::Entering; });
+  flag("blackScreenDelay", true, [](const T& t) { return t.lifting_ && !t.liftAfterRetry_; });
+  timer("blackScreenToMenuTimer", false, [](const T& t) {
+    return t.state_ == S::Returning || t.state_ == S::Leaving ? t.stateTime_ : 0.0f;
+  });
+  flag("blackScreenToMenu", false, [](const T& t) { return t.state_ == S::Returning; });
+  flag("blackScreenToMenuDelay", false, [](const T& t) { return t.state_ == S::Leaving; });
+  timer("blackScreenAgainTimer", true, [](const T& t) {
+    return t.state_ == S::Retrying ? t.stateTime_ : t.lifting_ && t.liftAfterRetry_ ? t.liftTime_ : 0.0f;
+  });
+  flag("blackScreenAgain", true, [](const T& t) { return t.state_ == S::Retrying; });
+  flag("blackScreenAgainDelay", true, [](const T& t) { return t.lifting_ && t.liftAfterRetry_; });
+  b.field("ChosingLevel", &T::ChosingLevel)
       .field("ChosingMode", &T::ChosingMode)
       .field("Level_Chose", &T::Level_Chose);
   for (int n = 1; n <= kLevels; ++n) {
@@ -143,11 +187,6 @@ void ToLevel_1::start() {
   }
 }
 
-void ToLevel_1::update() {
-  transitions();
-  levelTenRule();
-}
-
 void ToLevel_1::levelTenRule() {
   if (!interactable(Level_Type_2[1]) || !interactable(Level_Type_3[1])) return;
   for (int n = 2; n <= 9; ++n)
@@ -169,6 +208,7 @@ void ToLevel_1::DeleteLevels() {
     setInteractable(Level_Type_3[n], false);
     if (n >= 2) setInteractable(Level[n], false);
   }
+  clearBests(store);
   store.setInt(keys::kTitles, 0);
   store.commit();
   engine().time().setTimeScale(1);
@@ -203,80 +243,148 @@ void musicOn(const ObjRef& music, bool on) {
 void ToLevel_1::blackScreenIn() { setOverlay(blackScreenAnim, true); }
 void ToLevel_1::blackScreenOut() { setOverlay(blackScreenAnim, false); }
 
-void ToLevel_1::ToLevel_1_BlackScreen() {
-  blackScreen = true;
-  blackScreenIn();
-}
+// ---- The flow's states -----------------------------------------------------------------------------
 
-void ToLevel_1::ToLevel_1_ToMenu_BlackScreen() {
-  engine().time().setTimeScale(1);
-  blackScreenToMenu = true;
-  blackScreenIn();
-}
+namespace {
+constexpr float kBlackScreen = 0.5f;  // each fade-in before its switch, and each hold after it
+constexpr float kMenuPlaceFrom = 0.1f;
+}  // namespace
 
-void ToLevel_1::ToLevel_1_Again_BlackScreen() {
-  engine().time().setTimeScale(1);
-  blackScreenAgain = true;
-  blackScreenIn();
-}
+void ToLevel_1::ToLevel_1_BlackScreen() { request(State::Entering); }
+void ToLevel_1::ToLevel_1_ToMenu_BlackScreen() { request(State::Returning); }
+void ToLevel_1::ToLevel_1_Again_BlackScreen() { request(State::Retrying); }
 
 void ToLevel_1::Pause() { engine().time().setTimeScale(0); }
 void ToLevel_1::UnPause() { engine().time().setTimeScale(1); }
+
+// The work behind the black screen, as operations of their own: each goes where its switch goes.
+void ToLevel_1::ToLevel1() { go(State::Fighting); }
+void ToLevel_1::Level1ToMenu() { go(State::Leaving); }
+void ToLevel_1::Again() {
+  putBackForRetry();
+  ToLevel_1_BlackScreen();
+}
+
+void ToLevel_1::fightDecided() {
+  if (state_ == State::Fighting) enter(State::Result);
+}
+
+void ToLevel_1::keepWin(int level, int mode) {
+  auto* heroes = hubGet<ChoesnHero>(cam);
+  FightHero* hero = currentFightHero(cam);
+  // Only a fight the flow entered and timed, just decided, has a time to keep.
+  if (state_ != State::Result || !heroes || !hero || !(heroes->isWarrior() || heroes->isWizard())) return;
+  lastWin_ = Win{level, mode, heroes->isWizard(), {}};
+  lastWin_.news = keepBest(engine().store(), lastWin_.wizard, level, mode, fightSeconds(), hero->health());
+}
+
+float ToLevel_1::fightSeconds() const {
+  if (state_ != State::Fighting) return fightSeconds_;
+  return static_cast<float>(engine().time().time() - fightFrom_);
+}
 
 GameObject* ToLevel_1::currentHero() const {
   auto* heroes = hubGet<ChoesnHero>(cam);
   return heroes ? heroes->Hero.get() : nullptr;
 }
 
-void ToLevel_1::transitions() {
-  float dt = engine().time().deltaTime();
-  // A step that ends half a second after it began: its flag and timer are cleared, then `then` runs.
-  auto afterHalfASecond = [dt](bool& running, float& timer, auto then) {
-    if (!running) return;
-    timer += dt;  // compared after adding
-    if (timer < 0.5f) return;
-    running = false;
-    timer = 0;
-    then();
-  };
-  // The fade-out that ends an entry or a retry, with the hero facing forward again.
-  auto fadeOut = [&] {
-    if (GameObject* h = currentHero()) h->setEulerAngles({0, 0, 0});
-    blackScreenOut();
-  };
-  afterHalfASecond(blackScreen, blackScreenTimer, [&] {
-    musicOn(music, false);
-    ToLevel1();
-    blackScreenDelay = true;
-  });
-  afterHalfASecond(blackScreenDelay, blackScreenTimer, fadeOut);
-  afterHalfASecond(blackScreenToMenu, blackScreenToMenuTimer, [&] {
-    musicOn(music, false);
-    blackScreenToMenuDelay = true;
-    Level1ToMenu();
-  });
-  if (blackScreenToMenuDelay) {
-    blackScreenToMenuTimer += dt;
-    if (blackScreenToMenuTimer >= 0.1f) {
-      if (GameObject* h = currentHero()) {
-        if (characterMenuPlace) h->setPosition(characterMenuPlace->position());
-        h->setEulerAngles({0, 0, 0});
+void ToLevel_1::request(State s) {
+  // Two moves never run at once: a press while another move's black screen comes in is too late.
+  if (state_ == State::Entering || state_ == State::Retrying || state_ == State::Returning) return;
+  go(s);
+}
+
+void ToLevel_1::liftLater(bool afterRetry) {
+  lifting_ = true;
+  liftAfterRetry_ = afterRetry;
+  liftTime_ = 0;
+}
+
+void ToLevel_1::go(State s) {
+  if (state_ == State::Leaving) leavingStep();  // the hero back at the menu place, the bosses leaving
+  lifting_ = false;
+  enter(s);
+}
+
+void ToLevel_1::enter(State s) {
+  state_ = s;
+  stateTime_ = 0;
+  switch (s) {
+    case State::Menu: break;
+    case State::Entering: blackScreenIn(); break;
+    case State::Retrying:
+    case State::Returning:
+      engine().time().setTimeScale(1);  // a press from the pause panel runs the black screen's count
+      blackScreenIn();
+      break;
+    case State::Fighting:
+      musicOn(music, false);
+      enterLevel();
+      fightFrom_ = engine().time().time();
+      fightSeconds_ = 0;
+      liftLater(false);
+      break;
+    case State::Result: fightSeconds_ = static_cast<float>(engine().time().time() - fightFrom_); break;
+    case State::Leaving:
+      musicOn(music, false);
+      putBackForMenu();
+      break;
+  }
+}
+
+void ToLevel_1::update() {
+  const float dt = engine().time().deltaTime();
+  // The fade-ins count from the frame after their press (or after the retry's reset), compared after
+  // adding; what follows a switch counts from the switch's own frame.
+  switch (state_) {
+    case State::Entering:
+      stateTime_ += dt;
+      if (stateTime_ >= kBlackScreen) enter(State::Fighting);
+      break;
+    case State::Retrying:
+      stateTime_ += dt;
+      if (stateTime_ >= kBlackScreen) {
+        putBackForRetry();
+        enter(State::Entering);
+        liftLater(true);  // the retry's own hold, which the entry's black screen does not wait for
       }
-      for (int n = 1; n <= kLevels; ++n)
-        if (FightBoss* boss = bossAt(n)) boss->leaveLater(true);
-      if (FightHero* ctl = fightHeroOn(currentHero())) ctl->enemy.reset();
+      break;
+    case State::Returning:
+      stateTime_ += dt;
+      if (stateTime_ >= kBlackScreen) enter(State::Leaving);
+      break;
+    default: break;
+  }
+  if (state_ == State::Leaving) {
+    stateTime_ += dt;
+    if (stateTime_ >= kMenuPlaceFrom) leavingStep();
+    if (stateTime_ >= kBlackScreen) {
+      blackScreenOut();
+      enter(State::Menu);
     }
-    if (blackScreenToMenuTimer >= 0.5f) {
-      blackScreenToMenuTimer = 0;
-      blackScreenToMenuDelay = false;
+  }
+  if (lifting_) {
+    liftTime_ += dt;
+    if (liftTime_ >= kBlackScreen) {
+      lifting_ = false;
+      liftTime_ = 0;
+      if (GameObject* h = currentHero()) h->setEulerAngles({0, 0, 0});
       blackScreenOut();
     }
   }
-  afterHalfASecond(blackScreenAgain, blackScreenAgainTimer, [&] {
-    Again();
-    blackScreenAgainDelay = true;
-  });
-  afterHalfASecond(blackScreenAgainDelay, blackScreenAgainTimer, fadeOut);
+  levelTenRule();
+}
+
+// From a tenth of a second on, every frame until the black screen lifts: the hero at the menu place and
+// facing forward, every boss set to switch itself and its level off, the hero's boss let go.
+void ToLevel_1::leavingStep() {
+  if (GameObject* h = currentHero()) {
+    if (characterMenuPlace) h->setPosition(characterMenuPlace->position());
+    h->setEulerAngles({0, 0, 0});
+  }
+  for (int n = 1; n <= kLevels; ++n)
+    if (FightBoss* boss = bossAt(n)) boss->leaveLater(true);
+  if (FightHero* ctl = fightHeroOn(currentHero())) ctl->enemy.reset();
 }
 
 FightBoss* ToLevel_1::bossAt(int level) const {
@@ -315,7 +423,7 @@ void musicClip(const ObjRef& music, const AudioClip& clip) {
 }
 }  // namespace
 
-void ToLevel_1::ToLevel1() {
+void ToLevel_1::enterLevel() {
   bool warrior = false;
   if (GameObject* hero = chosenHero(cam, warrior)) {
     FightHero* ctl = fightHeroOn(hero);
@@ -367,17 +475,16 @@ void ToLevel_1::resetFight(GameObject* hero, bool warrior, bool toMenu) {
   }
 }
 
-void ToLevel_1::Again() {
+void ToLevel_1::putBackForRetry() {
   bool warrior = false;
   if (GameObject* hero = chosenHero(cam, warrior)) {
     resetFight(hero, warrior, false);
     if (!warrior) show(wizardSkills, false);
   }
   hideSkillOverlays();
-  ToLevel_1_BlackScreen();
 }
 
-void ToLevel_1::Level1ToMenu() {
+void ToLevel_1::putBackForMenu() {
   bool warrior = false;
   if (GameObject* hero = chosenHero(cam, warrior)) {
     if (cam) {

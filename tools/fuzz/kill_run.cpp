@@ -94,8 +94,8 @@ std::string integrity(const std::string& path) {
 
 // ---- kills aimed at every commit ---------------------------------------------------------------------
 
-// A session of whole game events, each one console line: the first choices, a first win, an advert's
-// pay, skill steps and quick-slot moves, in an order and for a hero the seed picks. After each line a
+// A session of whole game events, each one console line: the first choices, a first win (and maybe a
+// replay, faster or slower), an advert's pay, skill steps and quick-slot moves, in an order and for a hero the seed picks. After each line a
 // dump, so the uncut run gives the store after every event.
 std::vector<std::string> makeSession(Rng& r) {
   const bool wizard = chance(r, 0.5);
@@ -105,11 +105,13 @@ std::vector<std::string> makeSession(Rng& r) {
                                 "click Canvas/DefaultQuality", "frames 4",
                                 chance(r, 0.5) ? "click Canvas/DiffLevelChose/Normal" : "click Canvas/DiffLevelChose/Hard"};
   auto add = [&s](std::initializer_list<std::string> lines) { s.insert(s.end(), lines); };
-  auto win = [&] {
+  // A win `after` seconds into the fight: the first one pays the level key, the token, the gold and the
+  // hero's best; a replay pays the gold, and a best where it beats the first.
+  auto win = [&](const char* after) {
     add({"click Canvas/Menu/Play", "click Canvas/HeroChoice/" + hero + "Card", "click Canvas/HeroChoice/ToLevels",
          "click Canvas/LevelSelect/Level_1", "click Canvas/Level_1_Type/Level_1_Type_1_Chose",
-         "click Canvas/Level_1_Type/Play", "wait 1.5", "set hub:ToLevel_1.Level_1_Enemy EnemyStats.Health 0",
-         "wait 3", "click Canvas/Rewards/ToMenu", "wait 5"});
+         "click Canvas/Level_1_Type/Play", std::string("wait ") + after,
+         "set hub:ToLevel_1.Level_1_Enemy EnemyStats.Health 0", "wait 3", "click Canvas/Rewards/ToMenu", "wait 5"});
   };
   auto advert = [&] {
     add({"click Canvas/Menu/Play", "click Canvas/HeroChoice/" + hero + "Card", "click Canvas/HeroChoice/ToLevels",
@@ -129,7 +131,8 @@ std::vector<std::string> makeSession(Rng& r) {
     };
     add({slot(skill, 1), slot(skill, 2), slot("1", 3)});
   };
-  win();
+  win("1.5");
+  if (chance(r, 0.5)) win(chance(r, 0.5) ? "1" : "2");
   if (chance(r, 0.5)) {
     advert();
     skills();

@@ -148,8 +148,8 @@ void buildFightScreen(GameSceneParts& p) {
   banner.shadowColor = Color{0, 0, 0, 200};
   banner.gameObject().addComponent<GetReadyBanner>().cam = hub;
   // The result panel: the result word and what it means, the fight, its time, the health left, the gold
-  // and the advert token, what a first win opened; then retry or back to the menu. The space between the
-  // news and the buttons is kept for the fight's best result.
+  // and the advert token, what a first win opened, the hero's best of this level's mode ("New best" when
+  // this win set it); then retry or back to the menu.
   GameObject& result = floatingPanel(s, canvas, "Rewards", {0, 0}, {700, 560});
   Text& winLose = dynamicText(s, result, "Win_Lose_Text", {0.5f, 1}, {0, -52}, {620, 66}, 52, kGold, true);
   Text& meaning = dynamicText(s, result, "Meaning", {0.5f, 1}, {0, -98}, {620, 32}, 24, palette::kText, true);
@@ -175,8 +175,11 @@ void buildFightScreen(GameSceneParts& p) {
   Text& goldText = value("reward_Text", 20, kGold);
   row("TokenLabel", "Реклама за золото", "Adverts for gold", -20);
   Text& tokenText = value("reward_Rewards", -20, palette::kText);
-  Text& news = dynamicText(s, result, "Opened", {0.5f, 0.5f}, {0, -78}, {640, 56}, 20, Color{255, 214, 120, 255}, true);
+  Text& news = dynamicText(s, result, "Opened", {0.5f, 0.5f}, {0, -72}, {640, 56}, 20, Color{255, 214, 120, 255}, true);
   news.autoShrink = true;
+  Text& best = dynamicText(s, result, "Best", {0.5f, 0.5f}, {0, -136}, {640, 32}, 22, palette::kText, true);
+  best.autoShrink = true;
+  best.wrap = false;
   Button& retry = button(s, result, "Again", "Заново", "Retry", {0.5f, 0}, {-150, 60}, {260, 76}, {.icon = Icon::Retry, .fontSize = 26});
   retry.onClick.push_back(op(hub, "ToLevel_1", "ToLevel_1_Again_BlackScreen"));
   Button& back2 = button(s, result, "ToMenu", "В меню", "Menu", {0.5f, 0}, {150, 60}, {260, 76}, {.icon = Icon::Home, .fontSize = 26});
@@ -192,6 +195,7 @@ void buildFightScreen(GameSceneParts& p) {
   summary.time = &timeText;
   summary.health = &healthText;
   summary.opened = &news;
+  summary.best = &best;
   flow.rewards = &result;
   p.back.resultToMenu = &back2.gameObject();
 

@@ -6,6 +6,7 @@
 
 #include "content/bosses/boss_catalog.hpp"
 #include "content/screens/screen_components.hpp"
+#include "content/ui_kit.hpp"
 #include "enemies/boss_fight.hpp"
 #include "heroes/hero_controller_base.hpp"
 #include "heroes/hero_stats.hpp"
@@ -13,6 +14,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/ui/labels.hpp"
 #include "platform/ui/text.hpp"
+#include "progress/best_results.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/fight_boss.hpp"
 #include "progress/to_level_1.hpp"
@@ -43,6 +45,13 @@ std::string fightTimeText(float seconds, bool russian) {
     std::snprintf(b, sizeof b, "%ld:%02ld", whole / 60, whole % 60);
   }
   return b;
+}
+
+std::string bestText(const BestResult& best, bool russian, bool justSet) {
+  if (!best.known()) return {};
+  const char* word = justSet ? (russian ? "Новый рекорд: " : "New best: ") : (russian ? "Рекорд: " : "Best: ");
+  return word + fightTimeText(static_cast<float>(best.milliseconds) / 1000.0f, russian) + " · ♥ " +
+         std::to_string(best.health);
 }
 
 // ---- the banner ---------------------------------------------------------------------------------
@@ -113,7 +122,9 @@ void FightClock::update() {
     levelTenOpen_ = flow && flow->level10Opened();
   }
   resultShown_ = shown;
-  if (boss && !shown) seconds += engine().time().deltaTime();
+  // The flow times the fight from its entry to its result; the panel and the saved best read the same.
+  if (auto* flow = hubGet<ToLevel_1>(cam)) seconds = flow->fightSeconds();
+  else if (boss && !shown) seconds += engine().time().deltaTime();
 }
 
 // ---- the result ---------------------------------------------------------------------------------
@@ -125,7 +136,8 @@ void ResultSummary::reflect(TypeBuilder<ResultSummary>& b) {
       .field("fight", &ResultSummary::fight)
       .field("time", &ResultSummary::time)
       .field("health", &ResultSummary::health)
-      .field("opened", &ResultSummary::opened);
+      .field("opened", &ResultSummary::opened)
+      .field("best", &ResultSummary::best);
 }
 TT_REGISTER(ResultSummary)
 
@@ -157,7 +169,8 @@ void ResultSummary::fill(const BossFight& boss, bool won) {
   if (mode >= 1 && mode <= 3) line += std::string(" · ") + (ru ? modeName(mode).ru : modeName(mode).en);
   setLabel(fight, line);
   auto* c = clock ? clock->getComponent<FightClock>() : nullptr;
-  setLabel(time, c ? fightTimeText(c->seconds, ru) : std::string());
+  auto* flow = hubGet<ToLevel_1>(cam);
+  setLabel(time, flow ? fightTimeText(flow->fightSeconds(), ru) : c ? fightTimeText(c->seconds, ru) : std::string());
   HeroControllerBase* hero = currentHeroController(cam);
   HeroStats* stats = hero ? hero->heroStats() : nullptr;
   setLabel(health, stats ? ratioText(std::max(0.0f, std::round(stats->Health)), stats->MaxHealth) : RatioText{});
@@ -179,10 +192,17 @@ void ResultSummary::fill(const BossFight& boss, bool won) {
     news = ru ? "Попробуйте ещё раз: щит и прыжок спасают от ударов"
               : "Try again: the shield and a jump save you from blows";
   }
-  auto* flow = hubGet<ToLevel_1>(cam);
   if (won && flow && flow->level10Opened() && c && !c->levelTenWasOpen())
     news += ru ? ". Открыт уровень 10!" : ". Level 10 is open!";
   setLabel(opened, news);
+  // The hero's best of this level's mode, now that a win has been kept; "New best" when this one set it.
+  auto* heroes = hubGet<ChoesnHero>(cam);
+  const bool wizard = heroes && heroes->isWizard();
+  const bool beat = won && flow && flow->lastWin().level == level && flow->lastWin().mode == mode &&
+                    flow->lastWin().wizard == wizard && flow->lastWin().news.any();
+  const bool someone = heroes && (heroes->isWarrior() || heroes->isWizard());
+  setLabel(best, someone ? bestText(bestResult(engine().store(), wizard, level, mode), ru, beat) : std::string());
+  if (best) best->color = beat ? kit::palette::kGold : kit::palette::kText;
 }
 
 }  // namespace tt

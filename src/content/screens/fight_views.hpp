@@ -51,6 +51,8 @@ class ResultSummary : public ComponentOf<ResultSummary> {
   ObjRef cam;
   ObjRef clock;  // carries the FightClock
   Ref<Text> meaning, fight, time, health, opened;
+  // The hero's best of this level's mode, "New best: ..." in gold when this win set it.
+  Ref<Text> best;
   void onEnable() override { shownFor_ = nullptr; }
   void update() override;
 
@@ -61,6 +63,11 @@ class ResultSummary : public ComponentOf<ResultSummary> {
   bool shownTen_ = false;
   std::string shownWord_;
 };
+
+struct BestResult;
+// A hero's best of a level's mode as the cards and the result panel show it: "Best: 42.5 s · ♥ 87"
+// ("Рекорд: 42.5 с · ..."; "New best: ..." / "Новый рекорд: ..." for one just set); empty when he has not won it.
+std::string bestText(const BestResult& best, bool russian, bool justSet = false);
 
 // Formats seconds of a fight as a player reads a time: "42.5 s" ("42.5 с") under a minute, "1:05" from one on.
 std::string fightTimeText(float seconds, bool russian);

@@ -96,7 +96,7 @@ void buildLevelSelect(GameSceneParts& p) {
   }
   for (int n = 1; n <= 10; ++n) {
     std::string id = std::to_string(n);
-    GameObject& mp = floatingPanel(s, *p.canvas, "Level_" + id + "_Type", {0, -20}, {760, 540}, Color{16, 20, 34, 252});
+    GameObject& mp = floatingPanel(s, *p.canvas, "Level_" + id + "_Type", {0, -20}, {840, 540}, Color{16, 20, 34, 252});
     mp.setActive(false);
     modePanels[n] = &mp;
     flow.Level_Type[n] = &mp;
@@ -113,19 +113,28 @@ void buildLevelSelect(GameSceneParts& p) {
     // The emblem keeps inside its card, above the name.
     lb.gameObject().getComponent<Image>()->icon = [self, n](Painter& pt, Vec2 c, float sz) {
       bool open = self && self->interactable;
-      look::drawLevelEmblem(pt, bossLook(n), {c.x, c.y - sz * 0.12f}, sz * (open ? 0.8f : 0.7f));
+      // Above the name and the best line under it.
+      const Vec2 at{c.x, c.y - sz * 0.16f};
+      look::drawLevelEmblem(pt, bossLook(n), at, sz * (open ? 0.72f : 0.64f));
       if (!open) {
-        pt.circle({c.x, c.y - sz * 0.12f}, sz * 0.42f, Color{10, 10, 16, 150});
-        look::drawIcon(pt, Icon::Lock, {c.x, c.y - sz * 0.12f}, sz * 0.5f, Color{210, 210, 220, 255});
+        pt.circle(at, sz * 0.38f, Color{10, 10, 16, 150});
+        look::drawIcon(pt, Icon::Lock, at, sz * 0.46f, Color{210, 210, 220, 255});
       }
     };
-    dynamicText(s, lb.gameObject(), "Number", {0.5f, 0}, {0, 26}, {180, 40}, 26, palette::kText, true).text =
+    dynamicText(s, lb.gameObject(), "Number", {0.5f, 0}, {0, 42}, {180, 34}, 26, palette::kText, true).text =
         id + ". ";
     // One line inside the card's edge, however long the name is in either language.
-    Text& name = label(s, lb.gameObject(), "Name", names.ru, names.en, {0.5f, 0}, {0, 26}, {172, 40}, 22, palette::kText, true);
+    Text& name = label(s, lb.gameObject(), "Name", names.ru, names.en, {0.5f, 0}, {0, 42}, {172, 34}, 22, palette::kText, true);
     name.autoShrink = true;
     name.wrap = false;
     lb.gameObject().findChild("Number")->setActive(false);
+    // The chosen hero's best ordinary fight of this level, under its name.
+    Text& cardBest = dynamicText(s, lb.gameObject(), "Best", {0.5f, 0}, {0, 14}, {176, 22}, 15, Color{255, 214, 120, 255}, true);
+    cardBest.autoShrink = true;
+    cardBest.wrap = false;
+    auto& cardBestText = cardBest.gameObject().addComponent<BestResultText>();
+    cardBestText.cam = hub;
+    cardBestText.level = n;
     if (n > 1) {
       lb.interactable = false;
       flow.Level[n] = &lb;
@@ -152,14 +161,23 @@ void buildLevelSelect(GameSceneParts& p) {
       float y = 125.0f - (m - 1) * 112.0f;
       std::string mid = std::to_string(m);
       Button& chooser = button(s, mp, "Level_" + id + "_Type_" + mid + "_Chose", row.ru, row.en, {0.5f, 0.5f},
-                               {-60, y}, {420, 80}, {.fill = Color{52, 84, 140, 255}, .fontSize = 26});
+                               {-140, y}, {420, 80}, {.fill = Color{52, 84, 140, 255}, .fontSize = 26});
       label(s, chooser.gameObject(), "Hint", row.hintRu, row.hintEn, {0.5f, 0}, {0, -14}, {400, 24}, 16, palette::kDim);
       if (def) chooser.onClick.push_back(opInt(flow.Level_Enemy[n].get(), def->controller, "ChoseMode", m));
       // The mode is remembered for the play button even before the boss exists.
       chooser.onClick.push_back(Binding::lambda([ref = Ref<ToLevel_1>(&flow), m] {
         if (ref) ref->ChosingMode = m;
       }));
-      Button& star = badge(s, mp, "Level_" + id + "_Type_" + mid, {230, y});
+      Button& star = badge(s, mp, "Level_" + id + "_Type_" + mid, {135, y});
+      // The chosen hero's best of this mode, beside its star.
+      Text& best = dynamicText(s, mp, "Level_" + id + "_Type_" + mid + "_Best", {0.5f, 0.5f}, {285, y}, {220, 30}, 18,
+                               Color{255, 214, 120, 255});
+      best.autoShrink = true;
+      best.wrap = false;
+      auto& bestText = best.gameObject().addComponent<BestResultText>();
+      bestText.cam = hub;
+      bestText.level = n;
+      bestText.mode = m;
       (m == 1 ? flow.Level_Type_1 : m == 2 ? flow.Level_Type_2 : flow.Level_Type_3)[n] = &star;
       // Modes 2 and 3 open once mode 1 is won.
       if (m > 1) {

@@ -4,6 +4,7 @@
 
 #include "content/bosses/boss_catalog.hpp"
 #include "content/look/backdrops.hpp"
+#include "content/screens/fight_views.hpp"
 #include "content/views.hpp"
 #include "enemies/boss_fight.hpp"
 #include "heroes/hero_controller_base.hpp"
@@ -12,6 +13,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "progress/best_results.hpp"
 #include "progress/choesn_hero.hpp"
 #include "progress/fight_boss.hpp"
 #include "progress/to_level_1.hpp"
@@ -95,6 +97,26 @@ int modeToOpenWith(const ToLevel_1& flow, int level) {
   for (int m = 1; m <= 3; ++m)
     if (modeOpen(flow, level, m)) return m;
   return 1;
+}
+
+void BestResultText::reflect(TypeBuilder<BestResultText>& b) {
+  b.field("cam", &BestResultText::cam)
+      .field("level", &BestResultText::level)
+      .field("mode", &BestResultText::mode);
+}
+TT_REGISTER(BestResultText)
+
+void BestResultText::refresh() {
+  auto* t = gameObject().getComponent<Text>();
+  auto* heroes = hubGet<ChoesnHero>(cam);
+  if (!t) return;
+  const int hero = heroes && heroes->isWizard() ? 1 : heroes && heroes->isWarrior() ? 0 : -1;
+  const BestResult best = hero < 0 ? BestResult{} : bestResult(engine().store(), hero == 1, level, mode);
+  if (hero == shownHero_ && best.milliseconds == shownMs_ && best.health == shownHealth_) return;
+  shownHero_ = hero;
+  shownMs_ = best.milliseconds;
+  shownHealth_ = best.health;
+  t->text = bestText(best, isRussian(engine().app()));
 }
 
 void FightReady::reflect(TypeBuilder<FightReady>& b) {

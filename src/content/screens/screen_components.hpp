@@ -53,6 +53,25 @@ class FightReady : public ComponentOf<FightReady> {
   void refresh();
 };
 
+// The current hero's best of a level's mode on the Text of its object ("Best: 42.5 s · ♥ 87"), empty
+// while he has not won it. Read from the store while shown, written only on a change.
+class BestResultText : public ComponentOf<BestResultText> {
+  TT_COMPONENT(BestResultText)
+  ObjRef cam;
+  int level = 0;
+  int mode = 1;
+  // The language may have changed while it was hidden.
+  void onEnable() override {
+    shownMs_ = -1;
+    refresh();
+  }
+  void update() override { refresh(); }
+
+ private:
+  void refresh();
+  int shownMs_ = -1, shownHealth_ = -1, shownHero_ = -1;
+};
+
 // The watch-advert button: usable only while a hero is chosen to be paid and an advert is left to watch;
 // its line says why the pay grows from one advert to the next, or how to earn one when none is left.
 class AdvertButton : public ComponentOf<AdvertButton> {
